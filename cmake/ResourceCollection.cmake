@@ -1,0 +1,58 @@
+# One resource collection of the bundle: a .qrc written from the files found under resources/,
+# each addressed by its path relative to that folder.
+#
+# frw_resource_collection(<name> <out-var> [QML] [ROOT <dir>] FILES <file>...)
+#   Compiles the collection and appends to <out-var> what a consumer links: object files for
+#   large binary collections, generated sources (precompiled QML included) for a QML collection.
+function(frw_resource_collection name out_var)
+    cmake_parse_arguments(ARG "QML" "ROOT" "FILES" ${ARGN})
+    if(NOT ARG_ROOT)
+        set(ARG_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    list(SORT ARG_FILES)
+    set(entries "")
+    foreach(file IN LISTS ARG_FILES)
+        file(RELATIVE_PATH alias ${ARG_ROOT} ${file})
+        string(APPEND entries "    <file alias=\"${alias}\">${file}</file>\n")
+    endforeach()
+    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
+    set(content "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n${entries}</qresource>\n</RCC>\n")
+    # Rewrite only on change, so that an unchanged collection is not compiled again.
+    file(CONFIGURE OUTPUT ${qrc} CONTENT "${content}" @ONLY)
+
+    if(ARG_QML)
+        frw_precompile_qml(${name} ${qrc} outputs ${ARG_FILES})
+    elseif(ARG_FILES)
+        qt5_add_big_resources(outputs ${qrc})
+    endif()
+    set(${out_var} ${${out_var}} ${outputs} PARENT_SCOPE)
+endfunction()
+
+# Compiles every scene document and script of a collection ahead of time. Unlike the stock
+# compiler macro, the collection keeps its sources: the generated loader registers the whole
+# collection (under the name <name>_sources) beside the compiled units.
+function(frw_precompile_qml name qrc out_var)
+    set(qmlcachegen ${_qt5Core_install_prefix}/lib/qt5/bin/qmlcachegen)
+    set(outputs "")
+    foreach(file IN LISTS ARGN)
+        if(file MATCHES "\\.(qml|js|mjs)$")
+            file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${file})
+            string(MAKE_C_IDENTIFIER ${relative} unit)
+            set(unit_source ${CMAKE_CURRENT_BINARY_DIR}/qmlcache/${unit}.cpp)
+            add_custom_command(OUTPUT ${unit_source}
+                COMMAND ${qmlcachegen} --resource=${qrc} ${file} -o ${unit_source}
+                DEPENDS ${file} ${qrc} VERBATIM)
+            list(APPEND outputs ${unit_source})
+        endif()
+    endforeach()
+    set(sources_qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.qrc)
+    file(READ ${qrc} content)
+    file(CONFIGURE OUTPUT ${sources_qrc} CONTENT "${content}" @ONLY)
+    # qmlcachegen writes a loader, not a unit, for an output named like this.
+    set(loader ${CMAKE_CURRENT_BINARY_DIR}/qmlcache/${name}_qmlcache_loader.cpp)
+    add_custom_command(OUTPUT ${loader}
+        COMMAND ${qmlcachegen} --resource-file-mapping=${qrc}=${sources_qrc} ${qrc} -o ${loader}
+        DEPENDS ${qrc} VERBATIM)
+    qt5_add_resources(resources ${sources_qrc})
+    set(${out_var} ${resources} ${outputs} ${loader} PARENT_SCOPE)
+endfunction()

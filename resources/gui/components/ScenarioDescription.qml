@@ -1,0 +1,36 @@
+import QtQuick 2.15
+import IO 1.0
+
+TextOverlay {
+    id: root
+
+    property string descriptionURL
+    property alias descriptionText: root.textItem
+    property alias startButton: root.button
+
+    signal opened()
+    signal closed()
+
+    function open() {
+        visible = true;
+        enabled = true;
+        opened();
+    }
+
+    function close() {
+        enabled = false;
+        visible = false;
+        closed();
+    }
+
+    panelWidth: 0.5 * app.referenceWidth
+    panelHeight: 0.75 * app.referenceHeight
+    textPointSize: 14
+    buttonText: "Go!"
+    text: descriptionURL === "" ? "" : reader.readFile(descriptionURL)
+    onDismissed: close()
+
+    FileReader {
+        id: reader
+    }
+}

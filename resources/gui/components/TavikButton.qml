@@ -1,0 +1,64 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../theme"
+
+Button {
+    id: tavikButtonRoot
+
+    property var fontSizeMode: Text.FixedSize
+    property var wrapMode: Text.NoWrap
+    property var horizontalAlignment: Text.AlignHCenter
+
+    implicitWidth: 250
+    font.family: "Arial"
+    font.pointSize: 16
+
+    background: Rectangle {
+        radius: 5
+        color: tavikButtonRoot.checked ? TavikTheme.teaserBlue
+                                       : tavikButtonRoot.hovered ? TavikTheme.highlightBlue
+                                                                 : TavikTheme.backgroundBlue
+        border.color: TavikTheme.textBlack
+        border.width: tavikButtonRoot.checked ? 2 : 1
+    }
+
+    contentItem: Row {
+        padding: 0
+        spacing: 2
+
+        Image {
+            id: iconImage
+
+            visible: tavikButtonRoot.icon.source.toString() !== ""
+            width: visible ? tavikButtonRoot.icon.width : 0
+            height: visible ? tavikButtonRoot.icon.height : 0
+            anchors.verticalCenter: parent.verticalCenter
+            source: tavikButtonRoot.icon.source
+            sourceSize.width: width
+            sourceSize.height: height
+            cache: tavikButtonRoot.icon.cache
+        }
+
+        Text {
+            width: parent.width - (iconImage.visible ? iconImage.width + parent.spacing : 0)
+            height: parent.height
+            text: tavikButtonRoot.text
+            font: tavikButtonRoot.font
+            color: TavikTheme.textBlack
+            horizontalAlignment: tavikButtonRoot.horizontalAlignment
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: tavikButtonRoot.fontSizeMode
+            wrapMode: tavikButtonRoot.wrapMode
+            minimumPixelSize: 1
+            minimumPointSize: 1
+            elide: Text.ElideNone
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        cursorShape: Qt.PointingHandCursor
+        visible: !appInfo.isWeb()
+    }
+}

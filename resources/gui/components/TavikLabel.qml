@@ -1,0 +1,7 @@
+import QtQuick 2.15
+import "../theme"
+
+Text {
+    color: TavikTheme.textBlack
+    font.family: "Arial"
+}

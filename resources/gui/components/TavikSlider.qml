@@ -1,0 +1,68 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../theme"
+
+Slider {
+    id: control
+
+    property var postfix: ""
+    property var precision: 1
+
+    background: Rectangle {
+        x: control.leftPadding
+        y: control.topPadding + (control.availableHeight - height) / 2
+        implicitWidth: 200
+        implicitHeight: 8
+        width: control.availableWidth
+        height: implicitHeight
+        radius: 4
+        color: TavikTheme.backgroundLightGrey
+        border.color: TavikTheme.backgroundWhite
+
+        Rectangle {
+            width: control.visualPosition * parent.width
+            height: parent.height
+            radius: 4
+            color: TavikTheme.backgroundBlue
+        }
+    }
+
+    handle: Rectangle {
+        x: control.leftPadding + control.visualPosition * (control.availableWidth - width)
+        y: control.topPadding + (control.availableHeight - height) / 2
+        implicitWidth: 36
+        implicitHeight: 36
+        radius: 18
+        color: control.pressed ? TavikTheme.teaserBlue : TavikTheme.highlightBlue
+        border.color: TavikTheme.backgroundLightGrey
+
+        TavikLabel {
+            objectName: "handleLabel"
+            anchors.centerIn: parent
+            width: parent.width - 4
+            height: parent.height - 4
+            text: control.value.toFixed(control.precision) + control.postfix
+            fontSizeMode: Text.Fit
+            minimumPointSize: 4
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            cursorShape: control.pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+            visible: !appInfo.isWeb()
+        }
+    }
+
+    // Below the handle, whose own cursor area wins where the two overlap.
+    MouseArea {
+        z: -1
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        cursorShape: Qt.PointingHandCursor
+        visible: !appInfo.isWeb()
+    }
+}

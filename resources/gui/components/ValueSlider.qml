@@ -1,0 +1,48 @@
+import QtQuick 2.15
+
+Column {
+    id: valueSliderRoot
+
+    property string title
+    property string unit
+    property real start
+    property real current
+    property real end
+    property real step
+    property real precision: Number.isInteger(step) ? 0 : 1
+    property string tooltipText: ""
+
+    Row {
+        x: 10
+        spacing: 10
+
+        InfoPopup {
+            tooltipText: valueSliderRoot.tooltipText
+        }
+
+        TavikLabel {
+            id: titleText
+
+            anchors.verticalCenter: parent.verticalCenter
+            text: valueSliderRoot.title
+            font.pointSize: 12
+        }
+    }
+
+    Row {
+        width: parent.width
+
+        TavikSlider {
+            id: valueSlider
+
+            width: parent.width
+            from: valueSliderRoot.start
+            to: valueSliderRoot.end
+            stepSize: valueSliderRoot.step
+            precision: valueSliderRoot.precision
+            postfix: valueSliderRoot.unit === "" ? "" : "\u2009" + valueSliderRoot.unit
+            value: valueSliderRoot.current
+            onValueChanged: valueSliderRoot.current = value
+        }
+    }
+}

@@ -1,0 +1,159 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import App 1.0
+import IO 1.0
+import "theme"
+import "components"
+
+Window {
+    id: app
+
+    property int referenceWidth: 1600
+    property int referenceHeight: 900
+    property real widgetScale: Math.min(height / referenceHeight, width / referenceWidth)
+    property real horizontalMargin: 25 * widgetScale
+    property real verticalMargin: 25 * widgetScale
+    property bool readOverviewText: false
+    property bool isFullscreen: false
+
+    title: "Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator"
+    color: TavikTheme.backgroundWhite
+    width: 1280
+    height: 720
+    visible: true
+    Component.onCompleted: showMaximized()
+
+    AppInfo {
+        id: appInfo
+    }
+
+    Loader {
+        id: pageLoader
+
+        anchors.fill: parent
+        clip: true
+        source: "overview.qml"
+    }
+
+    Image {
+        id: signet
+
+        anchors.left: parent.left
+        anchors.leftMargin: horizontalMargin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: verticalMargin
+        source: "../images/TavikSignet.png"
+        transformOrigin: Item.BottomLeft
+        scale: 0.2 * widgetScale
+        smooth: true
+        mipmap: true
+    }
+
+    TavikLabel {
+        id: noticeLabel
+
+        anchors.left: parent.left
+        anchors.leftMargin: 2
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 2
+        transformOrigin: Item.BottomLeft
+        scale: widgetScale
+        text: "© 2026 Tavik · Ferrowline demonstrator, licensed under the GNU GPL 3.0 · Licenses"
+        color: "blue"
+        font.underline: true
+        font.pointSize: 8
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: legalTextRoot.open()
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            cursorShape: Qt.PointingHandCursor
+            visible: !appInfo.isWeb()
+        }
+    }
+
+    TextOverlay {
+        id: legalTextRoot
+
+        property alias legalText: legalTextRoot.textItem
+
+        function open() {
+            visible = true;
+            enabled = true;
+            if (legalText.text === "")
+                legalText.text = legalReader.readFile(":data/legal.html");
+        }
+
+        function close() {
+            enabled = false;
+            visible = false;
+        }
+
+        visible: false
+        enabled: false
+        title: "Licenses"
+        buttonText: "Close"
+        panelWidth: 0.75 * app.referenceWidth
+        panelHeight: 0.9 * app.referenceHeight
+        textPointSize: 11
+        onDismissed: close()
+
+        FileReader {
+            id: legalReader
+        }
+    }
+
+    Shortcut {
+        sequence: "Esc"
+        onActivated: app.close()
+    }
+
+    Shortcut {
+        sequence: "f"
+        onActivated: {
+            app.isFullscreen = !app.isFullscreen;
+            if (app.isFullscreen)
+                app.showFullScreen();
+            else
+                app.showNormal();
+        }
+    }
+
+    Item {
+        id: frame
+
+        anchors.fill: parent
+
+        Rectangle {
+            id: tooltip
+
+            property string text
+
+            z: 1
+            visible: false
+            width: tooltipLabel.width + 8
+            height: tooltipLabel.height + 6
+            scale: widgetScale
+            color: "white"
+            border.color: "black"
+            radius: 3
+
+            TavikLabel {
+                id: tooltipLabel
+
+                anchors.centerIn: parent
+                width: 350
+                text: tooltip.text
+                textFormat: Text.MarkdownText
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pointSize: 12
+            }
+        }
+    }
+}

@@ -1,0 +1,19 @@
+pragma Singleton
+import QtQuick 2.15
+
+QtObject {
+    readonly property color backgroundWhite: "#FFF"
+    readonly property color backgroundLightGrey: "#DEDEDE"
+    readonly property color backgroundBlue: "#8EDCF5"
+    readonly property color backgroundGreen: "#D6EC91"
+    readonly property color backgroundYellow: "#FFF466"
+    readonly property color textBlack: "#000"
+    readonly property color textGrey: "#464646"
+    readonly property color textWhite: "#FFF"
+    readonly property color teaserBlue: "#43C4EF"
+    readonly property color teaserGreen: "#BADF47"
+    readonly property color teaserYellow: "#FFED00"
+    readonly property color highlightBlue: "#C6EDFA"
+    readonly property color highlightGreen: "#EAF5C7"
+    readonly property color highlightYellow: "#FFFAB2"
+}

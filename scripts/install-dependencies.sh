@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that the build, the program, the tests and the content tools need.
+# Idempotent: packages already present are left alone, and apt is asked nothing when all are there.
+set -euo pipefail
+
+packages=(
+    # build
+    build-essential cmake ninja-build pkg-config git python3
+    qtbase5-dev qtbase5-dev-tools qtdeclarative5-dev qtdeclarative5-dev-tools
+    qtquickcontrols2-5-dev libqt5charts5-dev libqt5svg5-dev
+    libspdlog-dev libfmt-dev nlohmann-json3-dev
+    # run time: scene modules, image formats, fonts, software OpenGL
+    qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
+    qml-module-qtquick-templates2 qml-module-qtquick-controls qml-module-qtquick-extras
+    qml-module-qtquick-layouts qml-module-qtquick-shapes qml-module-qtgraphicaleffects
+    qml-module-qtcharts qml-module-qtqml-models2 qml-module-qtquick-dialogs
+    qt5-image-formats-plugins libqt5svg5 fonts-liberation2 libgl1-mesa-dri
+    # tests: Qt Quick Test, a virtual X server, input events, screenshots
+    qml-module-qttest xvfb xauth xdotool x11-utils imagemagick
+)
+# The map tool fetches its geodata with npm; a machine that already has Node.js brings its own npm.
+command -v npm >/dev/null || packages+=(nodejs npm)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+((${#missing[@]} == 0)) && exit 0
+
+sudo=()
+((EUID == 0)) || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,113 @@
+#include "Application.h"
+
+#include "ArgumentList.h"
+#include "MessageHandler.h"
+#include "TypeRegistration.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QSurfaceFormat>
+
+#include <spdlog/spdlog.h>
+
+#include <exception>
+#include <iostream>
+#include <memory>
+
+namespace frw::startup {
+
+namespace {
+
+    void prepareEnvironment()
+    {
+        qputenv("QML_XHR_ALLOW_FILE_READ", "1");
+        qputenv("QT_SCALE_FACTOR", "1");
+#ifndef Q_OS_WIN
+        // Point sizes as on a display that is not DPI-aware, whatever the X server claims.
+        if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+            qputenv("QT_FONT_DPI", "96");
+#endif
+    }
+
+    int runGuarded(ArgumentList& arguments)
+    {
+        spdlog::set_pattern("%^[%L] %$%v", spdlog::pattern_time_type::local);
+        qInstallMessageHandler(handleMessage);
+        prepareEnvironment();
+        spdlog::info("Starting Demonstrator!");
+        QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
+        auto application = std::make_unique<QApplication>(arguments.count(), arguments.values());
+
+        spdlog::info("Registering Fonts.");
+        registerFonts();
+        QApplication::setFont(QFont(QStringLiteral("Arial"), 14));
+
+        spdlog::info("Setting window icon.");
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/TavikSignet.png")));
+
+        spdlog::info("Registering types.");
+        registerTypes();
+
+        spdlog::info("Setting format.");
+        auto format = std::make_unique<QSurfaceFormat>();
+        format->setSamples(8);
+        QSurfaceFormat::setDefaultFormat(*format);
+
+        spdlog::info("Starting Engine.");
+        auto engine = std::make_unique<QQmlApplicationEngine>();
+        spdlog::info("Loading main qml file.");
+        engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
+
+        int result = -1;
+        if (engine->rootObjects().isEmpty()) {
+            spdlog::critical("Couldn't load the qml resource! Terminating.");
+        } else {
+            spdlog::info("Trains departing!");
+            result = QApplication::exec();
+        }
+        engine.reset();
+        format.reset();
+        application.reset();
+        return result;
+    }
+
+} // namespace
+
+void registerFonts()
+{
+    static const char* const fontFiles[] = { ":/fonts/ARIAL.TTF", ":/fonts/ARIALBD.TTF",
+        ":/fonts/ARIALBI.TTF", ":/fonts/ARIALI.TTF" };
+    QStringList families;
+    for (const char* file : fontFiles) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        if (id >= 0)
+            families += QFontDatabase::applicationFontFamilies(id);
+    }
+    families.removeDuplicates();
+    const QString arial = QStringLiteral("Arial");
+    if (!families.isEmpty() && !families.contains(arial) && !QFontDatabase().hasFamily(arial))
+        QFont::insertSubstitutions(arial, families);
+}
+
+int run(int argc, char* argv[])
+{
+    ArgumentList arguments(argc, argv);
+    try {
+        return runGuarded(arguments);
+    } catch (const std::exception& error) {
+        try {
+            spdlog::critical("{}", error.what());
+        } catch (...) {
+            std::cerr << "There seems to be an issue with logging via 'spdlog'. Logging with "
+                         "'iostream' instead.\n"
+                      << "The original error is:\n"
+                      << error.what() << std::endl;
+        }
+        return -1;
+    }
+}
+
+} // namespace frw::startup

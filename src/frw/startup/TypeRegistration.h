@@ -1,0 +1,8 @@
+#pragma once
+
+namespace frw {
+
+/** Offers every scene-facing native type to the scene engine; the program and the scene tests call it alike. */
+void registerTypes();
+
+} // namespace frw
