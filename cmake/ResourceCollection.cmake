@@ -56,3 +56,33 @@ function(frw_precompile_qml name qrc out_var)
     qt5_add_resources(resources ${sources_qrc})
     set(${out_var} ${resources} ${outputs} ${loader} PARENT_SCOPE)
 endfunction()
+
+# frw_bundle_library(<target> <collection outputs>...)
+#   A library that links the given collections into every executable that uses it, registered in
+#   the order given. Compiled sources go through an object library; the collections' prebuilt
+#   object files are handed to the consumers as they are.
+function(frw_bundle_library target)
+    set(code ${ARGN})
+    list(FILTER code EXCLUDE REGEX "\\.o$")
+    set(objects ${ARGN})
+    list(FILTER objects INCLUDE REGEX "\\.o$")
+
+    add_library(${target}_code OBJECT ${code})
+    target_link_libraries(${target}_code PUBLIC Qt5::Core Qt5::Qml)
+    set(linked "")
+    set(code_listed FALSE)
+    foreach(output IN LISTS ARGN)
+        if(output MATCHES "\\.o$")
+            list(APPEND linked ${output})
+        elseif(NOT code_listed)
+            list(APPEND linked $<TARGET_OBJECTS:${target}_code>)
+            set(code_listed TRUE)
+        endif()
+    endforeach()
+
+    add_custom_target(${target}_objects DEPENDS ${objects})
+    add_library(${target} INTERFACE)
+    target_sources(${target} INTERFACE ${linked})
+    target_link_libraries(${target} INTERFACE Qt5::Core)
+    add_dependencies(${target} ${target}_objects ${target}_code)
+endfunction()
