@@ -16,7 +16,7 @@ packages=(
     qml-module-qtcharts qml-module-qtqml-models2 qml-module-qtquick-dialogs
     qt5-image-formats-plugins libqt5svg5 fonts-liberation2 libgl1-mesa-dri
     # tests: Qt Quick Test, a virtual X server, input events, screenshots
-    qml-module-qttest xvfb xauth xdotool x11-utils imagemagick
+    qml-module-qttest xvfb xauth xdotool x11-utils imagemagick openbox
 )
 # The map tool fetches its geodata with npm; a machine that already has Node.js brings its own npm.
 command -v npm >/dev/null || packages+=(nodejs npm)

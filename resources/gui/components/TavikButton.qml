@@ -22,9 +22,10 @@ Button {
         border.width: tavikButtonRoot.checked ? 2 : 1
     }
 
-    contentItem: Row {
-        padding: 0
-        spacing: 2
+    // A row of icon and text without padding, spacing 2.
+    contentItem: Item {
+        implicitWidth: label.x + label.implicitWidth
+        implicitHeight: Math.max(iconImage.height, label.implicitHeight)
 
         Image {
             id: iconImage
@@ -40,7 +41,10 @@ Button {
         }
 
         Text {
-            width: parent.width - (iconImage.visible ? iconImage.width + parent.spacing : 0)
+            id: label
+
+            x: iconImage.visible ? iconImage.width + 2 : 0
+            width: parent.width - x
             height: parent.height
             text: tavikButtonRoot.text
             font: tavikButtonRoot.font
@@ -51,7 +55,6 @@ Button {
             wrapMode: tavikButtonRoot.wrapMode
             minimumPixelSize: 1
             minimumPointSize: 1
-            elide: Text.ElideNone
         }
     }
 

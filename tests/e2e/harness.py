@@ -1,0 +1,259 @@
+"""Drives the real demonstrator in a virtual X server of its own, with real input events."""
+
+import os
+import queue
+import re
+import tempfile
+import subprocess
+import threading
+import time
+from pathlib import Path
+
+REFERENCE_WIDTH = 1600
+REFERENCE_HEIGHT = 900
+WINDOW_TITLE = "Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator"
+HERE = Path(__file__).resolve().parent
+PROBLEM_LEVELS = ("[W]", "[E]", "[C]")
+
+# The overview's "Further Scenarios" buttons, as reference units from the page's bottom-right
+# corner (margins included) to each button's centre.
+SCENARIO_BUTTONS = {
+    "Slip Coaching": (156, 227),
+    "Speed Limits": (156, 185),
+    "Brake Curves": (156, 143),
+    "Coupling": (156, 101),
+    "Switches": (156, 59),
+}
+
+
+def _free_display():
+    for number in range(120, 400):
+        if not Path(f"/tmp/.X{number}-lock").exists() and not Path(f"/tmp/.X11-unix/X{number}").exists():
+            return f":{number}"
+    raise RuntimeError("No free X display number.")
+
+
+class Session:
+    """One run of the program in a screen of the given size.
+
+    Leaving the session ends the program (with "Esc" when it still runs) and fails on every
+    warning, error or critical line of its log that was not announced with expect().
+    """
+
+    def __init__(self, width=REFERENCE_WIDTH, height=REFERENCE_HEIGHT, program=None, args=(),
+                 wait_for_window=True):
+        self.width = width
+        self.height = height
+        self.program = program or os.environ["FRW_PROGRAM"]
+        self.args = list(args)
+        self.wait_for_window = wait_for_window
+        self.log = []
+        self.exit_code = None
+        self._expected = []
+        self._lines = queue.Queue()
+        self._processes = []
+
+    # -- life cycle -------------------------------------------------------------------------
+    def __enter__(self):
+        self.display = _free_display()
+        self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
+                        LIBGL_ALWAYS_SOFTWARE="1", QT_XCB_GL_INTEGRATION="xcb_glx")
+        self.env.pop("QT_QUICK_BACKEND", None)
+        self._runtime = tempfile.TemporaryDirectory(prefix="frw-runtime-")
+        self.env["XDG_RUNTIME_DIR"] = self._runtime.name
+        xvfb = self._spawn(["Xvfb", self.display, "-screen", "0", f"{self.width}x{self.height}x24",
+                            "-nolisten", "tcp", "-dpi", "96"])
+        self._wait(lambda: subprocess.run(["xdpyinfo"], env=self.env, capture_output=True).returncode == 0,
+                   10, "the X server to start")
+        self._spawn(["openbox", "--sm-disable", "--config-file", str(HERE / "openbox-rc.xml")])
+        time.sleep(0.5)
+        self._app = subprocess.Popen([self.program, *self.args], env=self.env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.STDOUT, text=True, bufsize=1)
+        threading.Thread(target=self._read_log, daemon=True).start()
+        self._xvfb = xvfb
+        if self.wait_for_window:
+            self.wait_for_log(r"^\[I\] Trains departing!$", 30)
+            self._wait(lambda: self.window_geometry()[2:] == (self.width, self.height), 20,
+                       "the maximised window")
+            self.settle(2.0)
+        return self
+
+    def __exit__(self, kind, value, traceback):
+        try:
+            if self.running():
+                self.key("Escape")
+                self.wait_for_exit(20)
+        finally:
+            if self._app.poll() is None:
+                self._app.kill()
+            self._app.wait()
+            for process in reversed(self._processes):
+                process.terminate()
+                process.wait()
+            self._runtime.cleanup()
+        if kind is None:
+            self.assert_clean_log()
+        return False
+
+    def _spawn(self, command):
+        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._processes.append(process)
+        return process
+
+    def _read_log(self):
+        for line in self._app.stdout:
+            line = line.rstrip("\r\n")
+            self.log.append(line)
+            self._lines.put(line)
+
+    @staticmethod
+    def _wait(condition, timeout, what):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if condition():
+                return
+            time.sleep(0.1)
+        raise AssertionError(f"Timed out waiting for {what}.")
+
+    def running(self):
+        return self._app.poll() is None
+
+    def wait_for_exit(self, timeout=20):
+        self.exit_code = self._app.wait(timeout)
+        time.sleep(0.2)  # the log reader drains the last lines
+        return self.exit_code
+
+    def settle(self, seconds):
+        """Lets the program run: animations advance and frames are drawn."""
+        time.sleep(seconds)
+
+    # -- log ----------------------------------------------------------------------------------
+    def wait_for_log(self, pattern, timeout=20):
+        """The first log line, old or new, that matches pattern."""
+        regex = re.compile(pattern)
+        deadline = time.monotonic() + timeout
+        seen = 0
+        while True:
+            for line in self.log[seen:]:
+                if regex.search(line):
+                    return line
+            seen = len(self.log)
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or (not self.running() and self._lines.empty()):
+                raise AssertionError(f"No log line matched {pattern!r}. Log:\n" + "\n".join(self.log))
+            try:
+                self._lines.get(timeout=min(remaining, 0.2))
+            except queue.Empty:
+                pass
+
+    def expect(self, pattern):
+        """Announces a warning, error or critical line that the test provokes on purpose."""
+        self._expected.append(re.compile(pattern))
+
+    def problems(self):
+        return [line for line in self.log if line.startswith(PROBLEM_LEVELS)
+                and not any(regex.search(line) for regex in self._expected)]
+
+    def assert_clean_log(self):
+        problems = self.problems()
+        if problems:
+            raise AssertionError("Unexpected log lines:\n" + "\n".join(problems))
+
+    # -- window and input -----------------------------------------------------------------
+    def window_id(self):
+        result = subprocess.run(["xdotool", "search", "--name", f"^{re.escape(WINDOW_TITLE)}$"],
+                                env=self.env, capture_output=True, text=True)
+        ids = result.stdout.split()
+        return ids[-1] if ids else None
+
+    def window_geometry(self):
+        """(x, y, width, height) of the program's window on the screen, or four zeros."""
+        window = self.window_id()
+        if window is None:
+            return (0, 0, 0, 0)
+        info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True,
+                              text=True).stdout
+        value = lambda name: int(re.search(name + r":\s+(-?\d+)", info).group(1))
+        return (value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                value("Height"))
+
+    @property
+    def widget_scale(self):
+        _, _, width, height = self.window_geometry()
+        return min(width / REFERENCE_WIDTH, height / REFERENCE_HEIGHT)
+
+    def at(self, corner, dx, dy):
+        """Screen position of a point dx, dy reference units from a corner or edge of the window.
+
+        corner is one of topleft, top, topright, left, center, right, bottomleft, bottom,
+        bottomright; dx grows inwards from right edges and dy inwards from bottom edges.
+        """
+        x0, y0, width, height = self.window_geometry()
+        scale = min(width / REFERENCE_WIDTH, height / REFERENCE_HEIGHT)
+        horizontal = {"left": (0, 1), "right": (width, -1), "": (width / 2, 1)}
+        vertical = {"top": (0, 1), "bottom": (height, -1), "": (height / 2, 1)}
+        names = {"topleft": ("top", "left"), "top": ("top", ""), "topright": ("top", "right"),
+                 "left": ("", "left"), "center": ("", ""), "right": ("", "right"),
+                 "bottomleft": ("bottom", "left"), "bottom": ("bottom", ""),
+                 "bottomright": ("bottom", "right")}
+        v, h = names[corner]
+        (xe, xs), (ye, ys) = horizontal[h], vertical[v]
+        return round(x0 + xe + xs * dx * scale), round(y0 + ye + ys * dy * scale)
+
+    def _xdotool(self, *arguments):
+        subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True)
+
+    def move(self, x, y):
+        self._xdotool("mousemove", "--sync", x, y)
+
+    def click(self, x, y, button=1, pause=0.3):
+        self.move(x, y)
+        self._xdotool("click", button)
+        time.sleep(pause)
+
+    def double_click(self, x, y, pause=0.3):
+        self.move(x, y)
+        self._xdotool("click", "--repeat", 2, "--delay", 80, 1)
+        time.sleep(pause)
+
+    def drag(self, x1, y1, x2, y2, steps=20, pause=0.3):
+        self.move(x1, y1)
+        self._xdotool("mousedown", 1)
+        for step in range(1, steps + 1):
+            self.move(round(x1 + (x2 - x1) * step / steps), round(y1 + (y2 - y1) * step / steps))
+            time.sleep(0.01)
+        self._xdotool("mouseup", 1)
+        time.sleep(pause)
+
+    def wheel(self, x, y, steps):
+        """Turns the wheel: positive steps away from the user (up), negative towards."""
+        self.move(x, y)
+        for _ in range(abs(steps)):
+            self._xdotool("click", 4 if steps > 0 else 5)
+            time.sleep(0.15)
+
+    def key(self, name, pause=0.3):
+        window = self.window_id()
+        if window is not None:
+            self._xdotool("windowactivate", "--sync", window)
+        self._xdotool("key", name)
+        time.sleep(pause)
+
+    def screenshot(self, name):
+        """Saves the whole screen as <name>-<width>x<height>.png and returns its path."""
+        folder = Path(os.environ.get("FRW_SCREENSHOTS", "screenshots"))
+        folder.mkdir(parents=True, exist_ok=True)
+        path = folder / f"{name}-{self.width}x{self.height}.png"
+        subprocess.run(["import", "-window", "root", str(path)], env=self.env, check=True)
+        return path
+
+    # -- pages ----------------------------------------------------------------------------
+    def open_scenario(self, name, settle=1.5):
+        """Clicks the overview's button for a further scenario and lets the page start."""
+        self.click(*self.at("bottomright", *SCENARIO_BUTTONS[name]))
+        self.settle(settle)
+
+    def return_to_map(self, settle=1.5):
+        """Clicks the scenario page's "Return to Map" button."""
+        self.click(*self.at("bottomright", 25 + 125, 25 + 18))
+        self.settle(settle)
