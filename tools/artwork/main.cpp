@@ -1,0 +1,69 @@
+#include "Emblems.h"
+#include "Painting.h"
+
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <map>
+
+namespace {
+
+using Group = std::function<void(const QString& root)>;
+
+const std::map<QString, Group>& groups()
+{
+    static const std::map<QString, Group> table {
+        { QStringLiteral("emblems"),
+            [](const QString& root) {
+                art::save(art::drawSignet(), root + QStringLiteral("/images/TavikSignet.png"));
+                art::save(art::drawRewindIcon(), root + QStringLiteral("/icons/rewind.png"));
+            } },
+    };
+    return table;
+}
+
+}
+
+/** Usage: frw_artwork [--out <resources dir>] [group...]; no group draws all of them. */
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QStringList arguments = application.arguments().mid(1);
+    QString root = QStringLiteral(FRW_RESOURCES);
+    const int out = arguments.indexOf(QStringLiteral("--out"));
+    if (out >= 0 && out + 1 < arguments.size()) {
+        root = arguments.at(out + 1);
+        arguments.erase(arguments.begin() + out, arguments.begin() + out + 2);
+    }
+    // The bundle's own Arial, so that the lettering does not depend on the machine's fonts.
+    for (const char* file : { "ARIAL.TTF", "ARIALBD.TTF" })
+        QFontDatabase::addApplicationFont(
+            QStringLiteral(FRW_RESOURCES "/fonts/") + QLatin1String(file));
+
+    if (arguments.isEmpty())
+        for (const auto& [name, group] : groups())
+            arguments << name;
+    try {
+        for (const QString& name : arguments) {
+            const auto found = groups().find(name);
+            if (found == groups().end()) {
+                std::fprintf(stderr, "unknown group %s\n", qPrintable(name));
+                return 2;
+            }
+            QElapsedTimer timer;
+            timer.start();
+            found->second(root);
+            std::printf("%s: %.1f s\n", qPrintable(name), timer.elapsed() / 1000.0);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
