@@ -1,0 +1,87 @@
+// Every picture of the bundle: at its path, of its size, with or without transparency, as the
+// scenes expect them. Add a row when a picture lands.
+#include <QDirIterator>
+#include <QImage>
+#include <QImageReader>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+
+struct Picture {
+    const char* path;
+    int width;
+    int height;
+    bool alpha;
+};
+
+bool letsSomethingThrough(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) < 255)
+                return true;
+    }
+    return false;
+}
+
+const Picture pictures[] = {
+    { ":/icons/rewind.png", 36, 36, true },
+    { ":/images/TavikSignet.png", 448, 370, true },
+};
+
+}
+
+class BundlePicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pictureHasItsSizeAndTransparency_data();
+    void pictureHasItsSizeAndTransparency();
+    void everyBundlePictureIsListed();
+};
+
+void BundlePicturesTest::pictureHasItsSizeAndTransparency_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("alpha");
+    for (const Picture& picture : pictures)
+        QTest::newRow(picture.path) << QString::fromUtf8(picture.path)
+                                    << QSize(picture.width, picture.height) << picture.alpha;
+}
+
+void BundlePicturesTest::pictureHasItsSizeAndTransparency()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(bool, alpha);
+
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.size(), size);
+    QCOMPARE(image.hasAlphaChannel(), alpha);
+    // An alpha channel that is opaque everywhere would hide the scene behind the picture.
+    if (alpha)
+        QVERIFY(letsSomethingThrough(image));
+}
+
+void BundlePicturesTest::everyBundlePictureIsListed()
+{
+    QSet<QString> listed;
+    for (const Picture& picture : pictures)
+        listed.insert(QString::fromUtf8(picture.path));
+    for (const QString& root : { QStringLiteral(":/icons"), QStringLiteral(":/images") }) {
+        QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QVERIFY2(listed.contains(path), qPrintable(path + QStringLiteral(" is not listed")));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(BundlePicturesTest)
+#include "tst_bundlepictures.moc"
