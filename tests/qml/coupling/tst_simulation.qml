@@ -1,0 +1,209 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/gui/coupling/simulation.js" as FRW
+
+TestCase {
+    id: testCase
+
+    name: "CouplingSimulation"
+
+    readonly property var initialInputs: [120, 3, 3, 10, 60, 300, 0.5]
+
+    function params(overrides) {
+        const inputs = initialInputs.slice();
+        for (const index in overrides)
+            inputs[index] = overrides[index];
+        return FRW.getSimParams.apply(null, inputs);
+    }
+
+    // Steps the current run as the scene's run loop does at the given speed and notes the time
+    // of every phase change and the position each unit had right after it.
+    function runEvents(speed) {
+        const sim = FRW.simulation;
+        const units = ["mctsLeader", "mctsFollower", "vctsLeader", "vctsFollower"];
+        const events = {};
+        let firings = 0;
+        while (!sim.finished && firings < 1e6) {
+            const before = units.map(unit => sim[unit + "Phase"]);
+            sim.simulate(0.001 * speed);
+            ++firings;
+            units.forEach((unit, i) => {
+                const phase = sim[unit + "Phase"];
+                if (phase !== before[i])
+                    events[unit + phase] = { time: sim.elapsedTime, position: sim[unit].position };
+            });
+        }
+        events.finished = { time: sim.elapsedTime };
+        return events;
+    }
+
+    function test_table_data() {
+        // Inputs by index: 0 coupling, 1 headway, 2 fixed distance, 3 switch, 4 stop,
+        // 5 robustness, 6 gain.
+        return [
+            { tag: "initial values", overrides: {}, mctsRobustness: "05:00", vctsRobustness: "05:58",
+              robustnessChange: "19.47", mctsDensity: "7.09", vctsDensity: "8.01", densityChange: "12.99" },
+            { tag: "gain 100 %", overrides: { 6: 1 }, mctsRobustness: "05:00", vctsRobustness: "06:56",
+              robustnessChange: "38.95", mctsDensity: "7.09", vctsDensity: "7.09", densityChange: "0.00" },
+            { tag: "gain 0 %", overrides: { 6: 0 }, mctsRobustness: "05:00", vctsRobustness: "05:00",
+              robustnessChange: "0.00", mctsDensity: "7.09", vctsDensity: "9.20", densityChange: "29.86" },
+            { tag: "largest robustness", overrides: { 0: 180, 1: 1, 2: 1, 5: 600, 6: 1 },
+              mctsRobustness: "10:00", vctsRobustness: "12:58", robustnessChange: "29.82",
+              mctsDensity: "4.15", vctsDensity: "4.15", densityChange: "0.00" }
+        ];
+    }
+
+    function test_table(data) {
+        const p = params(data.overrides);
+        compare(FRW.toMinutesTime(p.mctsRobustness), data.mctsRobustness);
+        compare(FRW.toMinutesTime(p.vctsRobustness), data.vctsRobustness);
+        compare(p.robustnessImprovement.toFixed(2), data.robustnessChange);
+        compare(p.mctsDensity.toFixed(2), data.mctsDensity);
+        compare(p.vctsDensity.toFixed(2), data.vctsDensity);
+        compare(p.densityImprovement.toFixed(2), data.densityChange);
+    }
+
+    function test_largestRobustnessIsBelowThirteenMinutes() {
+        fuzzyCompare(params({ 0: 180, 1: 1, 2: 1, 5: 600, 6: 1 }).vctsRobustness, 778.9, 0.05);
+    }
+
+    function test_getSimParamsLeavesTheRunAlone() {
+        FRW.createSimulation.apply(null, initialInputs);
+        const run = FRW.simulation;
+        const other = FRW.getSimParams(180, 1, 1, 20, 30, 0, 1);
+        verify(FRW.simulation === run);
+        compare(run.simParameters.couplingTime, 120);
+        compare(other.couplingTime, 180);
+    }
+
+    function test_switchTime_data() {
+        return [
+            { tag: "1 s", switchTime: 1 },
+            { tag: "10 s", switchTime: 10 },
+            { tag: "20 s", switchTime: 20 }
+        ];
+    }
+
+    // The switch time gives the leaders their head start and enters the MCTS headway; nothing
+    // the followers do, and no departure, depends on it.
+    function test_switchTime(data) {
+        const inputs = initialInputs.slice();
+        inputs[3] = data.switchTime;
+        FRW.createSimulation.apply(null, inputs);
+        const sim = FRW.simulation;
+        compare(sim.mctsLeader.position, data.switchTime * 50 + 164);
+        compare(sim.vctsLeader.position, data.switchTime * 50 + 164);
+        compare(sim.mctsFollower.position, 82);
+        compare(sim.vctsFollower.position, 82);
+
+        const p = sim.simParameters;
+        const initial = params({});
+        fuzzyCompare(3600 / p.mctsDensity - 3600 / initial.mctsDensity, data.switchTime - 10, 1e-9);
+        compare(p.improvementTime, initial.improvementTime);
+        compare(p.vctsRobustness, initial.vctsRobustness);
+
+        const events = runEvents(1);
+        // Within two steps of 0.001 s.
+        fuzzyCompare(events.mctsFollower2.time - events.mctsLeader2.time, data.switchTime, 0.0025);
+        fuzzyCompare(events.mctsFollower2.time, 101.52, 0.0025);
+        fuzzyCompare(events.vctsFollower2.time, 101.46, 0.0025);
+        fuzzyCompare(events.vctsLeader3.time, 161.46, 0.0025);
+        fuzzyCompare(events.vctsFollower3.time, 164.46, 0.0025);
+        fuzzyCompare(events.mctsLeader3.time, 281.52, 0.0025);
+        compare(events.mctsFollower3.time, events.mctsLeader3.time);
+    }
+
+    function test_run_data() {
+        // Steps of 0.001 s are exact to the stated figures' rounding; steps of 0.1 s may land
+        // up to two steps later.
+        return [
+            { tag: "speed 1", speed: 1, tolerance: 0.05 },
+            { tag: "speed 100", speed: 100, tolerance: 0.25 }
+        ];
+    }
+
+    function test_run(data) {
+        FRW.createSimulation.apply(null, initialInputs);
+        const events = runEvents(data.speed);
+        const expected = [
+            ["mctsLeader1", 41.5], ["vctsLeader1", 41.5],
+            ["mctsLeader2", 91.5], ["vctsLeader2", 91.5],
+            ["vctsFollower2", 101.46], ["mctsFollower2", 101.52],
+            ["vctsLeader3", 161.5], ["vctsFollower3", 164.5],
+            ["mctsLeader3", 281.5], ["mctsFollower3", 281.5],
+            ["vctsLeader5", 307.3], ["mctsLeader5", 427.4],
+            ["finished", 427.4]
+        ];
+        for (const [event, time] of expected) {
+            verify(events[event] !== undefined, event + " happened");
+            verify(Math.abs(events[event].time - time) <= data.tolerance,
+                   event + " at " + events[event].time + ", expected " + time);
+        }
+        compare(events.mctsFollower3.time, events.mctsLeader3.time, "the MCTS pair leaves together");
+
+        // Resting and end positions are set, not reached by summing steps.
+        compare(events.mctsLeader2.position, 3990);
+        compare(events.vctsLeader2.position, 3990);
+        compare(events.mctsFollower2.position, 3908);
+        compare(events.vctsFollower2.position, 3905);
+        compare(events.mctsLeader5.position, 10032);
+        compare(events.vctsLeader5.position, 10032);
+        compare(events.mctsFollower5.position, 9950);
+        compare(events.vctsFollower5.position, 9950);
+    }
+
+    function test_finishedRunStays() {
+        FRW.createSimulation.apply(null, initialInputs);
+        const sim = FRW.simulation;
+        runEvents(100);
+        verify(sim.finished);
+        sim.simulate(0.1);
+        verify(sim.finished);
+        compare(sim.mctsLeader.position, 10032);
+        compare(sim.mctsFollower.position, 9950);
+    }
+
+    function test_speedZeroStandsStill() {
+        FRW.createSimulation.apply(null, initialInputs);
+        const sim = FRW.simulation;
+        for (let i = 0; i < 1000; ++i)
+            sim.simulate(0);
+        compare(sim.mctsLeader.position, 664);
+        compare(sim.vctsFollower.position, 82);
+        compare(sim.elapsedTime, 0);
+        verify(!sim.finished);
+    }
+
+    function test_breakDistance() {
+        compare(FRW.simulation.breakDistance(50), 1250);
+        compare(FRW.simulation.breakDistance(0), 0);
+    }
+
+    function test_toMinutesTime_data() {
+        return [
+            { tag: "zero", seconds: 0, text: "00:00" },
+            { tag: "fraction cut, not rounded", seconds: 59.99, text: "00:59" },
+            { tag: "one minute", seconds: 60, text: "01:00" },
+            { tag: "largest robustness", seconds: 778.9, text: "12:58" },
+            { tag: "three-digit minutes", seconds: 6005, text: "100:05" }
+        ];
+    }
+
+    function test_toMinutesTime(data) {
+        compare(FRW.toMinutesTime(data.seconds), data.text);
+    }
+
+    function test_relativePosition_data() {
+        return [
+            { tag: "before the start", meters: -50, relative: 0 },
+            { tag: "start", meters: 0, relative: 0 },
+            { tag: "middle", meters: 5016, relative: 0.5 },
+            { tag: "end", meters: 10032, relative: 1 },
+            { tag: "beyond the end", meters: 12000, relative: 1 }
+        ];
+    }
+
+    function test_relativePosition(data) {
+        compare(FRW.relativePosition(data.meters), data.relative);
+    }
+}
