@@ -1,0 +1,138 @@
+#include "SpeedLimits.h"
+
+#include <algorithm>
+
+namespace frw::speedlimits {
+
+SpeedLimits::SpeedLimits(QObject* parent)
+    : QObject(parent)
+    , m_mcts(&m_simulator.mcts(), this)
+    , m_vcts(&m_simulator.vcts(), this)
+    , m_track(&m_simulator.track(), this)
+    , m_nextTrack(&m_simulator.nextTrack(), this)
+{
+    qRegisterMetaType<QList<QList<double>>>();
+
+    connect(this, &SpeedLimits::setSpeed, &m_simulator, &Simulator::setSpeed);
+    connect(this, &SpeedLimits::setNextRunTrains, &m_simulator, &Simulator::setNextRunNumberOfTrains);
+    connect(this, &SpeedLimits::setNextRunTrainLength, &m_simulator,
+        &Simulator::setNextRunTrainLength);
+    // Made before the scene can connect, so the simulator restarts before the scene hears of it.
+    connect(this, &SpeedLimits::restart, &m_simulator, &Simulator::restart);
+    connect(&m_simulator, &Simulator::simulationUpdate, this, &SpeedLimits::simulationUpdate);
+
+    m_simulator.prepareFirstRun();
+}
+
+int SpeedLimits::simulationTime() const
+{
+    return m_simulationTime;
+}
+
+double SpeedLimits::simulationSpeed() const
+{
+    return m_simulationSpeed;
+}
+
+void SpeedLimits::setSimulationSpeed(double value)
+{
+    if (value != m_simulationSpeed) {
+        m_simulationSpeed = value;
+        emit setSpeed(value);
+    }
+}
+
+double SpeedLimits::trainLength() const
+{
+    return m_simulator.nextRunTrainLength();
+}
+
+void SpeedLimits::setTrainLength(double value)
+{
+    emit setNextRunTrainLength(value);
+}
+
+int SpeedLimits::numTrains() const
+{
+    return m_simulator.nextRunNumberOfTrains();
+}
+
+void SpeedLimits::setNumTrains(int value)
+{
+    emit setNextRunTrains(static_cast<std::uint8_t>(value & 0xFF));
+}
+
+TrackSegmentListViewModel* SpeedLimits::track()
+{
+    return &m_track;
+}
+
+TrackSegmentListViewModel* SpeedLimits::nextTrack()
+{
+    return &m_nextTrack;
+}
+
+TrainViewModel* SpeedLimits::mcts()
+{
+    return &m_mcts;
+}
+
+TrainListViewModel* SpeedLimits::vcts()
+{
+    return &m_vcts;
+}
+
+QPointF SpeedLimits::bounds() const
+{
+    const TrainState& mcts = m_simulator.mcts();
+    const std::vector<TrainState>& units = m_simulator.vcts();
+    const TrainState& last = units.back();
+    return { std::min(mcts.position - mcts.length / 1000, last.position - last.length / 1000),
+        std::max(units.front().position, mcts.position) };
+}
+
+std::vector<double> SpeedLimits::mctsSpeeds() const
+{
+    return m_simulator.mctsSpeeds();
+}
+
+QList<QList<double>> SpeedLimits::vctsSpeeds() const
+{
+    return m_simulator.vctsSpeeds();
+}
+
+double SpeedLimits::vctsTime() const
+{
+    return m_simulator.vctsTime();
+}
+
+double SpeedLimits::mctsTime() const
+{
+    return m_simulator.mctsTime();
+}
+
+void SpeedLimits::nextRun()
+{
+    emit restart();
+}
+
+void SpeedLimits::simulate(int deltaT)
+{
+    m_simulator.simulate(deltaT);
+}
+
+void SpeedLimits::simulationUpdate(int t)
+{
+    if (t < m_simulationTime) {
+        // A falling clock means a new run: take over the settings as they are now, then tell the scene.
+        emit restart();
+        emit m_track.layoutChanged();
+    }
+    if (t != m_simulationTime)
+        m_simulationTime = t;
+    m_vcts.refresh();
+    emit m_mcts.change();
+    emit update();
+}
+
+} // namespace frw::speedlimits
