@@ -30,6 +30,7 @@ bool letsSomethingThrough(const QImage& image)
 const Picture pictures[] = {
     { ":/icons/rewind.png", 36, 36, true },
     { ":/images/TavikSignet.png", 448, 370, true },
+    { ":/images/germany-grey.webp", 4313, 5865, true },
 };
 
 }
