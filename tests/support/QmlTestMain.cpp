@@ -2,6 +2,7 @@
 #include "frw/startup/Application.h"
 #include "frw/startup/TypeRegistration.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -19,6 +20,14 @@ public slots:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(frw_qmltest, Setup)
+// Charts draw through the graphics view framework, which needs the widgets application, as in
+// the program itself; the test runner takes over the application that already exists.
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "frw_qmltest", nullptr, &setup);
+}
 
 #include "QmlTestMain.moc"

@@ -1,0 +1,345 @@
+import QtQuick 2.15
+import QtCharts 2.14
+import "theme"
+import "components"
+import "brake-curves/calculations.js" as Calc
+
+// How far a following train must stay behind a leading one so that both can brake from the
+// same speed; every slider change recomputes what it affects at once.
+Item {
+    id: brakeCurvesRoot
+
+    property real delay: delaySlider.current
+    property real speed: speedSlider.current
+    property real siSpeed: speed / 3.6
+    property real speedInaccuracy: speedInaccuracySlider.current
+    // The following train may overestimate while the leading one underestimates its speed.
+    property real siSpeedInaccuracy: 2 * speedInaccuracy / 3.6
+    property real positionInaccuracy: positionInaccuracySlider.current
+    property real maxBrakePower: breakPowerSlider.current
+    property real siMaxBrakePower: maxBrakePower * 1000000
+    property real trainLength: trainLengthSlider.current
+    property var curveOne: Calc.calculateBreakCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed)
+    property var curveTwo: Calc.calculateBreakCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed,
+                                                    siSpeedInaccuracy,
+                                                    positionInaccuracy + trainLength)
+    property real startCurveOne: 0
+    property real endConstSpeed: 0
+    property real relativeBreakingDistance: endConstSpeed - startCurveOne + positionInaccuracy
+    property real absoluteBreakingDistance: endConstSpeed - trainLength
+
+    // About fifty points per curve keep the chart cheap to redraw while a handle is dragged.
+    function drawCurve(line, curve) {
+        line.clear();
+        const count = curve.positions.length;
+        const step = Math.max(1, Math.floor(count / 50));
+        for (let i = 0; i < count; i += step)
+            line.append(curve.positions[i], curve.speeds[i] * 3.6);
+    }
+
+    function updateCurveOne() {
+        drawCurve(seriesOne.upperSeries, curveOne);
+        startCurveOne = curveOne.positions[0];
+    }
+
+    function updateCurveTwo() {
+        drawCurve(seriesTwo.upperSeries, curveTwo);
+        updateConstantSpeed();
+    }
+
+    function updateConstantSpeed() {
+        const line = seriesConstantSpeed.upperSeries;
+        const maxSpeed = curveTwo.speeds[0];
+        const start = curveTwo.positions[0];
+        const end = start + maxSpeed * delay;
+        line.clear();
+        line.append(start, maxSpeed * 3.6);
+        line.append(end, maxSpeed * 3.6);
+        positionAxis.min = 0;
+        positionAxis.max = end;
+        speedAxis.min = 0;
+        speedAxis.max = maxSpeed * 3.6;
+        endConstSpeed = end;
+    }
+
+    onCurveOneChanged: updateCurveOne()
+    onCurveTwoChanged: updateCurveTwo()
+    onDelayChanged: updateConstantSpeed()
+    Component.onCompleted: {
+        updateCurveOne();
+        updateCurveTwo();
+    }
+
+    TavikLabel {
+        id: titleLabel
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: verticalMargin
+        transformOrigin: Item.Top
+        scale: widgetScale
+        text: "Brake Curves"
+        font.pointSize: 40
+        font.bold: true
+    }
+
+    Rectangle {
+        id: inputs
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: (titleLabel.height + titleLabel.anchors.topMargin) * widgetScale
+        width: referenceWidth - 2 * horizontalMargin
+        height: sliderGrid.height + verticalMargin
+        transformOrigin: Item.Top
+        scale: widgetScale
+        color: TavikTheme.backgroundLightGrey
+        border.color: "black"
+        radius: 5
+
+        Grid {
+            id: sliderGrid
+
+            readonly property real sliderWidth: width / 2 - spacing
+
+            x: horizontalMargin / 2
+            y: verticalMargin / 2
+            width: parent.width - horizontalMargin
+            columns: 2
+            spacing: 10
+
+            ValueSlider {
+                id: delaySlider
+
+                objectName: "delaySlider"
+                width: sliderGrid.sliderWidth
+                title: "Reaction Delay"
+                unit: "s"
+                start: 0
+                end: 5
+                current: 0
+                step: 0.1
+                tooltipText: "The worst case reaction delay the second train may need to react to a brake from the first train."
+            }
+
+            ValueSlider {
+                id: speedSlider
+
+                objectName: "speedSlider"
+                width: sliderGrid.sliderWidth
+                title: "Initial Speed"
+                unit: "km/h"
+                start: 30
+                end: 360
+                current: 200
+                step: 10
+                tooltipText: "Speed of both trains before the braking procedures."
+            }
+
+            ValueSlider {
+                id: speedInaccuracySlider
+
+                objectName: "speedInaccuracySlider"
+                width: sliderGrid.sliderWidth
+                title: "Speed Inaccuracy"
+                unit: "km/h"
+                start: 0
+                end: 36
+                current: 0
+                step: 0.5
+                tooltipText: "Inaccuracy of the onboard speed sensors."
+            }
+
+            ValueSlider {
+                id: positionInaccuracySlider
+
+                objectName: "positionInaccuracySlider"
+                width: sliderGrid.sliderWidth
+                title: "Position Inaccuracy"
+                unit: "m"
+                start: 0
+                end: 500
+                current: 0
+                step: 10
+                tooltipText: "Inaccuracy of the onboard position sensors."
+            }
+
+            ValueSlider {
+                id: breakPowerSlider
+
+                objectName: "breakPowerSlider"
+                width: sliderGrid.sliderWidth
+                title: "Max Brake Power"
+                unit: "MW"
+                start: 10
+                end: 18
+                current: 14
+                step: 1
+                tooltipText: "The maximal brake power of both trains."
+            }
+
+            ValueSlider {
+                id: trainLengthSlider
+
+                objectName: "trainLengthSlider"
+                width: sliderGrid.sliderWidth
+                title: "Train Length"
+                unit: "m"
+                start: 0
+                end: 300
+                current: 150
+                step: 20
+                tooltipText: "Both trains are considered to have the same length."
+            }
+        }
+    }
+
+    Row {
+        id: infoRow
+
+        readonly property real boxWidth: width / 2 - horizontalMargin
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: (0.5 * verticalMargin + inputs.height) * widgetScale
+                           + inputs.anchors.topMargin
+        width: referenceWidth - 2 * horizontalMargin
+        spacing: 2 * horizontalMargin
+        transformOrigin: Item.Top
+        scale: widgetScale
+
+        Rectangle {
+            width: infoRow.boxWidth
+            height: relativeLabel.height + 6
+            color: TavikTheme.backgroundLightGrey
+            border.color: "black"
+            radius: 5
+
+            TavikLabel {
+                id: relativeLabel
+
+                objectName: "relativeLabel"
+                anchors.centerIn: parent
+                text: "Relative Braking Distance: " + Math.round(relativeBreakingDistance) + " m"
+                font.pointSize: 16
+                font.bold: true
+            }
+        }
+
+        Rectangle {
+            width: infoRow.boxWidth
+            height: absoluteLabel.height + 6
+            color: TavikTheme.backgroundLightGrey
+            border.color: "black"
+            radius: 5
+
+            TavikLabel {
+                id: absoluteLabel
+
+                objectName: "absoluteLabel"
+                anchors.centerIn: parent
+                text: "Absolute Braking Distance: " + Math.round(absoluteBreakingDistance) + " m"
+                font.pointSize: 16
+                font.bold: true
+            }
+        }
+    }
+
+    ChartView {
+        id: curveChart
+
+        objectName: "curveChart"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: infoRow.height * widgetScale + infoRow.anchors.topMargin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: infoButton.anchors.bottomMargin
+        width: referenceWidth * widgetScale - horizontalMargin
+        antialiasing: true
+        legend.font: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
+
+        ValueAxis {
+            id: positionAxis
+
+            titleText: "X - Position [m]"
+            reverse: true
+            labelFormat: "%.0f"
+            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
+            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * widgetScale })
+        }
+
+        ValueAxis {
+            id: speedAxis
+
+            titleText: "Y - Speed [km/h]"
+            labelFormat: "%.0f"
+            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
+            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * widgetScale })
+        }
+
+        AreaSeries {
+            id: seriesConstantSpeed
+
+            name: "Second Train Reaction Delay Phase\u00A0\u00A0\u00A0"
+            color: "#00FF00"
+            opacity: 0.5
+            axisX: positionAxis
+            axisY: speedAxis
+            upperSeries: LineSeries {}
+        }
+
+        AreaSeries {
+            id: seriesTwo
+
+            name: "Second Train Braking Phase\u00A0\u00A0\u00A0"
+            color: "#FF0000"
+            opacity: 0.5
+            axisX: positionAxis
+            axisY: speedAxis
+            upperSeries: LineSeries {}
+        }
+
+        AreaSeries {
+            id: seriesOne
+
+            name: "First Train Braking Phase"
+            color: "#0000FF"
+            opacity: 0.5
+            axisX: positionAxis
+            axisY: speedAxis
+            upperSeries: LineSeries {}
+        }
+    }
+
+    TavikButton {
+        id: infoButton
+
+        objectName: "infoButton"
+
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
+        transformOrigin: Item.BottomRight
+        scale: widgetScale
+        text: "Show Info"
+        onClicked: description.open()
+    }
+
+    ScenarioDescription {
+        id: description
+
+        objectName: "description"
+        title: "Brake Curves"
+        descriptionURL: ":/gui/brake-curves/description.html"
+    }
+
+    ReturnToOverviewButton {
+        id: returnButton
+
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: verticalMargin
+    }
+}

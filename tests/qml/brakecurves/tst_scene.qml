@@ -1,0 +1,204 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+
+TestCase {
+    id: testCase
+
+    name: "BrakeCurvesScene"
+    when: windowShown
+
+    SignalSpy {
+        id: curveOneSpy
+
+        signalName: "curveOneChanged"
+    }
+
+    SignalSpy {
+        id: curveTwoSpy
+
+        signalName: "curveTwoChanged"
+    }
+
+    function openPage() {
+        const component = Qt.createComponent("qrc:/gui/main.qml");
+        compare(component.status, Component.Ready, component.errorString());
+        const window = createTemporaryObject(component, testCase);
+        verify(window);
+        tryCompare(window, "visibility", Window.Maximized);
+        window.showNormal();
+        window.width = 1600;
+        window.height = 900;
+        tryCompare(window.contentItem, "width", 1600);
+        tryCompare(window.contentItem, "height", 900);
+        window.requestActivate();
+        tryVerify(() => window.active);
+        const pageLoader = findChild(window, "pageLoader");
+        pageLoader.source = "qrc:/gui/brake-curves.qml";
+        tryCompare(pageLoader, "status", Loader.Ready);
+        return pageLoader.item;
+    }
+
+    readonly property string bandName: "Second Train Reaction Delay Phase\u00A0\u00A0\u00A0"
+    readonly property string secondName: "Second Train Braking Phase\u00A0\u00A0\u00A0"
+    readonly property string firstName: "First Train Braking Phase"
+
+    function series(page, name) {
+        const chart = findChild(page, "curveChart");
+        const found = chart.series(name);
+        verify(found, name);
+        return found;
+    }
+
+    function positionAxis(page) {
+        return findChild(page, "curveChart").axisX(series(page, firstName));
+    }
+
+    function speedAxis(page) {
+        return findChild(page, "curveChart").axisY(series(page, firstName));
+    }
+
+    function setSliders(page, values) {
+        for (const name in values)
+            findChild(page, name).current = values[name];
+    }
+
+    function test_results_data() {
+        return [
+            { tag: "initial settings", sliders: {}, relative: "150", absolute: "2048",
+              positionEnd: 2198, speedEnd: 200 },
+            { tag: "reaction delay 2 s", sliders: { delaySlider: 2 }, relative: "261",
+              absolute: "2159", positionEnd: 2309, speedEnd: 200 },
+            { tag: "all at the far end", sliders: { delaySlider: 5, speedSlider: 360,
+                  speedInaccuracySlider: 36, positionInaccuracySlider: 500,
+                  breakPowerSlider: 10, trainLengthSlider: 300 },
+              relative: "6959", absolute: "16924", positionEnd: 17224, speedEnd: 432 },
+            { tag: "lowest speed", sliders: { speedSlider: 30 }, relative: "150", absolute: "43",
+              positionEnd: 193, speedEnd: 30 },
+            { tag: "no length, no inaccuracy, no delay", sliders: { trainLengthSlider: 0 },
+              relative: "0", absolute: "2048", positionEnd: 2048, speedEnd: 200 }
+        ];
+    }
+
+    function test_results(data) {
+        const page = openPage();
+        setSliders(page, data.sliders);
+        compare(findChild(page, "relativeLabel").text,
+                "Relative Braking Distance: " + data.relative + " m");
+        compare(findChild(page, "absoluteLabel").text,
+                "Absolute Braking Distance: " + data.absolute + " m");
+        const positionAxis = testCase.positionAxis(page);
+        const speedAxis = testCase.speedAxis(page);
+        compare(positionAxis.titleText, "X - Position [m]");
+        verify(positionAxis.reverse);
+        compare(speedAxis.titleText, "Y - Speed [km/h]");
+        compare(positionAxis.min, 0);
+        fuzzyCompare(positionAxis.max, data.positionEnd, 0.5);
+        compare(speedAxis.min, 0);
+        fuzzyCompare(speedAxis.max, data.speedEnd, 1e-9);
+
+        // The reaction band runs flat at the top speed from the start of the second curve.
+        const band = series(page, bandName).upperSeries;
+        compare(band.count, 2);
+        compare(band.at(0).x, page.curveTwo.positions[0]);
+        compare(band.at(1).x, positionAxis.max);
+        fuzzyCompare(band.at(0).y, data.speedEnd, 1e-9);
+        fuzzyCompare(band.at(1).y, data.speedEnd, 1e-9);
+    }
+
+    // Every curve is thinned to about fifty points, taken at whole multiples of one step.
+    function test_drawnPoints_data() {
+        return [
+            { tag: "initial settings", sliders: {}, samples: 7180, points: 51 },
+            { tag: "lowest speed", sliders: { speedSlider: 30 }, samples: 1043, points: 53 },
+            { tag: "fastest, weakest brakes", sliders: { speedSlider: 360, breakPowerSlider: 10 },
+              samples: 18747, points: 51 }
+        ];
+    }
+
+    function test_drawnPoints(data) {
+        const page = openPage();
+        setSliders(page, data.sliders);
+        compare(page.curveOne.positions.length, data.samples);
+        const line = series(page, firstName).upperSeries;
+        compare(line.count, data.points);
+        const step = Math.floor(data.samples / 50);
+        for (let i = 0; i < line.count; ++i) {
+            compare(line.at(i).x, page.curveOne.positions[i * step]);
+            fuzzyCompare(line.at(i).y, page.curveOne.speeds[i * step] * 3.6, 1e-9);
+        }
+    }
+
+    function test_coincidingCurves() {
+        const page = openPage();
+        setSliders(page, { trainLengthSlider: 0 });
+        compare(page.curveTwo.positions, page.curveOne.positions);
+        compare(page.curveTwo.speeds, page.curveOne.speeds);
+        const one = series(page, firstName).upperSeries;
+        const two = series(page, secondName).upperSeries;
+        compare(two.count, one.count);
+        for (let i = 0; i < one.count; ++i)
+            compare(two.at(i), one.at(i));
+        compare(page.relativeBreakingDistance, 0);
+    }
+
+    // Each slider recomputes only the curves that depend on it.
+    function test_recomputation_data() {
+        return [
+            { tag: "reaction delay", slider: "delaySlider", value: 3.3, one: 0, two: 0 },
+            { tag: "initial speed", slider: "speedSlider", value: 250, one: 1, two: 1 },
+            { tag: "speed inaccuracy", slider: "speedInaccuracySlider", value: 10, one: 0, two: 1 },
+            { tag: "position inaccuracy", slider: "positionInaccuracySlider", value: 120, one: 0,
+              two: 1 },
+            { tag: "brake power", slider: "breakPowerSlider", value: 17, one: 1, two: 1 },
+            { tag: "train length", slider: "trainLengthSlider", value: 90, one: 0, two: 1 }
+        ];
+    }
+
+    function test_recomputation(data) {
+        const page = openPage();
+        const before = { relative: page.relativeBreakingDistance,
+                         absolute: page.absoluteBreakingDistance,
+                         end: positionAxis(page).max };
+        const maxSpeed = page.curveTwo.speeds[0];
+        curveOneSpy.target = page;
+        curveTwoSpy.target = page;
+        curveOneSpy.clear();
+        curveTwoSpy.clear();
+        findChild(page, data.slider).current = data.value;
+        compare(curveOneSpy.count, data.one);
+        compare(curveTwoSpy.count, data.two);
+        if (data.slider === "delaySlider") {
+            const shift = maxSpeed * data.value;
+            fuzzyCompare(page.relativeBreakingDistance - before.relative, shift, 1e-6);
+            fuzzyCompare(page.absoluteBreakingDistance - before.absolute, shift, 1e-6);
+            fuzzyCompare(positionAxis(page).max - before.end, shift, 1e-6);
+        }
+    }
+
+    function test_description() {
+        const page = openPage();
+        const description = findChild(page, "description");
+        verify(description.visible);
+        compare(description.title, "Brake Curves");
+        verify(description.descriptionText.text.indexOf("What can I discover here?") >= 0);
+        const closed = createTemporaryObject(spyComponent, testCase,
+                                             { target: description, signalName: "closed" });
+        const opened = createTemporaryObject(spyComponent, testCase,
+                                             { target: description, signalName: "opened" });
+        mouseClick(description.startButton);
+        tryCompare(closed, "count", 1);
+        verify(!description.visible);
+        const infoButton = findChild(page, "infoButton");
+        compare(infoButton.text, "Show Info");
+        mouseClick(infoButton);
+        compare(opened.count, 1);
+        verify(description.visible);
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+}
