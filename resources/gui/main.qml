@@ -29,6 +29,7 @@ Window {
 
     Loader {
         id: pageLoader
+        objectName: "pageLoader"
 
         anchors.fill: parent
         clip: true
@@ -78,6 +79,7 @@ Window {
 
     TextOverlay {
         id: legalTextRoot
+        objectName: "legalTextRoot"
 
         property alias legalText: legalTextRoot.textItem
 
@@ -125,11 +127,13 @@ Window {
 
     Item {
         id: frame
+        objectName: "frame"
 
         anchors.fill: parent
 
         Rectangle {
             id: tooltip
+        objectName: "tooltip"
 
             property string text
 

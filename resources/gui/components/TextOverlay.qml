@@ -71,6 +71,7 @@ MouseArea {
             clip: true
 
             ScrollBar.vertical: ScrollBar {
+                objectName: "scrollBar"
                 policy: scrollArea.contentHeight > scrollArea.height ? ScrollBar.AlwaysOn
                                                                      : ScrollBar.AlwaysOff
             }

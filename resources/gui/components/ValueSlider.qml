@@ -12,6 +12,9 @@ Column {
     property real precision: Number.isInteger(step) ? 0 : 1
     property string tooltipText: ""
 
+    // Both ways without a binding loop: the slider clamps what it is given and reports it back.
+    onCurrentChanged: valueSlider.value = current
+
     Row {
         x: 10
         spacing: 10
@@ -35,10 +38,12 @@ Column {
         TavikSlider {
             id: valueSlider
 
+            objectName: "valueSlider"
             width: parent.width
             from: valueSliderRoot.start
             to: valueSliderRoot.end
-            stepSize: valueSliderRoot.step
+            // The control rounds a dragged value to its step; the step is for keyboard steps only.
+            stepSize: pressed ? 0 : valueSliderRoot.step
             precision: valueSliderRoot.precision
             postfix: valueSliderRoot.unit === "" ? "" : "\u2009" + valueSliderRoot.unit
             value: valueSliderRoot.current
