@@ -1,3 +1,4 @@
+#include "Charts.h"
 #include "Emblems.h"
 #include "Painting.h"
 
@@ -18,6 +19,11 @@ using Group = std::function<void(const QString& root)>;
 const std::map<QString, Group>& groups()
 {
     static const std::map<QString, Group> table {
+        { QStringLiteral("charts"),
+            [](const QString& root) {
+                art::save(art::drawCaseStudyCharts(),
+                    root + QStringLiteral("/gui/overview/graphs.webp"), 100);
+            } },
         { QStringLiteral("emblems"),
             [](const QString& root) {
                 art::save(art::drawSignet(), root + QStringLiteral("/images/TavikSignet.png"));

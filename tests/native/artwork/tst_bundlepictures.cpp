@@ -31,6 +31,7 @@ const Picture pictures[] = {
     { ":/icons/rewind.png", 36, 36, true },
     { ":/images/TavikSignet.png", 448, 370, true },
     { ":/images/germany-grey.webp", 4313, 5865, true },
+    { ":/gui/overview/graphs.webp", 1509, 1009, true },
 };
 
 }
