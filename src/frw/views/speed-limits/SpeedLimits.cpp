@@ -11,6 +11,8 @@ SpeedLimits::SpeedLimits(QObject* parent)
     , m_track(&m_simulator.track(), this)
     , m_nextTrack(&m_simulator.nextTrack(), this)
 {
+    // The speed records reach the scene as sequences; QMetaProperty::read needs both types known.
+    qRegisterMetaType<std::vector<double>>();
     qRegisterMetaType<QList<QList<double>>>();
 
     connect(this, &SpeedLimits::setSpeed, &m_simulator, &Simulator::setSpeed);
