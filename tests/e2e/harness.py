@@ -26,13 +26,6 @@ SCENARIO_BUTTONS = {
 }
 
 
-def _free_display():
-    for number in range(120, 400):
-        if not Path(f"/tmp/.X{number}-lock").exists() and not Path(f"/tmp/.X11-unix/X{number}").exists():
-            return f":{number}"
-    raise RuntimeError("No free X display number.")
-
-
 class Session:
     """One run of the program in a screen of the given size.
 
@@ -55,14 +48,20 @@ class Session:
 
     # -- life cycle -------------------------------------------------------------------------
     def __enter__(self):
-        self.display = _free_display()
+        # The server picks a free display itself, so that tests can run side by side.
+        reader, writer = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0",
+                                 f"{self.width}x{self.height}x24", "-nolisten", "tcp", "-dpi", "96"],
+                                pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._processes.append(xvfb)
+        os.close(writer)
+        with os.fdopen(reader) as numbers:
+            self.display = ":" + numbers.readline().strip()
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
                         LIBGL_ALWAYS_SOFTWARE="1", QT_XCB_GL_INTEGRATION="xcb_glx")
         self.env.pop("QT_QUICK_BACKEND", None)
         self._runtime = tempfile.TemporaryDirectory(prefix="frw-runtime-")
         self.env["XDG_RUNTIME_DIR"] = self._runtime.name
-        xvfb = self._spawn(["Xvfb", self.display, "-screen", "0", f"{self.width}x{self.height}x24",
-                            "-nolisten", "tcp", "-dpi", "96"])
         self._wait(lambda: subprocess.run(["xdpyinfo"], env=self.env, capture_output=True).returncode == 0,
                    10, "the X server to start")
         self._spawn(["openbox", "--sm-disable", "--config-file", str(HERE / "openbox-rc.xml")])
@@ -70,7 +69,6 @@ class Session:
         self._app = subprocess.Popen([self.program, *self.args], env=self.env, stdout=subprocess.PIPE,
                                      stderr=subprocess.STDOUT, text=True, bufsize=1)
         threading.Thread(target=self._read_log, daemon=True).start()
-        self._xvfb = xvfb
         if self.wait_for_window:
             self.wait_for_log(r"^\[I\] Trains departing!$", 30)
             self._wait(lambda: self.window_geometry()[2:] == (self.width, self.height), 20,
