@@ -13,7 +13,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <exception>
 #include <iostream>
 #include <memory>
 
@@ -92,21 +91,26 @@ void registerFonts()
         QFont::insertSubstitutions(arial, families);
 }
 
+int reportFailure(const std::exception& error)
+{
+    try {
+        spdlog::critical("{}", error.what());
+    } catch (...) {
+        std::cerr << "There seems to be an issue with logging via 'spdlog'. Logging with "
+                     "'iostream' instead.\n"
+                  << "The original error is:\n"
+                  << error.what() << std::endl;
+    }
+    return -1;
+}
+
 int run(int argc, char* argv[])
 {
     ArgumentList arguments(argc, argv);
     try {
         return runGuarded(arguments);
     } catch (const std::exception& error) {
-        try {
-            spdlog::critical("{}", error.what());
-        } catch (...) {
-            std::cerr << "There seems to be an issue with logging via 'spdlog'. Logging with "
-                         "'iostream' instead.\n"
-                      << "The original error is:\n"
-                      << error.what() << std::endl;
-        }
-        return -1;
+        return reportFailure(error);
     }
 }
 

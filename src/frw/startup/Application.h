@@ -1,9 +1,15 @@
 #pragma once
 
+#include <exception>
+
 namespace frw::startup {
 
 /** Starts the demonstrator and runs it until its window closes; returns the process exit code. */
 int run(int argc, char* argv[]);
+
+/** Logs an exception that ended the start-up or the event loop; falls back to the standard error
+ *  stream when the log itself fails. Returns the exit code. */
+int reportFailure(const std::exception& error);
 
 /** Registers the bundle's fonts and makes every request for "Arial" find them where Arial is missing. */
 void registerFonts();

@@ -1,0 +1,84 @@
+#include "LogCapture.h"
+
+#include "frw/startup/Application.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QtTest>
+
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void arialResolvesToTheBundledFaces_data();
+    void arialResolvesToTheBundledFaces();
+    void failureIsLoggedAtCriticalLevel();
+    void failingLogFallsBackToStandardError();
+};
+
+void StartupTest::arialResolvesToTheBundledFaces_data()
+{
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("regular") << false << false;
+    QTest::newRow("bold") << true << false;
+    QTest::newRow("bold italic") << true << true;
+    QTest::newRow("italic") << false << true;
+}
+
+void StartupTest::arialResolvesToTheBundledFaces()
+{
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    static const bool registered = (frw::startup::registerFonts(), true);
+    Q_UNUSED(registered);
+
+    QFont font(QStringLiteral("Arial"), 14);
+    font.setBold(bold);
+    font.setItalic(italic);
+    const QFontInfo info(font);
+    const QString family = QFontDatabase().hasFamily(QStringLiteral("Arial"))
+        ? QStringLiteral("Arial")
+        : QStringLiteral("Liberation Sans");
+    QCOMPARE(info.family(), family);
+    QCOMPARE(info.bold(), bold);
+    QCOMPARE(info.italic(), italic);
+}
+
+void StartupTest::failureIsLoggedAtCriticalLevel()
+{
+    LogCapture log;
+    QCOMPARE(frw::startup::reportFailure(std::out_of_range("key 'nodes' not found")), -1);
+    QCOMPARE(log.lines(), std::vector<std::string> { "[C] key 'nodes' not found" });
+}
+
+void StartupTest::failingLogFallsBackToStandardError()
+{
+    LogCapture log;
+    spdlog::default_logger()->set_error_handler(
+        [](const std::string& message) { throw std::runtime_error(message); });
+    std::ostringstream standardError;
+    std::streambuf* previous = std::cerr.rdbuf(standardError.rdbuf());
+    spdlog::default_logger()->sinks().clear();
+    struct ThrowingSink : spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+        void sink_it_(const spdlog::details::log_msg&) override { throw std::runtime_error("sink"); }
+        void flush_() override { }
+    };
+    spdlog::default_logger()->sinks().push_back(std::make_shared<ThrowingSink>());
+
+    const int code = frw::startup::reportFailure(std::runtime_error("the original"));
+    std::cerr.rdbuf(previous);
+
+    QCOMPARE(code, -1);
+    QCOMPARE(QString::fromStdString(standardError.str()),
+        QStringLiteral("There seems to be an issue with logging via 'spdlog'. Logging with "
+                       "'iostream' instead.\nThe original error is:\nthe original\n"));
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
