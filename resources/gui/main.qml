@@ -21,7 +21,14 @@ Window {
     width: 1280
     height: 720
     visible: true
-    Component.onCompleted: showMaximized()
+    Component.onCompleted: {
+        if (Kiosk.fullScreen) {
+            isFullscreen = true;
+            showFullScreen();
+        } else {
+            showMaximized();
+        }
+    }
 
     AppInfo {
         id: appInfo
@@ -106,6 +113,23 @@ Window {
 
         FileReader {
             id: legalReader
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: Kiosk.idleResetSeconds > 0
+
+        sourceComponent: IdleCountdown {
+            // The overview with its introduction open is where a reset would lead anyway.
+            needed: readOverviewText || legalTextRoot.visible
+                    || pageLoader.source.toString() !== Qt.resolvedUrl("overview.qml").toString()
+            onExpired: {
+                legalTextRoot.close();
+                readOverviewText = false;
+                pageLoader.source = "";
+                pageLoader.source = "overview.qml";
+            }
         }
     }
 

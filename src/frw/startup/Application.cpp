@@ -2,9 +2,11 @@
 
 #include "ArgumentList.h"
 #include "MessageHandler.h"
+#include "SingleInstance.h"
 #include "TypeRegistration.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
@@ -36,9 +38,17 @@ namespace {
         spdlog::set_pattern("%^[%L] %$%v", spdlog::pattern_time_type::local);
         qInstallMessageHandler(handleMessage);
         prepareEnvironment();
+        SingleInstance instance;
+        if (!instance.acquire()) {
+            spdlog::critical("Another demonstrator is already running on this display! Terminating.");
+            return -1;
+        }
         spdlog::info("Starting Demonstrator!");
         QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
         auto application = std::make_unique<QApplication>(arguments.count(), arguments.values());
+        const auto options = utils::ExhibitOptions::fromArguments(QApplication::arguments());
+        if (options.hideCursor)
+            QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
 
         spdlog::info("Registering Fonts.");
         registerFonts();
@@ -48,7 +58,7 @@ namespace {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/TavikSignet.png")));
 
         spdlog::info("Registering types.");
-        registerTypes();
+        registerTypes(options);
 
         spdlog::info("Setting format.");
         auto format = std::make_unique<QSurfaceFormat>();

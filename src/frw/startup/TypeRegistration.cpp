@@ -2,13 +2,14 @@
 
 #include "frw/io/FileReader.h"
 #include "frw/utils/AppInfo.h"
+#include "frw/utils/Kiosk.h"
 #include "frw/views/speed-limits/SpeedLimits.h"
 
 #include <QtQml>
 
 namespace frw {
 
-void registerTypes()
+void registerTypes(const utils::ExhibitOptions& options)
 {
     qmlRegisterType<speedlimits::SpeedLimits>("SpeedLimits", 1, 0, "SpeedLimitsModel");
     qRegisterMetaType<speedlimits::TrackSegmentListViewModel*>("TrackSegmentListViewModel*");
@@ -16,6 +17,9 @@ void registerTypes()
     qRegisterMetaType<speedlimits::TrainListViewModel*>("TrainListViewModel*");
     qmlRegisterType<io::FileReader>("IO", 1, 0, "FileReader");
     qmlRegisterType<utils::AppInfo>("App", 1, 0, "AppInfo");
+    // Owned by the engine that first asks for it.
+    qmlRegisterSingletonType<utils::Kiosk>("App", 1, 0, "Kiosk",
+        [options](QQmlEngine*, QJSEngine*) -> QObject* { return new utils::Kiosk(options); });
 }
 
 } // namespace frw

@@ -1,0 +1,29 @@
+#include "ExhibitOptions.h"
+
+#include <spdlog/spdlog.h>
+
+namespace frw::utils {
+
+ExhibitOptions ExhibitOptions::fromArguments(const QStringList& arguments)
+{
+    static const QString idleReset = QStringLiteral("--idle-reset=");
+    ExhibitOptions options;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--hide-cursor")) {
+            options.hideCursor = true;
+        } else if (argument == QLatin1String("--full-screen")) {
+            options.fullScreen = true;
+        } else if (argument.startsWith(idleReset)) {
+            bool isNumber = false;
+            const int seconds = argument.mid(idleReset.size()).toInt(&isNumber);
+            if (isNumber && seconds > 0)
+                options.idleResetSeconds = seconds;
+            else
+                spdlog::warn("Ignoring {}: expected a whole number of seconds above 0.",
+                    argument.toStdString());
+        }
+    }
+    return options;
+}
+
+} // namespace frw::utils

@@ -1,0 +1,74 @@
+"""How the program behaves as an unattended exhibit: one instance per screen, idle reset, kiosk start."""
+
+import subprocess
+import time
+import unittest
+
+from harness import Session
+
+
+def start_second(session, *args):
+    return subprocess.Popen([session.program, *args], env=session.env, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True)
+
+
+class ExhibitTest(unittest.TestCase):
+    def test_idle_page_counts_down_and_returns_to_the_map(self):
+        with Session(1600, 900, args=["--idle-reset=2"]) as session:
+            session.settle(3.0)
+            self.assertNotIn("counting down", "\n".join(session.log),
+                             "the first page with its introduction needs no reset")
+            session.open_scenario("Brake Curves")
+            session.wait_for_log(r"^\[I\] No input for 2 s: counting down to the map\.$", 10)
+            session.settle(1.5)
+            session.screenshot("exhibit-countdown")
+            session.wait_for_log(r"^\[I\] Returning to the map\.$", 15)
+            session.settle(1.0)
+            session.screenshot("exhibit-after-reset")
+
+    def test_input_during_the_countdown_cancels_it(self):
+        with Session(1600, 900, args=["--idle-reset=2"]) as session:
+            session.open_scenario("Brake Curves")
+            session.wait_for_log(r"counting down to the map", 10)
+            session.click(*session.at("center", 0, 60))  # the "Stay" button
+            session.wait_for_log(r"^\[I\] Countdown to the map cancelled\.$", 5)
+            session.settle(1.0)
+            self.assertNotIn("[I] Returning to the map.", session.log)
+
+    def test_second_instance_on_the_same_display_ends_at_once(self):
+        with Session(1600, 900) as session:
+            second = start_second(session)
+            output, _ = second.communicate(timeout=20)
+            self.assertEqual(second.returncode, 255, output)
+            self.assertIn("[C] Another demonstrator is already running on this display! Terminating.",
+                          output.splitlines())
+            self.assertNotIn("[I] Trains departing!", output)
+            self.assertTrue(session.running())
+
+    def test_lock_of_a_crashed_instance_does_not_block_the_next_start(self):
+        with Session(1600, 900) as session:
+            session._app.kill()
+            session._app.wait()
+            second = start_second(session)
+            try:
+                deadline = time.monotonic() + 30
+                lines = []
+                for line in second.stdout:
+                    lines.append(line.rstrip())
+                    if line.startswith("[I] Trains departing!") or time.monotonic() > deadline:
+                        break
+                self.assertIn("[I] Trains departing!", lines)
+            finally:
+                second.kill()
+                second.wait()
+
+    def test_kiosk_start_is_full_screen_without_a_cursor(self):
+        with Session(1600, 900, args=["--full-screen", "--hide-cursor"]) as session:
+            state = subprocess.run(["xprop", "-id", session.window_id(), "_NET_WM_STATE"],
+                                   env=session.env, capture_output=True, text=True).stdout
+            self.assertIn("FULLSCREEN", state)
+            session.screenshot("exhibit-kiosk")
+
+
+if __name__ == "__main__":
+    unittest.main()

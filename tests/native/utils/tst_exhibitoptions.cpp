@@ -1,0 +1,64 @@
+#include "../startup/LogCapture.h"
+
+#include "frw/utils/ExhibitOptions.h"
+
+#include <QtTest>
+
+using frw::utils::ExhibitOptions;
+
+class ExhibitOptionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsTheCommandLine_data();
+    void readsTheCommandLine();
+};
+
+void ExhibitOptionsTest::readsTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("idleResetSeconds");
+    QTest::addColumn<bool>("hideCursor");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<int>("warnings");
+
+    const QString program = QStringLiteral("ferrowline");
+    QTest::newRow("all off") << QStringList { program } << 0 << false << false << 0;
+    QTest::newRow("framework arguments are left alone")
+        << QStringList { program, QStringLiteral("-platform"), QStringLiteral("xcb") } << 0 << false
+        << false << 0;
+    QTest::newRow("all on")
+        << QStringList { program, QStringLiteral("--idle-reset=90"), QStringLiteral("--hide-cursor"),
+               QStringLiteral("--full-screen") }
+        << 90 << true << true << 0;
+    QTest::newRow("idle reset not a number")
+        << QStringList { program, QStringLiteral("--idle-reset=soon") } << 0 << false << false << 1;
+    QTest::newRow("idle reset of zero")
+        << QStringList { program, QStringLiteral("--idle-reset=0") } << 0 << false << false << 1;
+    QTest::newRow("idle reset without a value")
+        << QStringList { program, QStringLiteral("--idle-reset=") } << 0 << false << false << 1;
+    QTest::newRow("the last idle reset counts")
+        << QStringList { program, QStringLiteral("--idle-reset=5"), QStringLiteral("--idle-reset=7") }
+        << 7 << false << false << 0;
+}
+
+void ExhibitOptionsTest::readsTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, idleResetSeconds);
+    QFETCH(bool, hideCursor);
+    QFETCH(bool, fullScreen);
+    QFETCH(int, warnings);
+
+    LogCapture log;
+    const ExhibitOptions options = ExhibitOptions::fromArguments(arguments);
+    QCOMPARE(options.idleResetSeconds, idleResetSeconds);
+    QCOMPARE(options.hideCursor, hideCursor);
+    QCOMPARE(options.fullScreen, fullScreen);
+    QCOMPARE(int(log.lines().size()), warnings);
+    for (const std::string& line : log.lines())
+        QVERIFY(line.rfind("[W] Ignoring --idle-reset=", 0) == 0);
+}
+
+QTEST_GUILESS_MAIN(ExhibitOptionsTest)
+#include "tst_exhibitoptions.moc"
