@@ -11,10 +11,15 @@ fi
 screenshot=$PWD/build/screenshots/run.png
 mkdir -p "$(dirname "$screenshot")"
 echo "No display found: starting the demonstrator in a virtual X server (1920x1080) for 15 s."
-export DISPLAY=:97 XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp &
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+displays=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$displays" &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+while [[ ! -s $displays ]]; do sleep 0.1; done
+export DISPLAY=":$(cat "$displays")"
+openbox --sm-disable --config-file tests/e2e/openbox-rc.xml 2>/dev/null &
+window_manager=$!
+trap 'kill "$window_manager" "$xvfb" 2>/dev/null || true; rm -f "$displays"' EXIT
 sleep 1
 build/ferrowline "$@" &
 program=$!
