@@ -1,0 +1,43 @@
+import QtQuick 2.15
+
+// The whole line seen from above as one item, one tile per tile length: lanes, tiles and trains are
+// laid out in its pixels. Its camera scales and shifts it so that the stretch from cameraMargin
+// behind `rearmost` to cameraMargin beyond `foremost` (map pixels) fills viewFraction of the view,
+// never drawn larger than maxScale.
+Item {
+    id: trackMapRoot
+
+    // Drawn size of one tile; the scenes use the window's size.
+    property real imageWidth
+    property real imageHeight
+    property real imageLengthMeters: 114
+    property real lineLengthMeters
+    readonly property int trackSegments: Math.floor(lineLengthMeters / imageLengthMeters)
+    // From the pictures' native 3840 × 2160 pixels to the drawn tile size.
+    readonly property real imageScaleW: imageWidth / 3840
+    readonly property real imageScaleH: imageHeight / 2160
+
+    property real rearmost: 0
+    property real foremost: 0
+    property real cameraMargin: 500
+    property real viewFraction: 1
+    property real maxScale: Infinity
+    readonly property real leftBound: rearmost - cameraMargin
+    readonly property real rightBound: foremost + cameraMargin
+    readonly property real visibleRegion: rightBound - leftBound
+    // Pictures are decoded no larger than the map can ever draw them.
+    readonly property real decodeScale: Math.min(maxScale, 1)
+
+    function meterToPixel(meters) {
+        return meters * width / lineLengthMeters;
+    }
+
+    function meterToPercent(meters) {
+        return meters / lineLengthMeters;
+    }
+
+    width: trackSegments * imageWidth
+    transformOrigin: Item.Left
+    scale: Math.min(viewFraction * imageWidth / visibleRegion, maxScale)
+    x: -scale * leftBound
+}
