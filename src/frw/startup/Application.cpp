@@ -47,8 +47,7 @@ namespace {
         QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
         auto application = std::make_unique<QApplication>(arguments.count(), arguments.values());
         const auto options = utils::ExhibitOptions::fromArguments(QApplication::arguments());
-        if (options.hideCursor)
-            QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+        applyCursorOption(options);
 
         spdlog::info("Registering Fonts.");
         registerFonts();
@@ -84,6 +83,13 @@ namespace {
     }
 
 } // namespace
+
+void applyCursorOption(const utils::ExhibitOptions& options)
+{
+    // An override cursor wins over every item's cursor shape.
+    if (options.hideCursor)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+}
 
 void registerFonts()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frw/utils/ExhibitOptions.h"
+
 #include <exception>
 
 namespace frw::startup {
@@ -10,6 +12,9 @@ int run(int argc, char* argv[]);
 /** Logs an exception that ended the start-up or the event loop; falls back to the standard error
  *  stream when the log itself fails. Returns the exit code. */
 int reportFailure(const std::exception& error);
+
+/** Hides the mouse cursor everywhere, the scenes' own cursor shapes included, when the options ask for it. */
+void applyCursorOption(const utils::ExhibitOptions& options);
 
 /** Registers the bundle's fonts and makes every request for "Arial" find them where Arial is missing. */
 void registerFonts();

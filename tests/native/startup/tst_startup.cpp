@@ -17,6 +17,7 @@ class StartupTest : public QObject {
 private slots:
     void arialResolvesToTheBundledFaces_data();
     void arialResolvesToTheBundledFaces();
+    void hiddenCursorOverridesEveryShape();
     void failureIsLoggedAtCriticalLevel();
     void failingLogFallsBackToStandardError();
 };
@@ -48,6 +49,18 @@ void StartupTest::arialResolvesToTheBundledFaces()
     QCOMPARE(info.family(), family);
     QCOMPARE(info.bold(), bold);
     QCOMPARE(info.italic(), italic);
+}
+
+void StartupTest::hiddenCursorOverridesEveryShape()
+{
+    frw::startup::applyCursorOption({});
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    frw::utils::ExhibitOptions options;
+    options.hideCursor = true;
+    frw::startup::applyCursorOption(options);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void StartupTest::failureIsLoggedAtCriticalLevel()
