@@ -36,6 +36,7 @@ private slots:
     void equalSpeedIsNotForwarded();
     void nextRunSettingsAreReadBack();
     void nextRunAnnouncesTheNewRun();
+    void nextRunInTheFirstSecondShowsTheNewLimits();
     void boundsFollowTheTrains();
     void trainRounding_data();
     void trainRounding();
@@ -170,14 +171,14 @@ void TestSpeedLimitsModel::nextRunAnnouncesTheNewRun()
 
     model.nextRun();
     QCOMPARE(restarted.count(), 1);
-    QCOMPARE(trackLayout.count(), 0);
+    QCOMPARE(trackLayout.count(), 1);
     QCOMPARE(model.mcts()->position(), 0.0);
     QCOMPARE(model.mcts()->speed(), 50);
 
     // The next tick sees the clock fall: the run is announced to the scene.
     tick(model);
     QCOMPARE(restarted.count(), 2);
-    QCOMPARE(trackLayout.count(), 1);
+    QCOMPARE(trackLayout.count(), 2);
     QCOMPARE(numTrainsChanged.count(), 1);
     QCOMPARE(model.simulationTime(), 0);
     QCOMPARE(model.vcts()->rowCount(), 6);
@@ -186,6 +187,21 @@ void TestSpeedLimitsModel::nextRunAnnouncesTheNewRun()
     tick(model, 2);
     QVERIFY(model.mcts()->position() > 0);
     QCOMPARE(restarted.count(), 2);
+}
+
+void TestSpeedLimitsModel::nextRunInTheFirstSecondShowsTheNewLimits()
+{
+    SpeedLimits model;
+    tick(model, 5); // 320 ms: the clock will not be seen to fall
+    auto* nextTrack = model.nextTrack();
+    QVERIFY(nextTrack->setData(nextTrack->index(2), 280.0, 258));
+    QSignalSpy trackLayout(model.track(), &QAbstractItemModel::layoutChanged);
+    QVERIFY(trackLayout.isValid());
+
+    model.nextRun();
+    tick(model, 3);
+    QCOMPARE(trackLayout.count(), 1);
+    QCOMPARE(model.track()->data(model.track()->index(2), 258).toDouble(), 280.0);
 }
 
 void TestSpeedLimitsModel::boundsFollowTheTrains()

@@ -116,6 +116,9 @@ double SpeedLimits::mctsTime() const
 void SpeedLimits::nextRun()
 {
     emit restart();
+    // Within the first simulated second the clock does not fall on the next tick, so the scene
+    // would keep showing the old limits for the whole run; tell it here.
+    emit m_track.layoutChanged();
 }
 
 void SpeedLimits::simulate(int deltaT)

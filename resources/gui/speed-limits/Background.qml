@@ -1,0 +1,34 @@
+import QtQuick 2.15
+
+// A strip of five backdrops, one window wide each, drifting slowly with the route.
+Item {
+    id: backgroundRoot
+
+    // The scene whose window size and mapping the strip follows.
+    property Item scene
+
+    width: 5 * scene.imageWidth
+    height: scene.imageHeight
+    x: scene.pixelPosition(36) / 20 - width / 2
+
+    Row {
+        anchors.bottom: parent.bottom
+
+        Repeater {
+            model: 5
+
+            Image {
+                readonly property int imageNumber: Math.floor(Math.random() * 4 + 1)
+
+                anchors.bottom: parent.bottom
+                width: backgroundRoot.scene.imageWidth
+                height: backgroundRoot.height
+                source: "../../images/parallax/Background-" + imageNumber + ".webp"
+                fillMode: Image.PreserveAspectFit
+                verticalAlignment: Image.AlignBottom
+                asynchronous: true
+                mipmap: true
+            }
+        }
+    }
+}
