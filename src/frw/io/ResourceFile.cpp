@@ -5,6 +5,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <string>
+
 namespace frw::io {
 
 QString readResourceText(const QString& path)
@@ -21,7 +23,43 @@ QString readResourceText(const QString& path)
 
 nlohmann::json loadJsonResource(const QString& path)
 {
-    return nlohmann::json::parse(readResourceText(path).toStdString());
+    const std::string text = readResourceText(path).toStdString();
+    // The parser takes a NUL character for the end of the input and would accept what follows it.
+    if (const auto nul = text.find('\0'); nul != std::string::npos)
+        throw nlohmann::json::parse_error::create(101, nul + 1,
+            "syntax error while parsing value - invalid literal; last read: '<U+0000>'", nullptr);
+    return nlohmann::json::parse(text);
+}
+
+namespace {
+
+    [[noreturn]] void wrongType(const char* expected, const nlohmann::json& value)
+    {
+        throw nlohmann::json::type_error::create(302,
+            std::string("type must be ") + expected + ", but is " + value.type_name(), &value);
+    }
+
+} // namespace
+
+double jsonNumber(const nlohmann::json& value)
+{
+    if (!value.is_number())
+        wrongType("number", value);
+    return value.get<double>();
+}
+
+const nlohmann::json::object_t& jsonObject(const nlohmann::json& value)
+{
+    if (!value.is_object())
+        wrongType("object", value);
+    return value.get_ref<const nlohmann::json::object_t&>();
+}
+
+const nlohmann::json::array_t& jsonArray(const nlohmann::json& value)
+{
+    if (!value.is_array())
+        wrongType("array", value);
+    return value.get_ref<const nlohmann::json::array_t&>();
 }
 
 } // namespace frw::io
