@@ -1,0 +1,12 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace frw::overview {
+
+/** A segment id of the data files as text: a non-negative integer as its decimal digits, or a string. */
+std::string segmentId(const nlohmann::json& value);
+
+} // namespace frw::overview
