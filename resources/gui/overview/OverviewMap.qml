@@ -1,0 +1,126 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "components"
+
+// Germany with the network and the replayed wagons drawn at their geographic positions. The
+// picture is drawn in normalised spherical Mercator with its edges on the four bounds below.
+Item {
+    id: overviewMapRoot
+
+    readonly property alias touchMap: touchMap
+    readonly property real mapHorizontalMargin: (mapImage.width - mapImage.paintedWidth) / 2
+    readonly property real mapVerticalMargin: (mapImage.height - mapImage.paintedHeight) / 2
+    readonly property real northernBound: projectedLatitude(55.0583148)
+    readonly property real southernBound: projectedLatitude(47.2700983)
+    readonly property real westernBound: projectedLongitude(5.8663696)
+    readonly property real easternBound: projectedLongitude(15.0415436)
+    readonly property real longitudeSize: easternBound - westernBound
+    // Negative: the projected value falls towards the north.
+    readonly property real latitudeSize: northernBound - southernBound
+
+    function projectedLongitude(longitude) {
+        return (longitude + 180) / 360;
+    }
+
+    function projectedLatitude(latitude) {
+        const phi = latitude * Math.PI / 180;
+        return (1 - Math.log(Math.tan(phi) + 1 / Math.cos(phi)) / Math.PI) / 2;
+    }
+
+    // Both relative to the painted picture's top-left corner.
+    function xFromLong(longitude) {
+        return (projectedLongitude(longitude) - westernBound) / longitudeSize * mapImage.paintedWidth;
+    }
+
+    function yFromLat(latitude) {
+        return mapImage.paintedHeight
+                - (projectedLatitude(latitude) - southernBound) / latitudeSize * mapImage.paintedHeight;
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: mapImage.status !== Image.Ready
+    }
+
+    TouchMap {
+        id: touchMap
+
+        mapWidth: overviewMapRoot.width
+        mapHeight: overviewMapRoot.height
+        visible: mapImage.status === Image.Ready
+
+        Image {
+            id: mapImage
+
+            anchors.fill: parent
+            source: "../../images/germany-grey.webp"
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+            cache: true
+            mipmap: true
+            smooth: true
+        }
+
+        Item {
+            id: paintedMap
+
+            anchors.fill: mapImage
+            anchors.leftMargin: overviewMapRoot.mapHorizontalMargin
+            anchors.rightMargin: overviewMapRoot.mapHorizontalMargin
+            anchors.topMargin: overviewMapRoot.mapVerticalMargin
+            anchors.bottomMargin: overviewMapRoot.mapVerticalMargin
+
+            ListView {
+                anchors.fill: parent
+                interactive: false
+                model: overviewModel.nodes
+
+                delegate: Node {
+                    latitude: model.latitude
+                    longitude: model.longitude
+                    uid: model.uid
+                }
+            }
+
+            ListView {
+                anchors.fill: parent
+                interactive: false
+                model: overviewModel.tracks
+
+                delegate: Track {
+                    xStart: overviewMapRoot.xFromLong(model.startLon)
+                    yStart: overviewMapRoot.yFromLat(model.startLat)
+                    xEnd: overviewMapRoot.xFromLong(model.endLon)
+                    yEnd: overviewMapRoot.yFromLat(model.endLat)
+                    length: model.length
+                }
+            }
+
+            ListView {
+                anchors.fill: parent
+                interactive: false
+                model: overviewModel.stations
+
+                delegate: Station {
+                    latitude: model.latitude
+                    longitude: model.longitude
+                    name: model.name
+                    displayName: model.displayName
+                    showLeft: model.showLeft
+                }
+            }
+
+            ListView {
+                anchors.fill: parent
+                interactive: false
+                model: overviewModel.trains
+
+                delegate: Train {
+                    latitude: model.lat
+                    longitude: model.lon
+                    trainId: model.trainId
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick 2.15
+import "../../theme"
+
+// A junction or station of the network; only its position follows the map's zoom, not its size.
+Item {
+    id: nodeRoot
+
+    property real latitude
+    property real longitude
+    property string uid
+
+    z: 15
+
+    Rectangle {
+        objectName: "symbol"
+
+        x: overviewMapRoot.xFromLong(nodeRoot.longitude) - radius
+        y: overviewMapRoot.yFromLat(nodeRoot.latitude) - radius
+        width: 2 * radius
+        height: 2 * radius
+        radius: 5
+        scale: widgetScale
+        color: TavikTheme.highlightYellow
+        border.color: "black"
+    }
+}
