@@ -32,6 +32,21 @@ const Picture pictures[] = {
     { ":/images/TavikSignet.png", 448, 370, true },
     { ":/images/germany-grey.webp", 4313, 5865, true },
     { ":/gui/overview/graphs.webp", 1509, 1009, true },
+    { ":/images/HST_Back.png", 2049, 460, true },
+    { ":/images/HST_Middle.png", 1976, 460, true },
+    { ":/images/HST_Front.png", 2049, 460, true },
+    { ":/images/HST_Complete.png", 1200, 105, true },
+    { ":/images/Station.png", 1851, 146, true },
+    { ":/images/Station-large.png", 1851, 213, true },
+    { ":/images/parallax/Background-1.webp", 3840, 2160, false },
+    { ":/images/parallax/Background-2.webp", 3840, 2160, false },
+    { ":/images/parallax/Background-3.webp", 3840, 2160, false },
+    { ":/images/parallax/Background-4.webp", 3840, 2160, false },
+    { ":/images/parallax/Background-5.webp", 3840, 2160, false },
+    { ":/images/parallax/Foreground-1.webp", 3840, 2160, true },
+    { ":/images/parallax/Foreground-2.webp", 3840, 2160, true },
+    { ":/images/parallax/Foreground-3.webp", 3840, 2160, true },
+    { ":/images/parallax/Foreground-4.webp", 3840, 2160, true },
 };
 
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace art {
+
+/** A seeded generator whose numbers are the same with every standard library. */
+class Random {
+public:
+    explicit Random(std::uint32_t seed)
+        : m_engine(seed)
+    {
+    }
+
+    /** Uniform in [low, high). */
+    double uniform(double low, double high)
+    {
+        return low + (high - low) * (double(m_engine()) / 4294967296.0);
+    }
+
+    /** Uniform whole number in [low, high]. */
+    int between(int low, int high) { return low + int(m_engine() % std::uint32_t(high - low + 1)); }
+
+    bool chance(double probability) { return uniform(0, 1) < probability; }
+
+private:
+    std::mt19937 m_engine;
+};
+
+}
