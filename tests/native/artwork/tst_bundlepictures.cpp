@@ -47,6 +47,19 @@ const Picture pictures[] = {
     { ":/images/parallax/Foreground-2.webp", 3840, 2160, true },
     { ":/images/parallax/Foreground-3.webp", 3840, 2160, true },
     { ":/images/parallax/Foreground-4.webp", 3840, 2160, true },
+    { ":/images/top-down/E1-Hintergrund-TV-1.webp", 3840, 2160, false },
+    { ":/images/top-down/E1-Hintergrund-TV-2.webp", 3840, 2160, false },
+    { ":/images/top-down/E1-Hintergrund-TV-3.webp", 3840, 2160, false },
+    { ":/images/top-down/E1-Hintergrund-TV-4.webp", 3840, 2160, false },
+    { ":/images/top-down/E1-Hintergrund-TV-5.webp", 3840, 2160, false },
+    { ":/images/top-down/E2-Einzelschiene TV.webp", 3840, 2160, true },
+    { ":/images/top-down/E2-Doppelschiene TV.webp", 3840, 2160, true },
+    { ":/images/top-down/E2-Weiche 1zu2-TopView.webp", 3840, 2160, true },
+    { ":/images/top-down/E2-Weiche 2zu1-TopView.webp", 3840, 2160, true },
+    { ":/images/top-down/E6-Bahnhof-Doppel.webp", 3840, 2160, true },
+    { ":/images/top-down/E3-Triebwagen rechts.webp", 848, 178, true },
+    { ":/images/top-down/E4-Mittelwagen.webp", 848, 178, true },
+    { ":/images/top-down/E5-Triebwagen links.webp", 848, 178, true },
 };
 
 }
