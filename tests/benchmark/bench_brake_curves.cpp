@@ -1,0 +1,313 @@
+// Times the Brake Curves page in a real window: one recomputation of the curves, and the frame
+// intervals while a slider is dragged with real pointer events (xdotool). Prints figures and
+// judges nothing; run it on a display of its own, e.g. DISPLAY=:NN bench_brake_curves [width height].
+#include "frw/startup/Application.h"
+#include "frw/startup/TypeRegistration.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QFont>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSurfaceFormat>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+void printFigures(const char* what, std::vector<double> values)
+{
+    if (values.empty()) {
+        std::printf("%-44s no samples\n", what);
+        return;
+    }
+    std::sort(values.begin(), values.end());
+    double sum = 0;
+    for (double value : values)
+        sum += value;
+    const auto at = [&values](double fraction) {
+        return values[std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()))];
+    };
+    std::printf("%-44s n %5zu  mean %7.3f  median %7.3f  p95 %7.3f  max %7.3f ms\n", what,
+        values.size(), sum / values.size(), at(0.5), at(0.95), values.back());
+}
+
+double milliseconds(const QElapsedTimer& timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+QQuickItem* sliderIn(QObject* valueSlider)
+{
+    for (auto* item : valueSlider->findChildren<QQuickItem*>()) {
+        if (item->inherits("QQuickSlider"))
+            return item;
+    }
+    return nullptr;
+}
+
+/** Sets the sliders, by name, to the given values. */
+void setSliders(QObject* page, const std::vector<std::pair<const char*, double>>& values)
+{
+    for (const auto& [name, value] : values)
+        page->findChild<QObject*>(QString::fromLatin1(name))->setProperty("current", value);
+}
+
+const std::vector<std::pair<const char*, double>> initialSettings = { { "delaySlider", 0 },
+    { "speedSlider", 200 }, { "speedInaccuracySlider", 0 }, { "positionInaccuracySlider", 0 },
+    { "breakPowerSlider", 14 }, { "trainLengthSlider", 150 } };
+const std::vector<std::pair<const char*, double>> farSettings = { { "delaySlider", 5 },
+    { "speedSlider", 360 }, { "speedInaccuracySlider", 36 }, { "positionInaccuracySlider", 500 },
+    { "breakPowerSlider", 10 }, { "trainLengthSlider", 300 } };
+
+void timeCalculation(QQmlEngine& engine)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\n"
+                      "import \"qrc:/gui/brake-curves/calculations.js\" as Calc\n"
+                      "QtObject { function run(power, speed, inaccuracy, offset) {\n"
+                      "    return Calc.calculateBreakCurve(power, Calc.TOTAL_MASS, speed,\n"
+                      "                                    inaccuracy, offset).positions.length;\n"
+                      "} }\n",
+        QUrl(QStringLiteral("qrc:/bench/Calculation.qml")));
+    std::unique_ptr<QObject> probe(component.create());
+    if (!probe) {
+        std::printf("%s\n", qPrintable(component.errorString()));
+        return;
+    }
+    struct Case {
+        const char* what;
+        double power, speed, inaccuracy, offset;
+    };
+    for (const Case& c : { Case { "curve at the initial settings", 14e6, 200 / 3.6, 0, 150 },
+             Case { "curve at the far settings", 10e6, 100, 20, 800 } }) {
+        std::vector<double> times;
+        QVariant samples;
+        for (int i = 0; i < 300; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            QMetaObject::invokeMethod(probe.get(), "run", Q_RETURN_ARG(QVariant, samples),
+                Q_ARG(QVariant, c.power), Q_ARG(QVariant, c.speed), Q_ARG(QVariant, c.inaccuracy),
+                Q_ARG(QVariant, c.offset));
+            times.push_back(milliseconds(timer));
+        }
+        const QByteArray label = QByteArray(c.what) + " (" + QByteArray::number(samples.toInt())
+            + " samples)";
+        printFigures(label.constData(), times);
+    }
+}
+
+/** A whole page update: both curves, the three series, the axes and the labels. */
+void timePageUpdate(QObject* page, const char* what,
+    const std::vector<std::pair<const char*, double>>& settings)
+{
+    setSliders(page, settings);
+    auto* speed = page->findChild<QObject*>(QStringLiteral("speedSlider"));
+    const double top = speed->property("current").toDouble();
+    std::vector<double> times;
+    for (int i = 0; i < 200; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        speed->setProperty("current", top - (i % 2 == 0 ? 0.5 : 0.0));
+        times.push_back(milliseconds(timer));
+        QCoreApplication::processEvents();
+    }
+    printFigures(what, times);
+}
+
+/** Counts a signal of the page. */
+class Counter : public QObject {
+    Q_OBJECT
+
+public:
+    int count = 0;
+
+public slots:
+    void add() { ++count; }
+};
+
+/** Frame swaps and the start of each frame's synchronisation, taken on the render thread. */
+class FrameRecorder {
+public:
+    explicit FrameRecorder(QQuickWindow* window)
+        : window(window)
+    {
+        clock.start();
+        swapped = QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [this] { record(swaps); },
+            Qt::DirectConnection);
+        synchronizing = QObject::connect(
+            window, &QQuickWindow::beforeSynchronizing, window, [this] { record(starts); },
+            Qt::DirectConnection);
+    }
+
+    ~FrameRecorder()
+    {
+        QObject::disconnect(swapped);
+        QObject::disconnect(synchronizing);
+    }
+
+    qint64 now() const { return clock.nsecsElapsed(); }
+
+    void print(qint64 from, qint64 to)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        std::vector<double> intervals;
+        std::vector<double> frameTimes;
+        for (size_t i = 1; i < swaps.size(); ++i) {
+            if (swaps[i - 1] >= from && swaps[i] <= to)
+                intervals.push_back((swaps[i] - swaps[i - 1]) / 1e6);
+        }
+        for (qint64 swap : swaps) {
+            const auto began = std::upper_bound(starts.begin(), starts.end(), swap);
+            if (swap >= from && swap <= to && began != starts.begin())
+                frameTimes.push_back((swap - *(began - 1)) / 1e6);
+        }
+        printFigures("  frame interval", intervals);
+        printFigures("  synchronising and drawing one frame", frameTimes);
+    }
+
+private:
+    void record(std::vector<qint64>& into)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        into.push_back(clock.nsecsElapsed());
+    }
+
+    QQuickWindow* window;
+    QElapsedTimer clock;
+    std::mutex mutex;
+    std::vector<qint64> swaps;
+    std::vector<qint64> starts;
+    QMetaObject::Connection swapped;
+    QMetaObject::Connection synchronizing;
+};
+
+/** Redraws the unchanged page for two seconds: what a frame costs on this display at all. */
+void timeIdleFrames(QQuickWindow* window)
+{
+    FrameRecorder frames(window);
+    QTimer redraw;
+    redraw.setInterval(1);
+    QObject::connect(&redraw, &QTimer::timeout, window, &QQuickWindow::update);
+    const qint64 start = frames.now();
+    redraw.start();
+    QTest::qWait(2000);
+    redraw.stop();
+    std::printf("redrawing the unchanged page:\n");
+    frames.print(start, frames.now());
+}
+
+/** Drags the speed handle to and fro for a few seconds with real pointer events that a mouse
+ *  reporting every 8 ms would send; the program sees them as from any other mouse. */
+void timeDrag(QQuickWindow* window, QObject* page, const char* what,
+    const std::vector<std::pair<const char*, double>>& settings)
+{
+    setSliders(page, settings);
+    QTest::qWait(300);
+    QQuickItem* slider = sliderIn(page->findChild<QObject*>(QStringLiteral("speedSlider")));
+    auto* handle = qvariant_cast<QQuickItem*>(slider->property("handle"));
+    const QPoint centre = window->mapToGlobal(
+        handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint());
+    const int left = window->mapToGlobal(slider->mapToScene(QPointF(slider->width() * 0.1, 0)).toPoint()).x();
+    const int right = window->mapToGlobal(slider->mapToScene(QPointF(slider->width() * 0.9, 0)).toPoint()).x();
+
+    QStringList script = { QStringLiteral("mousemove"), QString::number(centre.x()),
+        QString::number(centre.y()), QStringLiteral("mousedown"), QStringLiteral("1") };
+    int x = centre.x();
+    int direction = x > (left + right) / 2 ? -1 : 1;
+    const int moves = 500;
+    for (int i = 0; i < moves; ++i) {
+        x += direction * 5;
+        if (x > right)
+            direction = -1;
+        if (x < left)
+            direction = 1;
+        script << QStringLiteral("sleep") << QStringLiteral("0.008") << QStringLiteral("mousemove")
+               << QString::number(x) << QString::number(centre.y());
+    }
+    script << QStringLiteral("mouseup") << QStringLiteral("1");
+
+    FrameRecorder frames(window);
+    Counter recomputations;
+    QObject::connect(page, SIGNAL(curveTwoChanged()), &recomputations, SLOT(add()));
+
+    QProcess pointer;
+    const qint64 start = frames.now();
+    pointer.start(QStringLiteral("xdotool"), script);
+    if (!pointer.waitForStarted()) {
+        std::printf("%s: xdotool is missing\n", what);
+        return;
+    }
+    while (pointer.state() != QProcess::NotRunning)
+        QTest::qWait(20);
+    const qint64 end = frames.now();
+    QObject::disconnect(page, nullptr, &recomputations, nullptr);
+
+    std::printf("%s: %d pointer moves, %d recomputations in %.1f s\n", what, moves,
+        recomputations.count, (end - start) / 1e9);
+    frames.print(start, end);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_SCALE_FACTOR", "1");
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
+    QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const int width = arguments.size() > 2 ? arguments.at(1).toInt() : 1600;
+    const int height = arguments.size() > 2 ? arguments.at(2).toInt() : 900;
+
+    frw::startup::registerFonts();
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 14));
+    frw::registerTypes();
+    QSurfaceFormat format;
+    format.setSamples(8);
+    QSurfaceFormat::setDefaultFormat(format);
+
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    window->showNormal();
+    window->setGeometry(0, 0, width, height);
+    if (!QTest::qWaitForWindowExposed(window))
+        return 1;
+    QTest::qWait(500);
+
+    auto* loader = window->findChild<QObject*>(QStringLiteral("pageLoader"));
+    loader->setProperty("source", QUrl(QStringLiteral("qrc:/gui/brake-curves.qml")));
+    auto* page = qvariant_cast<QObject*>(loader->property("item"));
+    if (!page)
+        return 1;
+    QMetaObject::invokeMethod(page->findChild<QObject*>(QStringLiteral("description")), "close");
+    QTest::qWait(500);
+
+    std::printf("Brake Curves at %dx%d, render loop %s, graphics %s\n", window->width(),
+        window->height(), qgetenv("QSG_RENDER_LOOP").isEmpty() ? "default" : qgetenv("QSG_RENDER_LOOP").constData(),
+        window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? "software" : "OpenGL");
+    timeCalculation(engine);
+    timePageUpdate(page, "page update at the initial settings", initialSettings);
+    timePageUpdate(page, "page update at the far settings", farSettings);
+    timeIdleFrames(window);
+    timeDrag(window, page, "dragging at the initial settings", initialSettings);
+    timeDrag(window, page, "dragging at the far settings", farSettings);
+    return 0;
+}
+
+#include "bench_brake_curves.moc"
