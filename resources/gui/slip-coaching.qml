@@ -1,0 +1,74 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "components"
+
+// Offers the single and the double slip-coaching demonstration and shows one at a time. The
+// buttons and the title lie above the demonstration, its description overlay included, so that
+// the visitor can switch while a description is open.
+Item {
+    id: slipCoachingRoot
+
+    TavikLabel {
+        id: titleLabel
+
+        anchors.top: parent.top
+        anchors.topMargin: verticalMargin
+        anchors.horizontalCenter: parent.horizontalCenter
+        transformOrigin: Item.Top
+        scale: widgetScale
+        z: 1000
+        text: "Slip Coaching"
+        font.pointSize: 40
+        font.bold: true
+    }
+
+    Loader {
+        id: slipCoachingLoader
+        objectName: "slipCoachingLoader"
+
+        anchors.fill: parent
+        clip: true
+        source: !slipCoachingGroup.checkedButton || slipCoachingGroup.checkedButton.ssc
+                ? "slip-coaching/single-slip-coaching.qml"
+                : "slip-coaching/double-slip-coaching.qml"
+    }
+
+    ButtonGroup {
+        id: slipCoachingGroup
+
+        exclusive: true
+    }
+
+    Column {
+        id: slipCoachingSwitch
+
+        x: horizontalMargin
+        y: verticalMargin + titleLabel.height * widgetScale + verticalMargin
+        z: 500
+        width: 250
+        spacing: 5
+        transformOrigin: Item.TopLeft
+        scale: widgetScale
+
+        TavikButton {
+            property bool ssc: true
+
+            objectName: "singleSlipCoachingButton"
+            width: parent.width
+            text: "Single Slip Coaching"
+            checkable: true
+            checked: true
+            ButtonGroup.group: slipCoachingGroup
+        }
+
+        TavikButton {
+            property bool ssc: false
+
+            objectName: "doubleSlipCoachingButton"
+            width: parent.width
+            text: "Double Slip Coaching"
+            checkable: true
+            ButtonGroup.group: slipCoachingGroup
+        }
+    }
+}

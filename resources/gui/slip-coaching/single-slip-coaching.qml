@@ -1,0 +1,427 @@
+import QtQuick 2.15
+import QtQuick.Extras 1.4
+import QtQuick.Controls.Styles 1.4
+import QtQuick.Shapes 1.14
+import "../theme"
+import "../components"
+import "../scenario"
+import "../top-down"
+import "simulation-ssc.mjs" as FRW
+
+// Single slip coaching in side view. The camera rides with unit 2 over a two-layer landscape;
+// units 1 and 3 are drawn at a third of the distance scale, so that they stay in the picture
+// while they are hundreds of metres away.
+Item {
+    id: singleSlipCoachingRoot
+
+    readonly property real imageWidth: width
+    readonly property real imageHeight: height
+    readonly property real imageScale: imageHeight / 1080
+    readonly property real imageLengthMeters: 39
+    readonly property int tileCount: Math.floor(FRW.Track.end / imageLengthMeters)
+    readonly property real panStart: 500
+    // Unit 2's horizontal offset from the screen's centre, in screen pixels.
+    property real pan: -panStart
+    // Bahnschrift is a Windows face; elsewhere the labels fall back to the bundle's Arial.
+    readonly property string labelFontFamily: Qt.fontFamilies().indexOf("Bahnschrift SemiBold") !== -1
+                                              ? "Bahnschrift SemiBold" : "Arial"
+    property alias speedSlider: timeRow.speedSlider
+
+    // A unit's name on its picture, at a fraction of the picture's width left (side -1) or right
+    // (side 1) of its centre and raised a little above it.
+    component UnitLabel: Text {
+        property real side
+
+        x: parent.width / 2 + side * parent.width / 3.5 - width / 2
+        y: parent.height / 2 - 10 * singleSlipCoachingRoot.imageScale - height / 2
+        font.family: singleSlipCoachingRoot.labelFontFamily
+        font.pointSize: 15 * singleSlipCoachingRoot.imageScale
+        font.bold: true
+        font.italic: true
+        color: "black"
+    }
+
+    component HighSpeedTrain: Image {
+        // Horizontal offset of the picture's centre from the screen's centre.
+        property real offset: 0
+
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 0.265 * singleSlipCoachingRoot.imageHeight
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: offset
+        width: 1200 * singleSlipCoachingRoot.imageScale
+        height: 105 * singleSlipCoachingRoot.imageScale
+        source: "../../images/HST_Complete.png"
+        sourceSize.width: Math.ceil(width)
+        sourceSize.height: Math.ceil(height)
+        smooth: true
+        mipmap: true
+    }
+
+    // The drawn train picture stands for 50 m of line.
+    function pixelsForDistance(meters) {
+        return Math.round(meters * hstMain.width / 50);
+    }
+
+    function restart() {
+        FRW.createSimulation();
+        simLoop.simulation = FRW.simulation;
+        simLoop.wait = 0;
+        pan = -panStart;
+        render(0);
+    }
+
+    // The marker's right end is the unit's front.
+    function placeMarker(marker, position) {
+        const p = trainPath.pointAtPercent(FRW.relativePosition(position));
+        marker.x = trackShape.x + p.x - marker.width;
+        marker.y = p.y - marker.height / 2;
+    }
+
+    function placeMarkerOnLine(marker, position) {
+        const fraction = FRW.relativePosition(position);
+        marker.visible = fraction >= 0 && fraction <= 1;
+        if (marker.visible)
+            placeMarker(marker, position);
+    }
+
+    function render(elapsed) {
+        const run = FRW.simulation;
+        const main = run.main.position;
+        foreground.x = -2 * pixelsForDistance(main) + pan;
+        background.x = (-pixelsForDistance(main) + pan) / 3;
+
+        hstLead.offset = (pixelsForDistance(run.leader.position - main) + pan) / 3;
+        hstFollow.offset = (pixelsForDistance(run.follower.position - main) + pan) / 3;
+        hstMain.offset = pan;
+        station.offset = 2 * pixelsForDistance(FRW.Track.station - main) + pan;
+
+        // Unit 2 drifts to the centre from 10 s on and past it from 75 s on; drawn next firing.
+        if (run.elapsedTime > 10 && pan < 0)
+            pan += 10 * elapsed;
+        if (run.elapsedTime > 75 && pan < panStart)
+            pan += 10 * elapsed;
+
+        infoText.text = run.infoText;
+        speedGauge.value = run.main.speed * 3.6;
+
+        placeMarkerOnLine(minimapLeader, run.leader.position);
+        placeMarkerOnLine(minimapFollower, run.follower.position);
+        placeMarker(minimapMain, main);
+    }
+
+    Component.onCompleted: restart()
+
+    Item {
+        id: background
+        objectName: "background"
+
+        anchors.bottom: parent.bottom
+        width: FRW.Track.end / singleSlipCoachingRoot.imageLengthMeters * singleSlipCoachingRoot.imageWidth / 3
+        height: singleSlipCoachingRoot.imageHeight
+
+        Repeater {
+            model: singleSlipCoachingRoot.tileCount
+
+            Tile {
+                x: index * width
+                width: singleSlipCoachingRoot.imageWidth
+                height: singleSlipCoachingRoot.imageHeight
+                source: "../../images/parallax/Background-" + Math.floor(Math.random() * 5 + 1) + ".webp"
+            }
+        }
+    }
+
+    Item {
+        id: foreground
+        objectName: "foreground"
+
+        anchors.bottom: parent.bottom
+        width: FRW.Track.end / singleSlipCoachingRoot.imageLengthMeters * singleSlipCoachingRoot.imageWidth
+        height: singleSlipCoachingRoot.imageHeight
+
+        Repeater {
+            model: singleSlipCoachingRoot.tileCount
+
+            Tile {
+                x: index * width
+                width: singleSlipCoachingRoot.imageWidth
+                height: singleSlipCoachingRoot.imageHeight
+                source: "../../images/parallax/Foreground-" + Math.floor(Math.random() * 4 + 1) + ".webp"
+            }
+        }
+    }
+
+    Image {
+        id: station
+        objectName: "station"
+
+        property real offset: 0
+
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 0.29 * singleSlipCoachingRoot.imageHeight
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: offset
+        width: 1500 * singleSlipCoachingRoot.imageScale
+        height: 125 * singleSlipCoachingRoot.imageScale
+        source: "../../images/Station-large.png"
+        sourceSize.width: Math.ceil(width)
+        sourceSize.height: Math.ceil(height)
+        smooth: true
+        mipmap: true
+    }
+
+    HighSpeedTrain {
+        id: hstMain
+        objectName: "hstMain"
+
+        UnitLabel {
+            side: -1
+            text: "Unit 2"
+        }
+
+        UnitLabel {
+            side: 1
+            text: "Unit 2"
+        }
+    }
+
+    HighSpeedTrain {
+        id: hstFollow
+        objectName: "hstFollow"
+
+        UnitLabel {
+            side: 1
+            text: "Unit 3"
+        }
+    }
+
+    HighSpeedTrain {
+        id: hstLead
+        objectName: "hstLead"
+
+        UnitLabel {
+            side: -1
+            text: "Unit 1"
+        }
+    }
+
+    MinimapFrame {
+        id: miniMap
+        objectName: "miniMap"
+
+        height: 0.06 * app.referenceHeight
+        z: 50
+
+        Shape {
+            id: trackShape
+        objectName: "trackShape"
+
+            anchors.centerIn: parent
+            width: 0.9 * parent.width
+            height: 0.9 * parent.height
+
+            MinimapPath {
+                id: trainPath
+
+                points: [
+                    Qt.point(0, 0.5 * trackShape.height),
+                    Qt.point(trackShape.width * FRW.relativePosition(FRW.Track.end), 0.5 * trackShape.height)
+                ]
+            }
+        }
+
+        Item {
+            id: miniMapContent
+
+            readonly property real unitWidth: FRW.TRAIN_LENGTH / FRW.Track.end * trackShape.width
+
+            anchors.centerIn: parent
+            width: parent.width
+            height: 0.9 * parent.height
+
+            MinimapMarker {
+                id: minimapStation
+        objectName: "minimapStation"
+
+                readonly property var p: trainPath.pointAtPercent(FRW.relativePosition(FRW.Track.station))
+
+                x: trackShape.x + p.x - width
+                y: p.y - height - 2.5
+                width: miniMapContent.unitWidth
+                color: TavikTheme.teaserGreen
+                label: "Station"
+                labelPosition: "above"
+            }
+
+            MinimapMarker {
+                id: minimapFollower
+        objectName: "minimapFollower"
+
+                width: miniMapContent.unitWidth
+                radius: 3
+                color: TavikTheme.teaserYellow
+                label: "U3"
+                labelPosition: "below"
+            }
+
+            MinimapMarker {
+                id: minimapMain
+        objectName: "minimapMain"
+
+                width: miniMapContent.unitWidth
+                radius: 3
+                color: TavikTheme.teaserYellow
+                label: "U2"
+                labelPosition: "below"
+            }
+
+            MinimapMarker {
+                id: minimapLeader
+        objectName: "minimapLeader"
+
+                width: miniMapContent.unitWidth
+                radius: 3
+                color: TavikTheme.teaserYellow
+                label: "U1"
+                labelPosition: "below"
+            }
+        }
+    }
+
+    Item {
+        id: speedDisplay
+        objectName: "speedDisplay"
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: miniMap.y - verticalMargin * widgetScale - height
+        z: 100
+        width: speedGauge.width + 2
+        height: width
+        transformOrigin: Item.Bottom
+        scale: 0.4 * widgetScale
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: "black"
+            border.color: "white"
+            border.width: 2
+        }
+
+        CircularGauge {
+            id: speedGauge
+        objectName: "speedGauge"
+
+            anchors.centerIn: parent
+            width: 320
+            height: 320
+            minimumValue: 0
+            maximumValue: 300
+            style: CircularGaugeStyle {
+                tickmarkStepSize: 30
+                labelStepSize: 30
+                minorTickmarkCount: 2
+            }
+
+            TavikLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 0.68 * parent.height
+                text: "km/h"
+                color: "white"
+                font.pointSize: 20
+            }
+        }
+    }
+
+    Rectangle {
+        id: infoBox
+        objectName: "infoBox"
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -0.15 * singleSlipCoachingRoot.imageHeight
+        z: 100
+        width: 500
+        height: infoText.height + 20
+        scale: widgetScale
+        radius: 10
+        border.color: "black"
+        border.width: 2
+        color: TavikTheme.backgroundLightGrey
+
+        TavikLabel {
+            id: infoText
+            objectName: "infoText"
+
+            anchors.centerIn: parent
+            width: 480
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            font.pointSize: 14
+        }
+    }
+
+    TimeRow {
+        id: timeRow
+        objectName: "timeRow"
+
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        y: verticalMargin + titleLabel.height * widgetScale + verticalMargin
+        z: 100
+        width: app.referenceWidth / 4
+        maximumSpeed: 10
+        transformOrigin: Item.TopRight
+        scale: widgetScale
+        onRestartClicked: singleSlipCoachingRoot.restart()
+    }
+
+    RunLoop {
+        id: simLoop
+        objectName: "simLoop"
+
+        interval: 12
+        refreshEvery: 1
+        speed: timeRow.speed
+        onRefresh: singleSlipCoachingRoot.render(0.012 * speed)
+        onHoldOver: singleSlipCoachingRoot.restart()
+    }
+
+    TavikButton {
+        id: showInfoButton
+        objectName: "showInfoButton"
+
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
+        transformOrigin: Item.BottomRight
+        scale: widgetScale
+        z: 100
+        text: "Show Info"
+        onClicked: description.open()
+    }
+
+    ScenarioDescription {
+        id: description
+        objectName: "description"
+
+        z: 1000
+        title: "Single Slip Coaching"
+        descriptionURL: ":/gui/slip-coaching/ssc-description.html"
+        onOpened: timeRow.speed = 0
+        onClosed: timeRow.speed = 1
+    }
+
+    ReturnToOverviewButton {
+        id: returnButton
+        objectName: "returnButton"
+
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: verticalMargin
+        z: 1001
+    }
+}

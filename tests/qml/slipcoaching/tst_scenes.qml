@@ -1,0 +1,181 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+
+TestCase {
+    id: testCase
+
+    name: "SlipCoachingScenes"
+    when: windowShown
+
+    property var window
+
+    function openSelector(width, height) {
+        const component = Qt.createComponent("qrc:/gui/main.qml");
+        compare(component.status, Component.Ready, component.errorString());
+        window = createTemporaryObject(component, testCase);
+        verify(window);
+        tryCompare(window, "visibility", Window.Maximized);
+        window.showNormal();
+        window.width = width;
+        window.height = height;
+        tryCompare(window.contentItem, "width", width);
+        tryCompare(window.contentItem, "height", height);
+        const pageLoader = findChild(window, "pageLoader");
+        pageLoader.source = "qrc:/gui/slip-coaching.qml";
+        compare(pageLoader.status, Loader.Ready);
+        return pageLoader.item;
+    }
+
+    function part(page, name) {
+        const found = findChild(page, name);
+        verify(found, name);
+        return found;
+    }
+
+    function demonstration(selector) {
+        return part(selector, "slipCoachingLoader").item;
+    }
+
+    function openSingle(width, height) {
+        const single = demonstration(openSelector(width, height));
+        verify(single);
+        return single;
+    }
+
+    // Steps the demonstration's run as its loop does at the given speed, up to a simulated time.
+    function advance(page, until, speed) {
+        const run = part(page, "simLoop").simulation;
+        const dt = 0.012 * speed;
+        while (!run.finished && run.elapsedTime < until) {
+            run.simulate(dt);
+            page.render(dt);
+        }
+        return run;
+    }
+
+    function centreX(item) {
+        return item.mapToItem(null, item.width / 2, 0).x;
+    }
+
+    function test_single_opensWithItsDescription() {
+        const single = openSingle(1600, 900);
+        const description = part(single, "description");
+        verify(description.visible);
+        compare(part(single, "timeRow").speed, 0);
+        mouseClick(description.startButton);
+        verify(!description.visible);
+        compare(part(single, "timeRow").speed, 1);
+        mouseClick(part(single, "showInfoButton"));
+        verify(description.visible);
+        compare(part(single, "timeRow").speed, 0);
+    }
+
+    // While the description is open nothing moves, yet the picture shows the run's start: unit 2
+    // 500 px left of the centre, the narration box empty.
+    function test_single_standsStillAtSpeedZero() {
+        const single = openSingle(1600, 900);
+        const loop = part(single, "simLoop");
+        const start = loop.tick;
+        tryVerify(() => loop.tick >= start + 20);
+        compare(loop.simulation.elapsedTime, 0);
+        compare(part(single, "infoText").text, "");
+        compare(single.pan, -500);
+        compare(centreX(part(single, "hstMain")), 800 - 500);
+        compare(part(single, "foreground").x, -500);
+        compare(part(single, "speedGauge").value, 200);
+        verify(!part(single, "minimapFollower").visible, "unit 3 starts before the line");
+        verify(part(single, "minimapLeader").visible);
+    }
+
+    function test_single_stages_data() {
+        return [
+            { tag: "1600x900, speed 1", width: 1600, height: 900, speed: 1 },
+            { tag: "1920x1080, speed 1", width: 1920, height: 1080, speed: 1 },
+            { tag: "1600x900, speed 10", width: 1600, height: 900, speed: 10 }
+        ];
+    }
+
+    // The camera drifts with unit 2, which comes to rest in front of the station, and the
+    // minimap follows the units on and off the line.
+    function test_single_stages(data) {
+        const single = openSingle(data.width, data.height);
+        const hstMain = part(single, "hstMain");
+        const station = part(single, "station");
+        const step = 0.012 * data.speed;
+
+        let run = advance(single, 60, data.speed);
+        // From 10 s on unit 2 drifts to the centre at 10 px per simulated second.
+        verify(Math.abs(single.pan) <= 10 * step + 1e-9, "pan " + single.pan);
+
+        run = advance(single, 64, data.speed);
+        compare(run.phase, 2);
+        compare(part(single, "speedGauge").value, 0);
+        // The station moves with the near layer and stands behind the resting unit.
+        verify(Math.abs(centreX(station) - centreX(hstMain)) <= 2 * single.pixelsForDistance(0.25),
+               "station at " + centreX(station) + ", unit 2 at " + centreX(hstMain));
+        const mmMain = part(single, "minimapMain");
+        const mmStation = part(single, "minimapStation");
+        verify(Math.abs(mmMain.x + mmMain.width - (mmStation.x + mmStation.width)) < 0.5);
+        const lineY = mmMain.y + mmMain.height / 2;
+        fuzzyCompare(mmStation.y + mmStation.height, lineY - 2.5, 1e-9);
+        verify(!part(single, "minimapFollower").visible, "unit 3 not yet on the line");
+
+        advance(single, 68.4 + 2 * step, data.speed);
+        verify(part(single, "minimapFollower").visible, "unit 3 on the line");
+        verify(part(single, "minimapLeader").visible, "unit 1 still on the line");
+        advance(single, 78.2 + 2 * step, data.speed);
+        verify(!part(single, "minimapLeader").visible, "unit 1 past the end");
+
+        // From 75 s on unit 2 drifts on to 500 px right of the centre.
+        run = advance(single, 130, data.speed);
+        verify(Math.abs(single.pan - 500) <= 10 * step + 1e-9, "pan " + single.pan);
+        fuzzyCompare(centreX(hstMain), data.width / 2 + single.pan, 0.5);
+        compare(part(single, "speedGauge").value, 200);
+        compare(part(single, "infoText").text, run.infoText);
+    }
+
+    // Without the requested face the labels are set in the bundle's Arial, bold italic.
+    function test_single_labelsFallBackWithoutBahnschrift() {
+        const single = openSingle(1600, 900);
+        verify(Qt.fontFamilies().indexOf("Bahnschrift SemiBold") === -1, "test machine lacks the face");
+        const label = part(single, "hstMain").children[0];
+        compare(label.text, "Unit 2");
+        const arial = createTemporaryQmlObject("import QtQuick 2.15; Text { font.family: \"Arial\" }", testCase);
+        compare(label.fontInfo.family, arial.fontInfo.family);
+        verify(label.fontInfo.bold);
+        verify(label.fontInfo.italic);
+    }
+
+    function test_single_rewindStartsAgain() {
+        const single = openSingle(1600, 900);
+        const loop = part(single, "simLoop");
+        const old = advance(single, 90, 1);
+        verify(single.pan > 0);
+        // The open description covers the time row.
+        mouseClick(part(single, "timeRow").rewindButton);
+        verify(loop.simulation === old);
+        mouseClick(part(single, "description").startButton);
+        mouseClick(part(single, "timeRow").rewindButton);
+        verify(loop.simulation !== old);
+        compare(loop.simulation.elapsedTime, 0);
+        compare(single.pan, -500);
+        compare(loop.wait, 0);
+    }
+
+    // A finished run stays for 250 firings, then the next one starts from the beginning.
+    function test_single_finishedRunIsHeldThenReplaced() {
+        const single = openSingle(1600, 900);
+        const loop = part(single, "simLoop");
+        const finished = advance(single, 1000, 10);
+        verify(finished.finished);
+        const held = { x: part(single, "foreground").x };
+        tryVerify(() => loop.wait >= 1200, 5000);
+        verify(loop.simulation === finished, "still held");
+        compare(part(single, "foreground").x, held.x);
+        tryVerify(() => loop.simulation !== finished, 5000);
+        compare(loop.simulation.elapsedTime, 0);
+        compare(single.pan, -500);
+        verify(loop.wait < 3000);
+    }
+}
