@@ -70,7 +70,7 @@ MouseArea {
             anchors.right: parent.right
             anchors.margins: 15
             contentWidth: width - 5
-            contentHeight: bodyText.height
+            contentHeight: bodyText.y + bodyText.height
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
@@ -85,12 +85,13 @@ MouseArea {
                                                                      : ScrollBar.AlwaysOff
             }
 
+            // Placed 15 down rather than padded: rich text draws table borders without the padding.
             TavikLabel {
                 id: bodyText
 
                 objectName: "overlayText"
+                y: 15
                 width: scrollArea.contentWidth
-                topPadding: 15
                 textFormat: Text.RichText
                 wrapMode: Text.WordWrap
                 font.pointSize: 14
