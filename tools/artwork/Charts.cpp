@@ -52,17 +52,16 @@ namespace {
 
         painter.setPen(Qt::black);
         painter.setFont(font(32, true));
-        painter.drawText(QRectF(cell.left(), cell.top() + 6, cell.width(), 40), Qt::AlignHCenter,
-            chart.title);
+        painter.drawText(
+            QRectF(cell.left(), cell.top() + 6, cell.width(), 40), Qt::AlignHCenter, chart.title);
         painter.setFont(font(27));
-        painter.drawText(QRectF(cell.left(), cell.top() + 48, cell.width(), 36), Qt::AlignHCenter,
-            chart.route);
+        painter.drawText(
+            QRectF(cell.left(), cell.top() + 48, cell.width(), 36), Qt::AlignHCenter, chart.route);
 
-        const QRectF plot(cell.left() + 112, cell.top() + 128, cell.width() - 148,
-            cell.height() - 128 - 96);
-        const auto yOf = [&](double value) {
-            return plot.bottom() - value / chart.axisEnd * plot.height();
-        };
+        const QRectF plot(
+            cell.left() + 112, cell.top() + 128, cell.width() - 148, cell.height() - 128 - 96);
+        const auto yOf
+            = [&](double value) { return plot.bottom() - value / chart.axisEnd * plot.height(); };
 
         painter.setFont(font(22));
         for (double value = 0; value <= chart.axisEnd + 1e-6; value += chart.gridStep) {

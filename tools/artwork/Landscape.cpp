@@ -48,8 +48,8 @@ namespace {
     {
         std::vector<Wave> waves;
         for (int i = 0; i < count; ++i)
-            waves.push_back({ amplitude * random.uniform(0.5, 1.0) / (1 + i), random.between(1 + i, 2 + 2 * i),
-                random.uniform(0, 2 * M_PI) });
+            waves.push_back({ amplitude * random.uniform(0.5, 1.0) / (1 + i),
+                random.between(1 + i, 2 + 2 * i), random.uniform(0, 2 * M_PI) });
         return waves;
     }
 
@@ -116,27 +116,34 @@ QImage drawBackground(int variant)
     prepare(painter);
     Random random(1000 + variant);
 
-    fillVertical(painter, QPainterPath([] { QPainterPath p; p.addRect(0, 0, W, H); return p; }()),
+    fillVertical(painter, QPainterPath([] {
+        QPainterPath p;
+        p.addRect(0, 0, W, H);
+        return p;
+    }()),
         0, 0.42 * H, { { 0, skyTop }, { 1, skyHorizon } });
 
     const int clouds = random.between(4, 6);
     for (int i = 0; i < clouds; ++i) {
-        const qreal width = random.uniform(260, 620);
+        const qreal width = random.uniform(240, 480);
         // Each cloud in its own slot, clear of the edges and of the picture's top.
         const qreal slot = (W - 2 * 400) / clouds;
         const qreal x = 400 + slot * (i + random.uniform(0.25, 0.75));
-        const qreal y = std::max(random.uniform(0.08, 0.24) * H, 0.75 * width);
+        const qreal y = std::max(random.uniform(0.05, 0.17) * H, 0.65 * width);
         paintCloud(painter, QPointF(x, y), width, random);
     }
 
-    const auto far = ridge(0.32 * H, { { 50, 1, 0.7 }, { 26, 3, 2.1 } }, randomWaves(random, 150, 3));
+    const auto far
+        = ridge(0.32 * H, { { 50, 1, 0.7 }, { 26, 3, 2.1 } }, randomWaves(random, 150, 3));
     fillVertical(painter, areaBelow(far, H), 0.26 * H, 0.42 * H,
         { { 0, farHill.lighter(104) }, { 1, mixed(farHill, skyHorizon, 0.25) } });
-    const auto near = ridge(0.37 * H, { { 34, 2, 1.3 }, { 16, 5, 0.4 } }, randomWaves(random, 100, 3));
+    const auto near
+        = ridge(0.37 * H, { { 34, 2, 1.3 }, { 16, 5, 0.4 } }, randomWaves(random, 100, 3));
     fillVertical(painter, areaBelow(near, H), 0.32 * H, 0.44 * H,
         { { 0, nearHill }, { 1, mixed(nearHill, meadowTop, 0.35) } });
 
-    const auto meadow = ridge(0.41 * H, { { 10, 2, 0.2 }, { 6, 7, 1.0 } }, randomWaves(random, 18, 2));
+    const auto meadow
+        = ridge(0.41 * H, { { 10, 2, 0.2 }, { 6, 7, 1.0 } }, randomWaves(random, 18, 2));
     fillVertical(painter, areaBelow(meadow, H), 0.40 * H, H,
         { { 0, meadowTop }, { 0.5, mixed(meadowTop, meadowBottom, 0.55) }, { 1, meadowBottom } });
 
@@ -173,7 +180,8 @@ QImage drawForeground(int variant)
     Random random(2000 + variant);
 
     // Green strip behind the line, its back edge gently rolling.
-    const auto back = ridge(groundLine, { { 10, 3, 0.5 }, { 5, 8, 1.9 } }, randomWaves(random, 14, 2));
+    const auto back
+        = ridge(groundLine, { { 10, 3, 0.5 }, { 5, 8, 1.9 } }, randomWaves(random, 14, 2));
 
     // Houses stand behind the trees on the strip's back edge.
     const int houses = variant % 2 == 0 ? random.between(1, 2) : random.between(0, 1);
@@ -187,8 +195,10 @@ QImage drawForeground(int variant)
         const qreal width = random.uniform(230, 330);
         const qreal wall = width * random.uniform(0.55, 0.7);
         const qreal baseY = back(x) + 16;
-        const QColor walls = random.chance(0.5) ? QColor(0xF4, 0xEC, 0xDC) : QColor(0xE8, 0xEE, 0xF2);
-        const QColor roof = random.chance(0.6) ? QColor(0xC2, 0x61, 0x4A) : QColor(0x6B, 0x77, 0x83);
+        const QColor walls
+            = random.chance(0.5) ? QColor(0xF4, 0xEC, 0xDC) : QColor(0xE8, 0xEE, 0xF2);
+        const QColor roof
+            = random.chance(0.6) ? QColor(0xC2, 0x61, 0x4A) : QColor(0x6B, 0x77, 0x83);
         painter.setPen(Qt::NoPen);
         painter.setBrush(walls);
         painter.drawRect(QRectF(x - width / 2, baseY - wall, width, wall));
@@ -201,10 +211,12 @@ QImage drawForeground(int variant)
         painter.drawPath(top);
         painter.setBrush(QColor(0x5C, 0x6E, 0x80));
         const qreal pane = width * 0.16;
-        for (const qreal dx : { -0.27, 0.11 })
-            painter.drawRoundedRect(QRectF(x + dx * width, baseY - wall * 0.72, pane, pane * 1.1), 4, 4);
+        for (const qreal dx : { -0.33, 0.17 })
+            painter.drawRoundedRect(
+                QRectF(x + dx * width, baseY - wall * 0.72, pane, pane * 1.1), 4, 4);
         painter.setBrush(roof.darker(130));
-        painter.drawRect(QRectF(x - width * 0.1 + width * 0.3, baseY - wall * 0.5, width * 0.16, wall * 0.5));
+        painter.drawRoundedRect(
+            QRectF(x - 0.08 * width, baseY - wall * 0.52, 0.14 * width, wall * 0.52), 3, 3);
     }
 
     fillVertical(painter, areaBelow(back, mastFoot + 20), groundLine - 20, mastFoot + 20,
@@ -277,16 +289,17 @@ QImage drawForeground(int variant)
         { { 0, ballast.lighter(108) }, { 0.45, ballast }, { 1, ballastDark } });
 
     // Tracks in side view: the rail head on the rail-top line, sleeper ends just below it.
-    const auto track = [&](qreal top, qreal railHeight, qreal sleeperHeight, qreal pitch, qreal sleeperWidth) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(sleeper);
-        for (qreal x = pitch / 2 - sleeperWidth / 2; x < W; x += pitch)
-            painter.drawRect(QRectF(x, top + railHeight - 1, sleeperWidth, sleeperHeight));
-        painter.setBrush(rail);
-        painter.drawRect(QRectF(-2, top, W + 4, railHeight));
-        painter.setBrush(railShine);
-        painter.drawRect(QRectF(-2, top, W + 4, std::max<qreal>(1.5, railHeight * 0.25)));
-    };
+    const auto track
+        = [&](qreal top, qreal railHeight, qreal sleeperHeight, qreal pitch, qreal sleeperWidth) {
+              painter.setPen(Qt::NoPen);
+              painter.setBrush(sleeper);
+              for (qreal x = pitch / 2 - sleeperWidth / 2; x < W; x += pitch)
+                  painter.drawRect(QRectF(x, top + railHeight - 1, sleeperWidth, sleeperHeight));
+              painter.setBrush(rail);
+              painter.drawRect(QRectF(-2, top, W + 4, railHeight));
+              painter.setBrush(railShine);
+              painter.drawRect(QRectF(-2, top, W + 4, std::max<qreal>(1.5, railHeight * 0.25)));
+          };
     track(farRailTop, 6, 8, 60, 26);
     track(nearRailTop, 9, 12, 80, 40);
 

@@ -15,7 +15,8 @@ QColor mixed(const QColor& a, const QColor& b, qreal t)
         a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
 
-void paintLeafyTree(QPainter& painter, QPointF base, qreal height, const QColor& green, Random& random)
+void paintLeafyTree(
+    QPainter& painter, QPointF base, qreal height, const QColor& green, Random& random)
 {
     const qreal crownRadius = height * random.uniform(0.27, 0.33);
     const qreal trunkHeight = height - 1.7 * crownRadius;
@@ -38,13 +39,15 @@ void paintLeafyTree(QPainter& painter, QPointF base, qreal height, const QColor&
     const int lobes = random.between(3, 5);
     for (int i = 0; i < lobes; ++i) {
         // Lobes around the upper half, from the right side over the top to the left side.
-        const qreal angle = M_PI * (-0.1 + 1.2 * i / qreal(lobes - 1)) + random.uniform(-0.12, 0.12);
+        const qreal angle
+            = M_PI * (-0.1 + 1.2 * i / qreal(lobes - 1)) + random.uniform(-0.12, 0.12);
         const qreal r = crownRadius * random.uniform(0.55, 0.7);
         const QPointF c = centre + QPointF(std::cos(angle), -std::sin(angle)) * crownRadius * 0.55;
         crown.addEllipse(c, r, r);
     }
     crown = crown.simplified();
-    QRadialGradient light(centre - QPointF(crownRadius * 0.45, crownRadius * 0.5), crownRadius * 1.9);
+    QRadialGradient light(
+        centre - QPointF(crownRadius * 0.45, crownRadius * 0.5), crownRadius * 1.9);
     light.setColorAt(0, green.lighter(118));
     light.setColorAt(0.6, green);
     light.setColorAt(1, green.darker(125));
@@ -58,8 +61,8 @@ void paintConifer(QPainter& painter, QPointF base, qreal height, const QColor& g
     const qreal trunkHeight = height * 0.1;
     painter.setPen(Qt::NoPen);
     painter.setBrush(mixed(QColor(0x6E, 0x52, 0x3E), green, 0.25));
-    painter.drawRect(QRectF(base.x() - height * 0.025, base.y() - trunkHeight * 1.5, height * 0.05,
-        trunkHeight * 1.5));
+    painter.drawRect(QRectF(
+        base.x() - height * 0.025, base.y() - trunkHeight * 1.5, height * 0.05, trunkHeight * 1.5));
     QPainterPath shape;
     const qreal crownHeight = height - trunkHeight;
     for (int i = 0; i < 3; ++i) {

@@ -10,7 +10,8 @@
 namespace art {
 
 /** A leafy tree standing at base, height tall, crown in the given green. */
-void paintLeafyTree(QPainter& painter, QPointF base, qreal height, const QColor& green, Random& random);
+void paintLeafyTree(
+    QPainter& painter, QPointF base, qreal height, const QColor& green, Random& random);
 
 /** A conifer standing at base. */
 void paintConifer(QPainter& painter, QPointF base, qreal height, const QColor& green);

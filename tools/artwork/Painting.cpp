@@ -32,8 +32,8 @@ void save(const QImage& image, const QString& path, int quality)
     const QImage out = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
                                                : image.convertToFormat(QImage::Format_RGB32);
     if (!writer.write(out))
-        throw std::runtime_error("cannot write " + path.toStdString() + ": "
-            + writer.errorString().toStdString());
+        throw std::runtime_error(
+            "cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
     std::printf("wrote %s (%lld bytes)\n", qPrintable(path), QFileInfo(path).size());
 }
 

@@ -52,7 +52,8 @@ namespace {
     {
         const int width = 1600, height = 900;
         const double trackStart = 0.05 * width, span = 0.9 * width;
-        const auto x = [&](double km) { return (km - view.leftBound) / view.visible * span + trackStart; };
+        const auto x
+            = [&](double km) { return (km - view.leftBound) / view.visible * span + trackStart; };
         const auto len = [&](double km) { return km / view.visible * span; };
         const auto tall = [&](double m) { return m * span / (view.visible * 1000); };
 
@@ -62,7 +63,9 @@ namespace {
         painter.fillRect(out.rect(), QColor(0x8A, 0xC4, 0xF2));
         const QImage backdrop = load(images + QStringLiteral("parallax/Background-1.webp"));
         const double backdropHeight = width * 9.0 / 16.0;
-        painter.drawImage(QRectF(0, height + backdropHeight / 2.9 - backdropHeight, width, backdropHeight), backdrop);
+        painter.drawImage(
+            QRectF(0, height + backdropHeight / 2.9 - backdropHeight, width, backdropHeight),
+            backdrop);
         const double stripBottom = height - height / 6.0;
         QLinearGradient ground(0, stripBottom, 0, height);
         ground.setColorAt(0, QColor(0x4A, 0x7E, 0x4D));
@@ -71,7 +74,8 @@ namespace {
 
         std::vector<QImage> foregrounds;
         for (int i = 1; i <= 4; ++i)
-            foregrounds.push_back(load(images + QStringLiteral("parallax/Foreground-%1.webp").arg(i)));
+            foregrounds.push_back(
+                load(images + QStringLiteral("parallax/Foreground-%1.webp").arg(i)));
         const double tileW = len(0.72), tileH = tileW / (16.0 / 9.0);
         Random random(7);
         for (int k = 0; k < 138; ++k) {
@@ -86,20 +90,22 @@ namespace {
         const QImage middle = load(images + QStringLiteral("HST_Middle.png"));
         const QImage front = load(images + QStringLiteral("HST_Front.png"));
         const double carHeight = std::max(2.0, tall(12.5));
-        const auto train = [&](double frontKm, double lengthKm, int units, int cars, double bottom) {
-            const double unit = len(lengthKm) / units;
-            const double car = unit / cars;
-            for (int u = 0; u < units; ++u)
-                for (int j = 0; j < cars; ++j) {
-                    const QImage& picture = j == 0 ? back : j == cars - 1 ? front : middle;
-                    painter.drawImage(QRectF(x(frontKm) - len(lengthKm) + u * unit + j * car,
-                                          bottom - carHeight, car, carHeight),
-                        picture);
-                }
-        };
+        const auto train
+            = [&](double frontKm, double lengthKm, int units, int cars, double bottom) {
+                  const double unit = len(lengthKm) / units;
+                  const double car = unit / cars;
+                  for (int u = 0; u < units; ++u)
+                      for (int j = 0; j < cars; ++j) {
+                          const QImage& picture = j == 0 ? back : j == cars - 1 ? front : middle;
+                          painter.drawImage(QRectF(x(frontKm) - len(lengthKm) + u * unit + j * car,
+                                                bottom - carHeight, car, carHeight),
+                              picture);
+                      }
+              };
         train(view.mctsFront, 0.8, 4, 4, stripBottom - 0.310 * tileH);
         const QImage station = load(images + QStringLiteral("Station.png"));
-        painter.drawImage(QRectF(x(65), stripBottom - 0.292 * tileH - tall(20), len(1.8), tall(20)), station);
+        painter.drawImage(
+            QRectF(x(65), stripBottom - 0.292 * tileH - tall(20), len(1.8), tall(20)), station);
         for (const double front : view.vctsFronts)
             train(front, 0.2, 1, 4, stripBottom - 0.273 * tileH);
         painter.end();
@@ -115,11 +121,13 @@ namespace {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         Random random(11);
         for (int i = 0; i < 2; ++i) {
-            const QImage bg = load(images + QStringLiteral("parallax/Background-%1.webp").arg(random.between(1, 5)));
+            const QImage bg = load(
+                images + QStringLiteral("parallax/Background-%1.webp").arg(random.between(1, 5)));
             painter.drawImage(QRectF(i * width - 700 + pan / 3, 0, width, height), bg);
         }
         for (int i = 0; i < 3; ++i) {
-            const QImage fg = load(images + QStringLiteral("parallax/Foreground-%1.webp").arg(random.between(1, 4)));
+            const QImage fg = load(
+                images + QStringLiteral("parallax/Foreground-%1.webp").arg(random.between(1, 4)));
             painter.drawImage(QRectF(i * width - 1300 + pan, 0, width, height), fg);
         }
         const QImage station = load(images + QStringLiteral("Station-large.png"));
@@ -139,7 +147,8 @@ void writePreviews(const QString& root, const QString& folder)
     const auto layer = [&](const char* name, std::vector<int> numbers) {
         std::vector<QImage> tiles;
         for (const int n : numbers)
-            tiles.push_back(load(images + QStringLiteral("parallax/%1-%2.webp").arg(QLatin1String(name)).arg(n)));
+            tiles.push_back(load(
+                images + QStringLiteral("parallax/%1-%2.webp").arg(QLatin1String(name)).arg(n)));
         return row(tiles, 720);
     };
     writePreview(layer("Background", { 1, 2, 3 }), folder + QStringLiteral("/backgrounds-123.png"));

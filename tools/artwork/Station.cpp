@@ -34,7 +34,8 @@ namespace {
         face.setColorAt(0, platformFace);
         face.setColorAt(1, platformFace.darker(118));
         painter.fillRect(QRectF(0, layout.platform, layout.width, height - layout.platform), face);
-        painter.fillRect(QRectF(0, layout.platform, layout.width, std::max<qreal>(2, 0.5 * layout.metre)),
+        painter.fillRect(
+            QRectF(0, layout.platform, layout.width, std::max<qreal>(2, 0.5 * layout.metre)),
             platformTop);
         // Yellow safety line along the edge.
         painter.fillRect(QRectF(0, layout.platform + std::max<qreal>(2, 0.5 * layout.metre),
@@ -42,28 +43,32 @@ namespace {
             colour::teaserYellow);
     }
 
-    void paintPerson(QPainter& painter, QPointF feet, qreal height, const QColor& clothes, Random& random)
+    void paintPerson(
+        QPainter& painter, QPointF feet, qreal height, const QColor& clothes, Random& random)
     {
         const qreal width = height * 0.28;
         const qreal head = height * 0.13;
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0x3C, 0x46, 0x50));
-        painter.drawRoundedRect(QRectF(feet.x() - width * 0.35, feet.y() - height * 0.48, width * 0.7,
-                                    height * 0.48),
+        painter.drawRoundedRect(
+            QRectF(feet.x() - width * 0.35, feet.y() - height * 0.48, width * 0.7, height * 0.48),
             width * 0.2, width * 0.2);
         painter.setBrush(clothes);
-        painter.drawRoundedRect(QRectF(feet.x() - width / 2, feet.y() - height * 0.84, width,
-                                    height * 0.44),
+        painter.drawRoundedRect(
+            QRectF(feet.x() - width / 2, feet.y() - height * 0.84, width, height * 0.44),
             width * 0.35, width * 0.35);
-        const QColor skin = random.chance(0.5) ? QColor(0xF1, 0xC8, 0xA8) : QColor(0xB9, 0x85, 0x60);
+        const QColor skin
+            = random.chance(0.5) ? QColor(0xF1, 0xC8, 0xA8) : QColor(0xB9, 0x85, 0x60);
         painter.setBrush(skin);
         painter.drawEllipse(QPointF(feet.x(), feet.y() - height + head), head * 0.9, head);
     }
 
-    void paintPeople(QPainter& painter, const Layout& layout, qreal from, qreal to, int count, Random& random)
+    void paintPeople(
+        QPainter& painter, const Layout& layout, qreal from, qreal to, int count, Random& random)
     {
         const QColor clothes[] = { colour::teaserBlue, colour::teaserGreen, colour::teaserYellow,
-            QColor(0xE8, 0x6A, 0x5A), QColor(0x7C, 0x6A, 0xC4), colour::darkGrey, QColor(0xF2, 0x9B, 0x38) };
+            QColor(0xE8, 0x6A, 0x5A), QColor(0x7C, 0x6A, 0xC4), colour::darkGrey,
+            QColor(0xF2, 0x9B, 0x38) };
         for (int i = 0; i < count; ++i) {
             const qreal x = from + (to - from) * (i + random.uniform(0.1, 0.9)) / count;
             const qreal height = layout.metre * random.uniform(1.55, 1.9);
@@ -73,7 +78,8 @@ namespace {
     }
 
     /** A canopy on slim pillars from x0 to x1, its roof underside at roof. */
-    void paintCanopy(QPainter& painter, const Layout& layout, qreal x0, qreal x1, qreal roof, qreal pitch)
+    void paintCanopy(
+        QPainter& painter, const Layout& layout, qreal x0, qreal x1, qreal roof, qreal pitch)
     {
         const qreal m = layout.metre;
         painter.setPen(Qt::NoPen);
@@ -83,7 +89,8 @@ namespace {
         painter.setBrush(glass);
         painter.drawRect(QRectF(x0, roof, x1 - x0, 0.6 * m));
         painter.setBrush(steel);
-        painter.drawRoundedRect(QRectF(x0 - 0.5 * m, roof - 0.45 * m, x1 - x0 + m, 0.5 * m), 0.2 * m, 0.2 * m);
+        painter.drawRoundedRect(
+            QRectF(x0 - 0.5 * m, roof - 0.45 * m, x1 - x0 + m, 0.5 * m), 0.2 * m, 0.2 * m);
     }
 
     /** A glass hall with a flat roof from x0 to x1, its roof top at top. */
@@ -100,11 +107,14 @@ namespace {
         // Mullions and a transom.
         painter.setBrush(QColor(255, 255, 255, 220));
         for (qreal x = x0; x <= x1 + 0.01; x += 2 * m)
-            painter.drawRect(QRectF(x - 0.08 * m, top + roof, 0.16 * m, layout.platform - top - roof));
-        painter.drawRect(QRectF(x0, top + roof + (layout.platform - top - roof) * 0.38, x1 - x0, 0.12 * m));
+            painter.drawRect(
+                QRectF(x - 0.08 * m, top + roof, 0.16 * m, layout.platform - top - roof));
+        painter.drawRect(
+            QRectF(x0, top + roof + (layout.platform - top - roof) * 0.38, x1 - x0, 0.12 * m));
         // Roof with a teaser-blue fascia.
         painter.setBrush(steel);
-        painter.drawRoundedRect(QRectF(x0 - 0.8 * m, top, x1 - x0 + 1.6 * m, roof), 0.2 * m, 0.2 * m);
+        painter.drawRoundedRect(
+            QRectF(x0 - 0.8 * m, top, x1 - x0 + 1.6 * m, roof), 0.2 * m, 0.2 * m);
         painter.setBrush(colour::teaserBlue);
         painter.drawRect(QRectF(x0 - 0.8 * m, top + roof * 0.55, x1 - x0 + 1.6 * m, roof * 0.25));
     }

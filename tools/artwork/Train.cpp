@@ -32,7 +32,8 @@ namespace {
         const qreal right = length - gangway;
         QPainterPath path;
         if (!nose) {
-            path.addRoundedRect(QRectF(gangway, top, right - gangway, bottom - top), corner, corner);
+            path.addRoundedRect(
+                QRectF(gangway, top, right - gangway, bottom - top), corner, corner);
             return path;
         }
         const qreal n = noseLength * h;
@@ -69,12 +70,12 @@ namespace {
         }
         // Frame over the wheels.
         painter.setBrush(colour::darkGrey);
-        const QRectF frame(centre - spacing / 2 - r * 1.1, axleY - r * 1.05, spacing + r * 2.2,
-            r * 0.9);
+        const QRectF frame(
+            centre - spacing / 2 - r * 1.1, axleY - r * 1.05, spacing + r * 2.2, r * 0.9);
         painter.drawRoundedRect(frame, r * 0.35, r * 0.35);
         painter.setBrush(QColor(0x45, 0x51, 0x5C));
-        painter.drawRoundedRect(QRectF(centre - r * 0.9, axleY - r * 1.25, r * 1.8, r * 1.2),
-            r * 0.25, r * 0.25);
+        painter.drawRoundedRect(
+            QRectF(centre - r * 0.9, axleY - r * 1.25, r * 1.8, r * 1.2), r * 0.25, r * 0.25);
     }
 
 }
@@ -98,8 +99,8 @@ void paintCar(QPainter& painter, const QRectF& box, CarKind kind)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x3A, 0x45, 0x50));
     const qreal underStart = nose ? 0.62 * noseLength * h : gangway;
-    painter.drawRoundedRect(QRectF(underStart, bodyBottom * h - 0.03 * h,
-                                length - gangway - underStart, 0.08 * h),
+    painter.drawRoundedRect(
+        QRectF(underStart, bodyBottom * h - 0.03 * h, length - gangway - underStart, 0.08 * h),
         0.03 * h, 0.03 * h);
     const qreal firstBogie = nose ? noseLength * h * 0.95 : 0.16 * length;
     paintBogie(painter, firstBogie, h);
@@ -130,8 +131,8 @@ void paintCar(QPainter& painter, const QRectF& box, CarKind kind)
     const qreal doorBottom = 0.785 * h;
     const qreal doorLeft = nose ? noseLength * h + 0.10 * h : 0.12 * h;
     for (const qreal x : { doorLeft, length - 0.12 * h - doorWidth })
-        painter.drawRoundedRect(QRectF(x, doorTop, doorWidth, doorBottom - doorTop), 0.02 * h,
-            0.02 * h);
+        painter.drawRoundedRect(
+            QRectF(x, doorTop, doorWidth, doorBottom - doorTop), 0.02 * h, 0.02 * h);
     painter.setPen(Qt::NoPen);
     const auto band = [&](qreal top, qreal bottom, const QColor& colour) {
         painter.fillRect(QRectF(0, top * h, length, (bottom - top) * h), colour);
@@ -183,8 +184,8 @@ void paintCar(QPainter& painter, const QRectF& box, CarKind kind)
         painter.drawPath(reflection);
 
         // Lights: white at the front, red at the rear.
-        const QColor light = kind == CarKind::Front ? QColor(0xFF, 0xF8, 0xD0)
-                                                    : QColor(0xE8, 0x3B, 0x3B);
+        const QColor light
+            = kind == CarKind::Front ? QColor(0xFF, 0xF8, 0xD0) : QColor(0xE8, 0x3B, 0x3B);
         painter.setBrush(light);
         painter.drawEllipse(QPointF(0.07 * n, 0.695 * h), 0.028 * h, 0.018 * h);
     }
@@ -206,13 +207,13 @@ void paintCar(QPainter& painter, const QRectF& box, CarKind kind)
         const qreal base = roofTop * h - 1;
         const qreal x0 = 0.56 * length;
         painter.drawLine(QPointF(x0, base), QPointF(x0 + 0.55 * h, base - 0.06 * h));
-        painter.drawLine(QPointF(x0 + 0.55 * h, base - 0.06 * h),
-            QPointF(x0 + 0.15 * h, base - 0.085 * h));
-        painter.drawLine(QPointF(x0 + 0.02 * h, base - 0.085 * h),
-            QPointF(x0 + 0.30 * h, base - 0.085 * h));
+        painter.drawLine(
+            QPointF(x0 + 0.55 * h, base - 0.06 * h), QPointF(x0 + 0.15 * h, base - 0.085 * h));
+        painter.drawLine(
+            QPointF(x0 + 0.02 * h, base - 0.085 * h), QPointF(x0 + 0.30 * h, base - 0.085 * h));
         painter.setPen(Qt::NoPen);
-        painter.drawRoundedRect(QRectF(x0 - 0.06 * h, base - 0.03 * h, 0.22 * h, 0.035 * h),
-            0.01 * h, 0.01 * h);
+        painter.drawRoundedRect(
+            QRectF(x0 - 0.06 * h, base - 0.03 * h, 0.22 * h, 0.035 * h), 0.01 * h, 0.01 * h);
     }
     painter.restore();
 }

@@ -42,11 +42,12 @@ const std::map<QString, Group>& groups()
         { QStringLiteral("trains"),
             [](const QString& root) {
                 const QString images = root + QStringLiteral("/images/");
-                art::save(art::drawCar(art::CarKind::Rear), images + QStringLiteral("HST_Back.png"));
-                art::save(art::drawCar(art::CarKind::Middle),
-                    images + QStringLiteral("HST_Middle.png"));
-                art::save(art::drawCar(art::CarKind::Front),
-                    images + QStringLiteral("HST_Front.png"));
+                art::save(
+                    art::drawCar(art::CarKind::Rear), images + QStringLiteral("HST_Back.png"));
+                art::save(
+                    art::drawCar(art::CarKind::Middle), images + QStringLiteral("HST_Middle.png"));
+                art::save(
+                    art::drawCar(art::CarKind::Front), images + QStringLiteral("HST_Front.png"));
                 art::save(art::drawCompleteTrain(), images + QStringLiteral("HST_Complete.png"));
             } },
         { QStringLiteral("charts"),

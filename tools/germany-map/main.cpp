@@ -61,8 +61,8 @@ QJsonDocument readJson(const QString& path)
     QJsonParseError error {};
     QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (document.isNull())
-        throw std::runtime_error("cannot parse " + path.toStdString() + ": "
-            + error.errorString().toStdString());
+        throw std::runtime_error(
+            "cannot parse " + path.toStdString() + ": " + error.errorString().toStdString());
     return document;
 }
 
@@ -142,8 +142,8 @@ std::vector<uchar> drawBorders(const std::map<int, QPainterPath>& states, const 
         QPainter painter(&stroke);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(-box.topLeft());
-        painter.strokePath(path, QPen(Qt::white, borderWidth, Qt::SolidLine, Qt::RoundCap,
-                                      Qt::RoundJoin));
+        painter.strokePath(
+            path, QPen(Qt::white, borderWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.end();
         for (int y = 0; y < box.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(stroke.constScanLine(y));
@@ -180,9 +180,8 @@ QImage drawMap(const std::map<int, QPainterPath>& states, const std::vector<ucha
             if (white[x] == 0)
                 continue;
             const int alpha = qAlpha(line[x]);
-            const auto mix = [&](int channel) {
-                return channel + (alpha - channel) * white[x] / 255;
-            };
+            const auto mix
+                = [&](int channel) { return channel + (alpha - channel) * white[x] / 255; };
             line[x] = qRgba(mix(qRed(line[x])), mix(qGreen(line[x])), mix(qBlue(line[x])), alpha);
         }
     }
@@ -194,8 +193,8 @@ void write(const QImage& image, const QString& path, int quality)
     QImageWriter writer(path);
     writer.setQuality(quality);
     if (!writer.write(image))
-        throw std::runtime_error("cannot write " + path.toStdString() + ": "
-            + writer.errorString().toStdString());
+        throw std::runtime_error(
+            "cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
     std::printf("wrote %s\n", qPrintable(path));
 }
 

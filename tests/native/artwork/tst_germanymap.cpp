@@ -22,15 +22,15 @@ QPoint pixelOf(const QSize& size, double longitude, double latitude)
     const double north = projectedLatitude(55.0583148);
     const double south = projectedLatitude(47.2700983);
     const double x = (projectedLongitude(longitude) - west) / (east - west) * size.width();
-    const double y = size.height()
-        - (projectedLatitude(latitude) - south) / (north - south) * size.height();
+    const double y
+        = size.height() - (projectedLatitude(latitude) - south) / (north - south) * size.height();
     return { int(std::floor(x)), int(std::floor(y)) };
 }
 
 const QImage& map()
 {
-    static const QImage image
-        = QImage(QStringLiteral(":/images/germany-grey.webp")).convertToFormat(QImage::Format_ARGB32);
+    static const QImage image = QImage(QStringLiteral(":/images/germany-grey.webp"))
+                                    .convertToFormat(QImage::Format_ARGB32);
     return image;
 }
 
@@ -72,8 +72,15 @@ void GermanyMapTest::stationLiesInItsState_data()
     QTest::addColumn<double>("latitude");
     QTest::addColumn<int>("state");
 
-    enum { Hamburg = 2, LowerSaxony = 3, Hesse = 6, BadenWuerttemberg = 8, Bavaria = 9,
-        Berlin = 11, SaxonyAnhalt = 15 };
+    enum {
+        Hamburg = 2,
+        LowerSaxony = 3,
+        Hesse = 6,
+        BadenWuerttemberg = 8,
+        Bavaria = 9,
+        Berlin = 11,
+        SaxonyAnhalt = 15
+    };
     QTest::newRow("Augsburg") << 10.8857 << 48.3655 << int(Bavaria);
     QTest::newRow("Baden-Baden") << 8.1781 << 48.7699 << int(BadenWuerttemberg);
     QTest::newRow("Berlin") << 13.3692 << 52.5248 << int(Berlin);
