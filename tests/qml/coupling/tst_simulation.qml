@@ -63,6 +63,22 @@ TestCase {
         compare(p.densityImprovement.toFixed(2), data.densityChange);
     }
 
+    function test_robustnessChangeText_data() {
+        return [
+            { tag: "initial values", overrides: {}, text: "19.47%" },
+            { tag: "no initial robustness: the gained buffer", overrides: { 5: 0 }, text: "+00:58" },
+            { tag: "no initial robustness, all gain to robustness", overrides: { 5: 0, 6: 1 },
+              text: "+01:56" },
+            { tag: "no initial robustness and none gained", overrides: { 5: 0, 6: 0 }, text: "+00:00" }
+        ];
+    }
+
+    // Without an initial robustness the relative change divides by zero; the cell shows no
+    // infinite or undefined number but the buffer gained.
+    function test_robustnessChangeText(data) {
+        compare(FRW.robustnessChangeText(params(data.overrides)), data.text);
+    }
+
     function test_largestRobustnessIsBelowThirteenMinutes() {
         fuzzyCompare(params({ 0: 180, 1: 1, 2: 1, 5: 600, 6: 1 }).vctsRobustness, 778.9, 0.05);
     }

@@ -1,0 +1,192 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import "qrc:/gui/coupling/simulation.js" as FRW
+
+TestCase {
+    id: testCase
+
+    name: "CouplingScene"
+    when: windowShown
+
+    property var window
+
+    function openPage(width, height) {
+        const component = Qt.createComponent("qrc:/gui/main.qml");
+        compare(component.status, Component.Ready, component.errorString());
+        window = createTemporaryObject(component, testCase);
+        verify(window);
+        tryCompare(window, "visibility", Window.Maximized);
+        window.showNormal();
+        window.width = width;
+        window.height = height;
+        tryCompare(window.contentItem, "width", width);
+        tryCompare(window.contentItem, "height", height);
+        const pageLoader = findChild(window, "pageLoader");
+        pageLoader.source = "qrc:/gui/coupling.qml";
+        compare(pageLoader.status, Loader.Ready);
+        return pageLoader.item;
+    }
+
+    function part(page, name) {
+        const found = findChild(page, name);
+        verify(found, name);
+        return found;
+    }
+
+    function positions(page) {
+        return ["mctsTrainA", "vctsTrainA", "mctsTrainB", "vctsTrainB"].map(
+                    name => part(page, name).trackPositionMeter);
+    }
+
+    // Placeholders stand until the 12th firing, which shows the run's start also at speed 0.
+    function test_placeholdersUntilFirstUpdate() {
+        const page = openPage(1600, 900);
+        const loop = part(page, "simLoop");
+        compare(part(page, "timeRow").speed, 0);
+        compare(positions(page), [105, 105, 268, 268]);
+        tryVerify(() => loop.tick >= 12);
+        compare(positions(page), [82, 82, 664, 664]);
+    }
+
+    function test_followersHiddenAtTheStart() {
+        const page = openPage(1600, 900);
+        const loop = part(page, "simLoop");
+        tryVerify(() => loop.tick >= 12);
+        for (const name of ["mctsTrainA", "vctsTrainA"]) {
+            verify(part(page, name).back < 0, name + " starts before the line");
+            verify(!part(page, name).visible, name);
+        }
+        part(page, "timeRow").speed = 100;
+        const start = loop.tick;
+        tryVerify(() => loop.tick >= start + 24);
+        verify(part(page, "mctsTrainA").visible);
+        verify(part(page, "vctsTrainA").visible);
+    }
+
+    function test_table_data() {
+        return [
+            { tag: "initial values", sliders: {},
+              cells: ["05:00", "05:58", "19.47%", "7.09", "8.01", "12.99%"] },
+            { tag: "gain 100 %", sliders: { gainDistribution: 100 },
+              cells: ["05:00", "06:56", "38.95%", "7.09", "7.09", "0.00%"] },
+            { tag: "no initial robustness: the gained buffer", sliders: { robustness: 0 },
+              cells: ["00:00", "00:58", "+00:58", "17.30", "24.05", "39.02%"] },
+            { tag: "no robustness and no gain for it", sliders: { robustness: 0, gainDistribution: 0 },
+              cells: ["00:00", "00:00", "+00:00", "17.30", "39.44", "128.00%"] }
+        ];
+    }
+
+    function test_table(data) {
+        const page = openPage(1600, 900);
+        for (const name in data.sliders)
+            part(page, name).current = data.sliders[name];
+        const names = ["mctsRobustnessCell", "vctsRobustnessCell", "robustnessChangeCell",
+                       "mctsDensityCell", "vctsDensityCell", "densityChangeCell"];
+        compare(names.map(name => part(page, name).text), data.cells);
+    }
+
+    // Slider changes reach the table at once and the animation only through a restart.
+    function test_switchTimeWaitsForRestart() {
+        const page = openPage(1600, 900);
+        const loop = part(page, "simLoop");
+        const mctsDensity = part(page, "mctsDensityCell").text;
+        part(page, "switchTime").current = 20;
+        verify(part(page, "mctsDensityCell").text !== mctsDensity);
+        tryVerify(() => loop.tick >= 12);
+        compare(part(page, "mctsTrainB").trackPositionMeter, 664);
+        part(page, "timeRow").restartClicked();
+        compare(loop.tick, 0);
+        tryVerify(() => loop.tick >= 12);
+        compare(part(page, "mctsTrainB").trackPositionMeter, 20 * 50 + 164);
+        compare(part(page, "vctsTrainB").trackPositionMeter, 20 * 50 + 164);
+    }
+
+    function test_descriptionHoldsTheRun() {
+        const page = openPage(1600, 900);
+        const description = part(page, "description");
+        const timeRow = part(page, "timeRow");
+        verify(description.visible);
+        compare(timeRow.speed, 0);
+        description.close();
+        compare(timeRow.speed, 1);
+        timeRow.speed = 40;
+        mouseClick(part(page, "showInfoButton"));
+        verify(description.visible);
+        compare(timeRow.speed, 0);
+        description.close();
+        compare(timeRow.speed, 1, "resumes at 1 whatever the speed was");
+    }
+
+    // The follower's marker runs on its own line up to the switch and on the leader's from
+    // 114 m beyond it; a marker's right end is the unit's front.
+    function test_minimapPaths_data() {
+        return [
+            { tag: "MCTS before the switch", leader: "mctsLeaderPath", follower: "mctsFollowerPath",
+              meters: 2000, offset: 6 },
+            { tag: "MCTS beyond the switch", leader: "mctsLeaderPath", follower: "mctsFollowerPath",
+              meters: 3500, offset: 0 },
+            { tag: "VCTS before the switch", leader: "vctsLeaderPath", follower: "vctsFollowerPath",
+              meters: 2000, offset: 6 },
+            { tag: "VCTS beyond the switch", leader: "vctsLeaderPath", follower: "vctsFollowerPath",
+              meters: 3500, offset: 0 }
+        ];
+    }
+
+    function test_minimapPaths(data) {
+        const page = openPage(1600, 900);
+        const p = FRW.relativePosition(data.meters);
+        const onLeader = part(page, data.leader).pointAtPercent(p);
+        const onFollower = part(page, data.follower).pointAtPercent(p);
+        fuzzyCompare(onFollower.y - onLeader.y, data.offset, 1e-9);
+        fuzzyCompare(onLeader.x, p * part(page, "trackShape").width, 1e-9);
+    }
+
+    function test_minimapMarkersAfterUpdate() {
+        const page = openPage(1600, 900);
+        const loop = part(page, "simLoop");
+        tryVerify(() => loop.tick >= 12);
+        const shape = part(page, "trackShape");
+        const checks = [
+            ["minimapMCTSLeader", "mctsLeaderPath", 664],
+            ["minimapMCTSFollower", "mctsFollowerPath", 82],
+            ["minimapVCTSLeader", "vctsLeaderPath", 664],
+            ["minimapVCTSFollower", "vctsFollowerPath", 82]
+        ];
+        for (const [markerName, pathName, meters] of checks) {
+            const marker = part(page, markerName);
+            const p = part(page, pathName).pointAtPercent(FRW.relativePosition(meters));
+            fuzzyCompare(marker.x + marker.width, shape.x + p.x, 1e-9);
+            fuzzyCompare(marker.y + marker.height / 2, p.y, 1e-9);
+            fuzzyCompare(marker.width, 82 / 10032 * shape.width, 1e-9);
+        }
+        const station = part(page, "minimapMCTSStation");
+        const p = part(page, "mctsLeaderPath").pointAtPercent(FRW.relativePosition(3990));
+        fuzzyCompare(station.x + station.width, shape.x + p.x, 1e-9);
+        fuzzyCompare(station.width, 200 / 10032 * shape.width, 1e-9);
+    }
+
+    function test_layout_data() {
+        return [
+            { tag: "1600 x 900", width: 1600, height: 900 },
+            { tag: "1920 x 1080", width: 1920, height: 1080 }
+        ];
+    }
+
+    // The map spans both lanes around a point one sixth of the height below the centre, the
+    // camera never draws it at more than 0.15, and the overlays stay above it.
+    function test_layout(data) {
+        const page = openPage(data.width, data.height);
+        const map = part(page, "trackMap");
+        compare(map.width, 88 * data.width);
+        compare(map.height, 2 * data.height);
+        fuzzyCompare(map.mapToItem(page, 0, map.height / 2).y, data.height * 2 / 3, 1e-6);
+        verify(map.scale <= 0.15);
+        compare(part(page, "mctsTrack").width, map.width);
+        for (const name of ["timeRow", "miniMap", "showInfoButton", "description"])
+            verify(part(page, name).z > map.z, name);
+        const frame = part(page, "miniMap");
+        const bottom = frame.mapToItem(page, 0, frame.height).y;
+        fuzzyCompare(bottom, data.height - window.verticalMargin, 1e-6);
+    }
+}
