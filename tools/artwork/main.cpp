@@ -66,7 +66,7 @@ const std::map<QString, Group>& groups()
 
 }
 
-/** Usage: frw_artwork [--out <resources dir>] [group...]; no group draws all of them. */
+/** Usage: frw_artwork [--out <resources dir>] [--preview <dir>] [group...]; no group draws all. */
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -77,6 +77,14 @@ int main(int argc, char* argv[])
     if (out >= 0 && out + 1 < arguments.size()) {
         root = arguments.at(out + 1);
         arguments.erase(arguments.begin() + out, arguments.begin() + out + 2);
+    }
+    if (arguments.contains(QStringLiteral("--help"))) {
+        std::printf(
+            "usage: frw_artwork [--out <resources dir>] [--preview <dir>] [group...]\ngroups:");
+        for (const auto& entry : groups())
+            std::printf(" %s", qPrintable(entry.first));
+        std::printf("\n");
+        return 0;
     }
     QString preview;
     const int previewAt = arguments.indexOf(QStringLiteral("--preview"));
