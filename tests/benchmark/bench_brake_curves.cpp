@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QSurfaceFormat>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -173,6 +174,7 @@ public:
             if (swap >= from && swap <= to && began != starts.begin())
                 frameTimes.push_back((swap - *(began - 1)) / 1e6);
         }
+        std::printf("  frames drawn on the %s thread\n", renderThread ? "render" : "user-interface");
         printFigures("  frame interval", intervals);
         printFigures("  synchronising and drawing one frame", frameTimes);
     }
@@ -182,6 +184,7 @@ private:
     {
         const std::lock_guard<std::mutex> lock(mutex);
         into.push_back(clock.nsecsElapsed());
+        renderThread = QThread::currentThread() != window->thread();
     }
 
     QQuickWindow* window;
@@ -189,6 +192,7 @@ private:
     std::mutex mutex;
     std::vector<qint64> swaps;
     std::vector<qint64> starts;
+    bool renderThread = false;
     QMetaObject::Connection swapped;
     QMetaObject::Connection synchronizing;
 };
@@ -298,9 +302,11 @@ int main(int argc, char* argv[])
     QMetaObject::invokeMethod(page->findChild<QObject*>(QStringLiteral("description")), "close");
     QTest::qWait(500);
 
-    std::printf("Brake Curves at %dx%d, render loop %s, graphics %s\n", window->width(),
-        window->height(), qgetenv("QSG_RENDER_LOOP").isEmpty() ? "default" : qgetenv("QSG_RENDER_LOOP").constData(),
-        window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? "software" : "OpenGL");
+    std::printf("Brake Curves at %dx%d, %d samples per pixel, %s\n", window->width(),
+        window->height(), window->format().samples(),
+        window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software
+            ? "software scene graph"
+            : "OpenGL scene graph");
     timeCalculation(engine);
     timePageUpdate(page, "page update at the initial settings", initialSettings);
     timePageUpdate(page, "page update at the far settings", farSettings);
