@@ -73,8 +73,14 @@ TestCase {
                   speedInaccuracySlider: 36, positionInaccuracySlider: 500,
                   breakPowerSlider: 10, trainLengthSlider: 300 },
               relative: "6959", absolute: "16924", positionEnd: 17224, speedEnd: 432 },
+            { tag: "past every end: the ranges hold", sliders: { delaySlider: 50,
+                  speedSlider: 1000, speedInaccuracySlider: 100, positionInaccuracySlider: 5000,
+                  breakPowerSlider: 0, trainLengthSlider: 3000 },
+              relative: "6959", absolute: "16924", positionEnd: 17224, speedEnd: 432 },
             { tag: "lowest speed", sliders: { speedSlider: 30 }, relative: "150", absolute: "43",
               positionEnd: 193, speedEnd: 30 },
+            { tag: "below the lowest speed", sliders: { speedSlider: 0 }, relative: "150",
+              absolute: "43", positionEnd: 193, speedEnd: 30 },
             { tag: "no length, no inaccuracy, no delay", sliders: { trainLengthSlider: 0 },
               relative: "0", absolute: "2048", positionEnd: 2048, speedEnd: 200 }
         ];
