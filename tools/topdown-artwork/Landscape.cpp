@@ -70,9 +70,9 @@ void grazing(Scenery& scenery, QPointF at, double angle, bool sheep)
     QTransform place;
     place.translate(at.x(), at.y());
     place.rotate(angle);
-    const QColor coat = sheep ? QColor(0xF4, 0xF1, 0xE8) : QColor(0x8B, 0x5A, 0x3A);
-    const double length = sheep ? 46 : 110;
-    const double width = sheep ? 30 : 42;
+    const QColor coat = sheep ? QColor(0xF4, 0xF1, 0xE8) : QColor(0x9A, 0x5E, 0x36);
+    const double length = sheep ? 46 : 120;
+    const double width = sheep ? 30 : 52;
     scenery.add(
         at.y(),
         [place, length, width](QPainter& p) {
@@ -84,10 +84,24 @@ void grazing(Scenery& scenery, QPointF at, double angle, bool sheep)
         [place, length, width, coat, sheep](QPainter& p) {
             p.setTransform(place, true);
             p.setPen(Qt::NoPen);
+            if (sheep) {
+                p.setBrush(coat);
+                p.drawEllipse(QPointF(0, 0), length / 2, width / 2);
+                p.setBrush(QColor(0x3A, 0x34, 0x30));
+                p.drawEllipse(QPointF(length / 2, 0), width * 0.32, width * 0.28);
+                return;
+            }
+            // a horse: neck and head ahead of the body, a dark mane and tail
             p.setBrush(coat);
             p.drawEllipse(QPointF(0, 0), length / 2, width / 2);
-            p.setBrush(sheep ? QColor(0x3A, 0x34, 0x30) : shade(coat, 0.7));
-            p.drawEllipse(QPointF(length / 2, 0), width * 0.32, width * 0.28);
+            p.setPen(QPen(coat, width * 0.42, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(length * 0.35, 0), QPointF(length * 0.72, 0));
+            p.setPen(QPen(QColor(0x3B, 0x26, 0x1A), 7, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(length * 0.3, 0), QPointF(length * 0.62, 0));
+            p.drawLine(QPointF(-length * 0.5, 0), QPointF(-length * 0.68, 4));
+            p.setPen(Qt::NoPen);
+            p.setBrush(shade(coat, 1.25));
+            p.drawEllipse(QPointF(-length * 0.05, -width * 0.12), length * 0.3, width * 0.2);
         });
 }
 

@@ -334,7 +334,8 @@ void pond(QPainter& p, Scenery& scenery, QPointF centre, double radiusX, double 
         const QPointF at = centre + QPointF(std::cos(angle) * radiusX * 0.7, std::sin(angle) * radiusY * 0.65);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x6F, 0xA8, 0x3C));
-        p.drawPie(QRectF(at - QPointF(22, 22), QSizeF(44, 44)), int(random.uniform(0, 360) * 16),
+        const double lily = 22 * std::max(size, 0.5);
+        p.drawPie(QRectF(at - QPointF(lily, lily), QSizeF(2 * lily, 2 * lily)), int(random.uniform(0, 360) * 16),
             300 * 16);
     }
 }
