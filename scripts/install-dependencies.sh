@@ -17,6 +17,7 @@ packages=(
     qt5-image-formats-plugins libqt5svg5 fonts-liberation2 libgl1-mesa-dri
     # tests: Qt Quick Test, a virtual X server, input events, screenshots
     qml-module-qttest xvfb xauth xdotool x11-utils imagemagick openbox
+    clang-14 libclang-rt-14-dev
 )
 # The map tool fetches its geodata with npm; a machine that already has Node.js brings its own npm.
 command -v npm >/dev/null || packages+=(nodejs npm)

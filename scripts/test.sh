@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: all of them on the normal build, then the
-# native ones again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# native ones again under AddressSanitizer and UndefinedBehaviorSanitizer, then the loaders' fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -9,3 +9,5 @@ bash scripts/build.sh
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFRW_SANITIZE=ON -DFRW_WERROR=ON >/dev/null
 cmake --build build-sanitize --target native_tests frw_check_runtime
 (cd build-sanitize && ctest --output-on-failure --parallel "$(nproc)" --label-regex native "$@")
+
+bash scripts/fuzz.sh 30
