@@ -66,6 +66,10 @@ class BrakeCurvesTest(unittest.TestCase):
                 self.assertGreater(colour_share(shot, whole, RED), 0.02)
                 self.assertGreater(colour_share(shot, whole, BLUE), 0.02)
 
+                s.move(*s.at("top", -740, 112))  # the reaction delay's "?"
+                s.settle(0.3)
+                s.screenshot("brake-curves-tooltip")
+
                 for title in SLIDERS:
                     self.drag_to_end(s, title)
                 s.settle(0.5)

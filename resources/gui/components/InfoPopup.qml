@@ -16,7 +16,9 @@ Rectangle {
     }
 
     property string tooltipText: ""
-    property int popupPosition: InfoPopup.Right
+    // Right, by its place in the enumeration: the name InfoPopup.Right reads Item.Right (5), since
+    // the item's own transform-origin names win over the ones declared here.
+    property int popupPosition: 3
 
     function showTooltip() {
         tooltip.visible = true;

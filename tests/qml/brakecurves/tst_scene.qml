@@ -202,6 +202,43 @@ TestCase {
         verify(description.visible);
     }
 
+    function findBadge(item) {
+        if (item.popupPosition !== undefined)
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findBadge(item.children[i]);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    // The badges of the left column sit near the window's edge; their tooltips open to the right.
+    function test_tooltipsStayInTheWindow_data() {
+        return [
+            { tag: "left column", slider: "delaySlider" },
+            { tag: "right column", slider: "speedSlider" }
+        ];
+    }
+
+    function test_tooltipsStayInTheWindow(data) {
+        const page = openPage();
+        findChild(page, "description").close();
+        const window = page.Window.window;
+        const tooltip = findChild(window, "tooltip");
+        const slider = findChild(page, data.slider);
+        const badge = findBadge(slider);
+        verify(badge);
+        mouseMove(badge, 12, 12);
+        tryVerify(() => tooltip.visible);
+        compare(tooltip.text, slider.tooltipText);
+        const box = tooltip.mapToItem(null, 0, 0, tooltip.width, tooltip.height);
+        const badgeBox = badge.mapToItem(null, 0, 0, badge.width, badge.height);
+        verify(box.x >= badgeBox.x + badgeBox.width - 1, "the tooltip opens to the right of its badge");
+        verify(box.x >= 0 && box.x + box.width <= window.width, "the tooltip fits across the window");
+        verify(box.y >= 0 && box.y + box.height <= window.height, "the tooltip fits down the window");
+    }
+
     Component {
         id: spyComponent
 
