@@ -70,7 +70,8 @@ Item {
 
         simulationSpeed: timeControl.speed
         trainLength: trainProperties.trainLength
-        numTrains: trainProperties.numTrains
+        // The slider does not snap; the run gets the count its handle shows.
+        numTrains: Math.round(trainProperties.numTrains)
     }
 
     Timer {
@@ -113,6 +114,7 @@ Item {
         y: parent.height - height + height / 2.9
         source: "../images/parallax/Background-1.webp"
         fillMode: Image.PreserveAspectFit
+        sourceSize.width: width
         asynchronous: true
         mipmap: true
     }
@@ -270,7 +272,7 @@ Item {
 
                     TavikLabel {
                         anchors.centerIn: parent
-                        text: model.speedLimit
+                        text: Math.round(model.speedLimit)
                         font.pointSize: 7
                     }
                 }

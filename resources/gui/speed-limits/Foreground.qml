@@ -31,6 +31,9 @@ Item {
             height: foregroundRoot.height
             source: "../../images/parallax/Foreground-" + imageNumber + ".webp"
             fillMode: Image.PreserveAspectFit
+            // No tile is drawn wider than the window: decoding at that width keeps every detail
+            // and needs a fraction of the memory of the full picture.
+            sourceSize.width: foregroundRoot.scene.imageWidth
             asynchronous: true
             mipmap: true
         }

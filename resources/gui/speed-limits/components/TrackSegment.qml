@@ -26,7 +26,8 @@ Item {
 
             TavikLabel {
                 anchors.centerIn: parent
-                text: trackSegmentRoot.speedLimit
+                // Rounded as the section slider's handle shows it.
+                text: Math.round(trackSegmentRoot.speedLimit)
                 font.bold: true
                 font.pointSize: 10
             }

@@ -1,0 +1,164 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+
+TestCase {
+    id: testCase
+
+    name: "SpeedLimitsScene"
+    when: windowShown
+
+    function openPage() {
+        const component = Qt.createComponent("qrc:/gui/main.qml");
+        compare(component.status, Component.Ready, component.errorString());
+        const window = createTemporaryObject(component, testCase);
+        verify(window);
+        tryCompare(window, "visibility", Window.Maximized);
+        window.showNormal();
+        window.width = 1600;
+        window.height = 900;
+        tryCompare(window.contentItem, "width", 1600);
+        tryCompare(window.contentItem, "height", 900);
+        const pageLoader = findChild(window, "pageLoader");
+        pageLoader.source = "qrc:/gui/speed-limits.qml";
+        tryCompare(pageLoader, "status", Loader.Ready);
+        return pageLoader.item;
+    }
+
+    function cars(train) {
+        return findChild(train, "cars").count;
+    }
+
+    // Starts the trains as the visitor does: close the description.
+    function go(page) {
+        const description = findChild(page, "description");
+        mouseClick(description.startButton);
+        tryCompare(description, "visible", false);
+    }
+
+    function test_travelTimeText_data() {
+        return [
+            { tag: "under a minute", time: 59.9, text: "MCTS:\t00:59" },
+            { tag: "ten minutes", time: 600, text: "MCTS:\t10:00" },
+            { tag: "three-digit minutes", time: 6000, text: "MCTS:\t100:00" },
+            { tag: "default MCTS", time: 1351.55, text: "MCTS:\t22:31" }
+        ];
+    }
+
+    function test_travelTimeText(data) {
+        const page = openPage();
+        compare(page.travelTimeText("MCTS:", data.time), data.text);
+    }
+
+    function test_initialState() {
+        const page = openPage();
+        compare(findChild(page, "mctsTime").text, "MCTS:\t22:31");
+        compare(findChild(page, "vctsTime").text, "VCTS:\t22:17");
+        verify(findChild(page, "description").visible);
+        compare(findChild(page, "speedSlider").current, 0);
+        fuzzyCompare(page.leftBound, -1.16, 1e-9);
+        compare(page.rightBound, 0);
+
+        // The description holds the trains.
+        const mcts = findChild(page, "mctsTrain");
+        const start = mcts.start;
+        wait(100);
+        compare(mcts.start, start);
+        compare(mcts.speed, 40);
+
+        // 1.16 km across 1440 px: the trains are tall enough to need no dots.
+        fuzzyCompare(mcts.pHeight, 12.5 * 1440 / 1160, 1e-9);
+        verify(!findChild(mcts, "dot0").visible);
+
+        // The leading unit stands exactly on the start line: no unit marker yet.
+        const markers = findChild(page, "unitMarkers");
+        compare(markers.count, 4);
+        for (let i = 0; i < markers.count; ++i)
+            verify(!markers.itemAt(i).visible, "unit marker " + (i + 1));
+        verify(findChild(page, "mctsMarker").visible);
+    }
+
+    function test_descriptionSetsTheSpeed() {
+        const page = openPage();
+        const slider = findChild(page, "speedSlider");
+        go(page);
+        compare(slider.current, 10);
+        const model = findChild(page, "speedLimitsModel");
+        tryVerify(() => model.mcts.position > 0);
+        mouseClick(findChild(page, "infoButton"));
+        verify(findChild(page, "description").visible);
+        compare(slider.current, 0);
+    }
+
+    function test_unitMarkersAppearOneByOne() {
+        const page = openPage();
+        go(page);
+        findChild(page, "speedSlider").current = 100;
+        const markers = findChild(page, "unitMarkers");
+        tryVerify(() => markers.itemAt(0).visible);
+        verify(!markers.itemAt(3).visible);
+        tryVerify(() => markers.itemAt(3).visible, 10000);
+        for (let i = 0; i < 3; ++i)
+            verify(markers.itemAt(i).x > markers.itemAt(i + 1).x);
+    }
+
+    function test_carsPerUnit_data() {
+        return [
+            { tag: "100 m: end cars only", length: 100, cars: 2 },
+            { tag: "200 m", length: 200, cars: 4 },
+            { tag: "300 m", length: 300, cars: 6 }
+        ];
+    }
+
+    function test_carsPerUnit(data) {
+        const page = openPage();
+        go(page);
+        findChild(page, "trainLengthSlider").current = data.length;
+        mouseClick(findChild(page, "restartButton"));
+        const units = findChild(page, "vctsTrains");
+        tryVerify(() => units.count === 4 && units.itemAt(0).length > 0
+                  && cars(units.itemAt(0)) === data.cars);
+        for (let i = 0; i < units.count; ++i)
+            compare(cars(units.itemAt(i)), data.cars);
+        // The MCTS is the same four units coupled together.
+        const mcts = findChild(page, "mctsTrain");
+        compare(mcts.numberOfTrains, 4);
+        compare(cars(mcts), 4 * data.cars);
+    }
+
+    function test_limitsShowWithTheNextRun() {
+        const page = openPage();
+        go(page);
+        const signs = findChild(page, "signs");
+        compare(signs.count, 5);
+        compare(signs.itemAt(0).speedLimit, 40);
+        findChild(page, "sectionSlider0").current = 30;
+        wait(50);
+        compare(signs.itemAt(0).speedLimit, 40);
+        mouseClick(findChild(page, "restartButton"));
+        // The signs are made anew for the new run.
+        tryVerify(() => signs.itemAt(0).speedLimit === 30);
+        tryCompare(findChild(page, "mctsTrain"), "speed", 30);
+    }
+
+    // The sliders do not snap: the run takes the count the handle shows.
+    function test_numberOfUnitsAsShown_data() {
+        return [
+            { tag: "3.4 shows 3", value: 3.4, units: 3 },
+            { tag: "3.7 shows 4", value: 3.7, units: 4 },
+            { tag: "5.5 shows 6", value: 5.5, units: 6 }
+        ];
+    }
+
+    function test_numberOfUnitsAsShown(data) {
+        const page = openPage();
+        go(page);
+        const slider = findChild(page, "numTrainsSlider");
+        slider.current = data.value;
+        compare(findChild(slider, "handleLabel").text, String(data.units));
+        mouseClick(findChild(page, "restartButton"));
+        const units = findChild(page, "vctsTrains");
+        tryCompare(units, "count", data.units);
+        compare(findChild(page, "mctsTrain").numberOfTrains, data.units);
+    }
+}
