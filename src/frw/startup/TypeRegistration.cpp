@@ -3,6 +3,7 @@
 #include "frw/io/FileReader.h"
 #include "frw/utils/AppInfo.h"
 #include "frw/utils/Kiosk.h"
+#include "frw/views/overview/Overview.h"
 #include "frw/views/speed-limits/SpeedLimits.h"
 
 #include <QtQml>
@@ -11,6 +12,7 @@ namespace frw {
 
 void registerTypes(const utils::ExhibitOptions& options)
 {
+    qmlRegisterType<overview::Overview>("Overview", 1, 0, "OverviewModel");
     qmlRegisterType<speedlimits::SpeedLimits>("SpeedLimits", 1, 0, "SpeedLimitsModel");
     qRegisterMetaType<speedlimits::TrackSegmentListViewModel*>("TrackSegmentListViewModel*");
     qRegisterMetaType<speedlimits::TrainViewModel*>("TrainViewModel*");
