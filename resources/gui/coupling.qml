@@ -62,6 +62,10 @@ Item {
         readonly property alias trackPath: lanePath
         readonly property int extraImages: 30
 
+        function pointAtPercent(p) {
+            return lanePath.pointAtPercent(p);
+        }
+
         width: map.width
         height: map.imageHeight
 
