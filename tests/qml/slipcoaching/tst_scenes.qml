@@ -178,4 +178,128 @@ TestCase {
         compare(single.pan, -500);
         verify(loop.wait < 3000);
     }
+
+    function openDouble(width, height) {
+        const selector = openSelector(width, height);
+        mouseClick(part(selector, "doubleSlipCoachingButton"));
+        const dsc = demonstration(selector);
+        verify(dsc);
+        return dsc;
+    }
+
+    function cars(train) {
+        const found = [];
+        for (let i = 0; i < train.children.length; ++i) {
+            if (train.children[i].bodyWidthPixels !== undefined)
+                found.push(train.children[i]);
+        }
+        return found;
+    }
+
+    // Both buttons stay usable while a description covers the demonstration; every switch
+    // starts the chosen demonstration from the beginning with its own description open.
+    function test_selectorSwitchesAboveTheDescription() {
+        const selector = openSelector(1600, 900);
+        const loader = part(selector, "slipCoachingLoader");
+        const single = loader.item;
+        verify(part(single, "description").visible);
+
+        mouseClick(part(selector, "doubleSlipCoachingButton"));
+        compare(loader.source.toString(), "qrc:/gui/slip-coaching/double-slip-coaching.qml");
+        const dsc = loader.item;
+        verify(dsc !== single);
+        verify(part(dsc, "description").visible);
+        compare(part(dsc, "timeRow").speed, 0);
+        compare(part(dsc, "description").title, "Double Slip Coaching");
+
+        mouseClick(part(dsc, "description").startButton);
+        compare(part(dsc, "timeRow").speed, 1);
+        mouseClick(part(selector, "singleSlipCoachingButton"));
+        compare(loader.source.toString(), "qrc:/gui/slip-coaching/single-slip-coaching.qml");
+        verify(part(loader.item, "description").visible);
+        compare(part(loader.item, "simLoop").simulation.elapsedTime, 0);
+        verify(part(selector, "singleSlipCoachingButton").checked);
+        verify(!part(selector, "doubleSlipCoachingButton").checked);
+    }
+
+    // Steps the double demonstration's run as its loop does, up to a simulated time.
+    function advanceDouble(page, until, speed) {
+        const run = part(page, "simLoop").simulation;
+        while (!run.finished && run.elapsedTime < until) {
+            run.simulate(0.012 * speed);
+            page.render();
+        }
+        return run;
+    }
+
+    function test_double_startPicture() {
+        const dsc = openDouble(1600, 900);
+        const loop = part(dsc, "simLoop");
+        const start = loop.tick;
+        tryVerify(() => loop.tick >= start + 20);
+        compare(loop.simulation.elapsedTime, 0);
+        compare(part(dsc, "infoText").text, "");
+        compare(["trackTrainA", "trackTrainB", "trackTrainC", "trackTrainD"].map(
+                    name => Math.round(part(dsc, name).trackPositionMeter)), [252, 436, 620, 804]);
+        // The long section: two power cars and ten middle cars, 20.5 m apart.
+        compare(cars(part(dsc, "trackTrainA")).length, 12);
+        compare(cars(part(dsc, "trackTrainB")).length, 4);
+    }
+
+    function test_double_stages_data() {
+        return [
+            { tag: "1600x900", width: 1600, height: 900 },
+            { tag: "1920x1080", width: 1920, height: 1080 }
+        ];
+    }
+
+    // The camera keeps every section in the picture; the long section runs on the second track
+    // between the switches, on the minimap too, and turns there.
+    function test_double_stages(data) {
+        const dsc = openDouble(data.width, data.height);
+        const map = part(dsc, "trackMap");
+        const trainA = part(dsc, "trackTrainA");
+        const trainD = part(dsc, "trackTrainD");
+        const mmA = part(dsc, "minimapTrainA");
+        const mmD = part(dsc, "minimapTrainD");
+        const upper = 0.485 * data.height;
+        const lower = 0.572 * data.height;
+
+        const stages = [
+            { time: 20, track: upper },    // before the separating switch
+            { time: 100, track: lower },   // braking beside the platform
+            { time: 140, track: lower },   // leaving the station
+            { time: 200, track: upper },   // holding 120 km/h behind the merging switch
+            { time: 280, track: upper }    // running out at the front
+        ];
+        for (const stage of stages) {
+            const run = advanceDouble(dsc, stage.time, 1);
+            const rear = map.mapToItem(null, trainA.back, 0).x;
+            const front = map.mapToItem(null, Math.max(trainA.front, trainD.rightEdge), 0).x;
+            verify(rear > 0 && front < data.width, "all in view at " + stage.time + " s: " + rear + " to " + front);
+            for (const car of cars(trainA)) {
+                fuzzyCompare(car.y + car.height / 2, stage.track, 1e-6);
+                compare(car.rotation, 0);
+            }
+            const mmTrack = stage.track === lower ? 6 : -6;
+            fuzzyCompare(mmA.y + mmA.height / 2, part(dsc, "trackShape").height / 2 + mmTrack, 1e-6);
+            fuzzyCompare(mmD.y + mmD.height / 2, part(dsc, "trackShape").height / 2 - 6, 1e-6);
+            compare(part(dsc, "infoText").text, run.infoText);
+        }
+    }
+
+    // Crossing to the second track, the long section's cars turn with the path.
+    function test_double_longSectionTurnsAtTheSwitch() {
+        const dsc = openDouble(1600, 900);
+        const trainA = part(dsc, "trackTrainA");
+        const run = part(dsc, "simLoop").simulation;
+        while (run.trainA.position < 2110) {
+            run.simulate(0.012);
+            dsc.render();
+        }
+        const turning = cars(trainA).filter(car => Math.abs(car.rotation) > 1);
+        verify(turning.length > 0, "cars turning");
+        for (const car of turning)
+            verify(car.rotation > 0 && car.rotation < 90, "turning down to the second track: " + car.rotation);
+    }
 }

@@ -1,0 +1,421 @@
+import QtQuick 2.15
+import QtQuick.Shapes 1.14
+import "../theme"
+import "../components"
+import "../scenario"
+import "../top-down"
+import "simulation-dsc.mjs" as FRW
+
+// Double slip coaching seen from above: one line with a second track along the station between
+// the separating and the merging switch. The long section takes the second track; the short
+// units keep to the through track and are drawn straight.
+Item {
+    id: doubleSlipCoachingRoot
+
+    readonly property real wagonLengthMeter: 21
+    readonly property real halfWagonLengthMeter: wagonLengthMeter / 2
+    readonly property real imageLengthMeters: 114
+    readonly property real imageWidth: width
+    readonly property real imageHeight: height
+    readonly property real imageScaleW: imageWidth / 3840
+    readonly property real imageScaleH: imageHeight / 2160
+    readonly property real upperTrackCenter: 0.485 * imageHeight
+    readonly property real lowerTrackCenter: 0.572 * imageHeight
+    property alias speedSlider: timeRow.speedSlider
+
+    function restart() {
+        FRW.createSimulation();
+        simLoop.simulation = FRW.simulation;
+        simLoop.wait = 0;
+        render();
+    }
+
+    // The marker's right end is the unit's front.
+    function placeShortTrainMarker(marker, position) {
+        const p = shortTrainPath.pointAtPercent(FRW.relativePosition(position));
+        marker.x = trackShape.x + p.x - marker.width;
+        marker.y = p.y - marker.height / 2;
+    }
+
+    function render() {
+        const run = FRW.simulation;
+        trackTrainA.trackPositionMeter = run.trainA.position;
+        trackTrainB.trackPositionMeter = run.trainB.position;
+        trackTrainC.trackPositionMeter = run.trainC.position;
+        trackTrainD.trackPositionMeter = run.trainD.position;
+
+        infoText.text = run.infoText;
+
+        // The long section's marker is centred on the section's middle, on its own track.
+        const p = longTrainPath.pointAtPercent(FRW.relativePosition(run.trainA.position - FRW.LONG_TRAIN_LENGTH / 2));
+        minimapTrainA.x = trackShape.x + p.x - minimapTrainA.width / 2;
+        minimapTrainA.y = p.y - minimapTrainA.height / 2;
+        placeShortTrainMarker(minimapTrainB, run.trainB.position);
+        placeShortTrainMarker(minimapTrainC, run.trainC.position);
+        placeShortTrainMarker(minimapTrainD, run.trainD.position);
+    }
+
+    Component.onCompleted: restart()
+
+    Rectangle {
+        width: parent.width
+        height: parent.height / 2
+        color: "#739535"
+    }
+
+    Rectangle {
+        y: parent.height / 2
+        width: parent.width
+        height: parent.height - y
+        color: "#517832"
+    }
+
+    TrackMap {
+        id: trackMap
+        objectName: "trackMap"
+
+        imageWidth: doubleSlipCoachingRoot.imageWidth
+        imageHeight: doubleSlipCoachingRoot.imageHeight
+        imageLengthMeters: doubleSlipCoachingRoot.imageLengthMeters
+        lineLengthMeters: FRW.Track.end
+        height: imageHeight
+        y: (doubleSlipCoachingRoot.height - height) / 2
+        rearmost: Math.min(trackTrainA.back, trackTrainB.x)
+        foremost: Math.max(trackTrainA.front, trackTrainD.rightEdge)
+
+        BackgroundTiles {
+            map: trackMap
+            count: trackMap.trackSegments
+        }
+
+        TrackSection {
+            map: trackMap
+            startMeters: FRW.Track.start
+            endMeters: FRW.Track.entrySwitch
+            source: "../../images/top-down/E2-Einzelschiene TV.webp"
+        }
+
+        TrackSection {
+            id: separatingSwitch
+
+            map: trackMap
+            startMeters: FRW.Track.entrySwitch
+            endMeters: FRW.Track.entrySwitch + trackMap.imageLengthMeters
+            source: "../../images/top-down/E2-Weiche 1zu2-TopView.webp"
+        }
+
+        TrackSection {
+            id: secondTrack
+
+            map: trackMap
+            startMeters: FRW.Track.entrySwitch + trackMap.imageLengthMeters
+            endMeters: FRW.Track.station - 3 * trackMap.imageLengthMeters
+            source: "../../images/top-down/E2-Doppelschiene TV.webp"
+        }
+
+        TrackSection {
+            map: trackMap
+            startMeters: FRW.Track.station - 3 * trackMap.imageLengthMeters
+            endMeters: FRW.Track.station
+            source: "../../images/top-down/E2-Doppelschiene TV.webp"
+        }
+
+        TrackSection {
+            map: trackMap
+            startMeters: FRW.Track.station - 3 * trackMap.imageLengthMeters
+            endMeters: FRW.Track.station
+            source: "../../images/top-down/E6-Bahnhof-Doppel.webp"
+        }
+
+        TrackSection {
+            map: trackMap
+            startMeters: FRW.Track.station
+            endMeters: FRW.Track.exitSwitch - trackMap.imageLengthMeters
+            source: "../../images/top-down/E2-Doppelschiene TV.webp"
+        }
+
+        TrackSection {
+            id: mergingSwitch
+
+            map: trackMap
+            startMeters: FRW.Track.exitSwitch - trackMap.imageLengthMeters
+            endMeters: FRW.Track.exitSwitch
+            source: "../../images/top-down/E2-Weiche 2zu1-TopView.webp"
+        }
+
+        TrackSection {
+            id: singleTrack
+
+            map: trackMap
+            startMeters: FRW.Track.exitSwitch
+            endMeters: FRW.Track.end
+            source: "../../images/top-down/E2-Einzelschiene TV.webp"
+        }
+
+        // The long section turns onto the second track behind the separating switch and back
+        // onto the through track before the merging switch.
+        LanePath {
+            id: trackPath
+
+            points: [
+                Qt.point(0, doubleSlipCoachingRoot.upperTrackCenter),
+                Qt.point(separatingSwitch.x + 0.1 * trackMap.imageWidth, doubleSlipCoachingRoot.upperTrackCenter),
+                Qt.point(secondTrack.x - 0.1 * trackMap.imageWidth, doubleSlipCoachingRoot.lowerTrackCenter),
+                Qt.point(mergingSwitch.x + 0.1 * trackMap.imageWidth, doubleSlipCoachingRoot.lowerTrackCenter),
+                Qt.point(singleTrack.x - 0.1 * trackMap.imageWidth, doubleSlipCoachingRoot.upperTrackCenter),
+                Qt.point(trackMap.width, doubleSlipCoachingRoot.upperTrackCenter)
+            ]
+        }
+
+        // Ten middle cars spaced a little closer than the short units' cars.
+        PathTrain {
+            id: trackTrainA
+            objectName: "trackTrainA"
+
+            width: trackMap.width
+            height: trackMap.height
+            map: trackMap
+            lanePath: trackPath
+            trackPositionMeter: 12 * doubleSlipCoachingRoot.wagonLengthMeter
+            middleCars: 10
+            carSpacingMeter: 20.5
+            halfWagonLengthMeter: doubleSlipCoachingRoot.halfWagonLengthMeter
+            markersShown: false
+        }
+
+        StraightTrain {
+            id: trackTrainB
+            objectName: "trackTrainB"
+
+            map: trackMap
+            trackPositionMeter: FRW.LONG_TRAIN_LENGTH + FRW.HEADWAY + FRW.SHORT_TRAIN_LENGTH
+            trackCenterY: doubleSlipCoachingRoot.upperTrackCenter
+            markersShown: false
+        }
+
+        StraightTrain {
+            id: trackTrainC
+            objectName: "trackTrainC"
+
+            map: trackMap
+            trackPositionMeter: FRW.LONG_TRAIN_LENGTH + 2 * FRW.HEADWAY + 2 * FRW.SHORT_TRAIN_LENGTH
+            trackCenterY: doubleSlipCoachingRoot.upperTrackCenter
+            markersShown: false
+        }
+
+        StraightTrain {
+            id: trackTrainD
+            objectName: "trackTrainD"
+
+            map: trackMap
+            trackPositionMeter: FRW.LONG_TRAIN_LENGTH + 3 * FRW.HEADWAY + 3 * FRW.SHORT_TRAIN_LENGTH
+            trackCenterY: doubleSlipCoachingRoot.upperTrackCenter
+            markersShown: false
+        }
+    }
+
+    MinimapFrame {
+        id: miniMap
+        objectName: "miniMap"
+
+        height: 0.06 * app.referenceHeight
+        z: 50
+
+        Shape {
+            id: trackShape
+            objectName: "trackShape"
+
+            function getXFromPercent(p) {
+                return p * width;
+            }
+
+            function xAt(meters) {
+                return getXFromPercent(FRW.relativePosition(meters));
+            }
+
+            anchors.centerIn: parent
+            width: 0.9 * parent.width
+            height: 0.9 * parent.height
+
+            MinimapPath {
+                id: longTrainPath
+
+                readonly property real upper: 0.5 * trackShape.height - 6
+
+                points: [
+                    Qt.point(0, upper),
+                    Qt.point(trackShape.xAt(FRW.Track.entrySwitch), upper),
+                    Qt.point(trackShape.xAt(FRW.Track.entrySwitch + doubleSlipCoachingRoot.imageLengthMeters), upper + 12),
+                    Qt.point(trackShape.xAt(FRW.Track.exitSwitch - doubleSlipCoachingRoot.imageLengthMeters), upper + 12),
+                    Qt.point(trackShape.xAt(FRW.Track.exitSwitch), upper),
+                    Qt.point(trackShape.xAt(FRW.Track.end), upper)
+                ]
+            }
+
+            MinimapPath {
+                id: shortTrainPath
+
+                points: [
+                    Qt.point(0, 0.5 * trackShape.height - 6),
+                    Qt.point(trackShape.xAt(FRW.Track.end), 0.5 * trackShape.height - 6)
+                ]
+            }
+        }
+
+        Item {
+            id: miniMapContent
+
+            readonly property real metersToPixels: trackShape.width / FRW.Track.end
+
+            anchors.centerIn: parent
+            width: parent.width
+            height: 0.9 * parent.height
+
+            MinimapMarker {
+                id: minimapStation
+                objectName: "minimapStation"
+
+                readonly property var p: shortTrainPath.pointAtPercent(FRW.relativePosition(FRW.Track.station))
+
+                x: trackShape.x + p.x - width
+                y: p.y + 2.5
+                width: 300 * miniMapContent.metersToPixels
+                color: TavikTheme.teaserGreen
+                label: "Station"
+                labelPointSize: 7
+                labelPosition: "left"
+            }
+
+            MinimapMarker {
+                id: minimapTrainA
+                objectName: "minimapTrainA"
+
+                width: FRW.LONG_TRAIN_LENGTH * miniMapContent.metersToPixels
+                radius: 3
+                color: TavikTheme.teaserYellow
+                label: "U1"
+                labelPosition: "below"
+            }
+
+            MinimapMarker {
+                id: minimapTrainB
+                objectName: "minimapTrainB"
+
+                width: FRW.SHORT_TRAIN_LENGTH * miniMapContent.metersToPixels
+                radius: 3
+                color: TavikTheme.teaserYellow
+                label: "4"
+            }
+
+            MinimapMarker {
+                id: minimapTrainC
+                objectName: "minimapTrainC"
+
+                width: FRW.SHORT_TRAIN_LENGTH * miniMapContent.metersToPixels
+                radius: 3
+                color: TavikTheme.teaserYellow
+                label: "3"
+            }
+
+            MinimapMarker {
+                id: minimapTrainD
+                objectName: "minimapTrainD"
+
+                width: FRW.SHORT_TRAIN_LENGTH * miniMapContent.metersToPixels
+                radius: 3
+                color: TavikTheme.teaserYellow
+                label: "2"
+            }
+        }
+    }
+
+    Rectangle {
+        id: infoBox
+        objectName: "infoBox"
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -0.15 * doubleSlipCoachingRoot.imageHeight
+        z: 100
+        width: 500
+        height: infoText.height + 20
+        scale: widgetScale
+        radius: 10
+        border.color: "black"
+        border.width: 2
+        color: TavikTheme.backgroundLightGrey
+
+        TavikLabel {
+            id: infoText
+            objectName: "infoText"
+
+            anchors.centerIn: parent
+            width: 480
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            font.pointSize: 14
+        }
+    }
+
+    TimeRow {
+        id: timeRow
+        objectName: "timeRow"
+
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        y: verticalMargin + titleLabel.height * widgetScale + verticalMargin
+        z: 100
+        width: app.referenceWidth / 4
+        maximumSpeed: 10
+        transformOrigin: Item.TopRight
+        scale: widgetScale
+        onRestartClicked: doubleSlipCoachingRoot.restart()
+    }
+
+    RunLoop {
+        id: simLoop
+        objectName: "simLoop"
+
+        interval: 12
+        refreshEvery: 1
+        speed: timeRow.speed
+        onRefresh: doubleSlipCoachingRoot.render()
+        onHoldOver: doubleSlipCoachingRoot.restart()
+    }
+
+    TavikButton {
+        id: showInfoButton
+        objectName: "showInfoButton"
+
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
+        transformOrigin: Item.BottomRight
+        scale: widgetScale
+        z: 100
+        text: "Show Info"
+        onClicked: description.open()
+    }
+
+    ScenarioDescription {
+        id: description
+        objectName: "description"
+
+        z: 1000
+        title: "Double Slip Coaching"
+        descriptionURL: ":/gui/slip-coaching/dsc-description.html"
+        onOpened: timeRow.speed = 0
+        onClosed: timeRow.speed = 1
+    }
+
+    ReturnToOverviewButton {
+        id: returnButton
+
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: verticalMargin
+        z: 1001
+    }
+}

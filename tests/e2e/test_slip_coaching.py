@@ -1,0 +1,81 @@
+"""The Slip Coaching scenario in the real program: both demonstrations at several stages of their
+narration, the selector used above an open description, restart and return to the map."""
+
+import subprocess
+import unittest
+
+from harness import Session
+
+SIZES = ((1600, 900), (1920, 1080))
+# Reference units from the window's corners to the controls' centres.
+SINGLE_BUTTON = ("topleft", 150, 128)
+DOUBLE_BUTTON = ("topleft", 150, 170)
+GO_BUTTON = ("center", 0, 302)
+SPEED_HANDLE_AT_1 = ("topright", 371, 152)
+SPEED_BEYOND_10 = ("topright", 40, 152)
+REWIND_BUTTON = ("topright", 47, 152)
+SHOW_INFO_BUTTON = ("bottomright", 150, 93)
+
+
+def differing_pixels(first, second):
+    """How many pixels two screenshots of the same size differ in."""
+    result = subprocess.run(["compare", "-metric", "AE", str(first), str(second), "null:"],
+                            capture_output=True, text=True)
+    return float(result.stderr.split()[0])
+
+
+class SlipCoachingTest(unittest.TestCase):
+    def start_at_speed_10(self, s):
+        s.click(*s.at(*GO_BUTTON))
+        s.settle(0.3)
+        s.drag(*s.at(*SPEED_HANDLE_AT_1), *s.at(*SPEED_BEYOND_10), steps=10)
+
+    def stages(self, s, name, count, interval):
+        """Screenshots of a running demonstration, interval seconds apart; each differs from the one
+        before, since the run moves."""
+        shots = []
+        for stage in range(count):
+            shots.append(s.screenshot(f"slip-coaching-{name}-stage{stage}"))
+            if len(shots) > 1:
+                self.assertGreater(differing_pixels(shots[-2], shots[-1]), 1000,
+                                   f"{name}: stage {stage} looks like the one before")
+            s.settle(interval)
+        return shots
+
+    def test_both_demonstrations(self):
+        for width, height in SIZES:
+            with self.subTest(size=f"{width}x{height}"), Session(width, height) as s:
+                s.open_scenario("Slip Coaching")
+                single_description = s.screenshot("slip-coaching-single-description")
+                # The selector's buttons take clicks above the open description.
+                s.click(*s.at(*DOUBLE_BUTTON))
+                s.settle(1.0)
+                double_description = s.screenshot("slip-coaching-double-description")
+                self.assertGreater(differing_pixels(single_description, double_description), 1000)
+                s.click(*s.at(*SINGLE_BUTTON))
+                s.settle(1.0)
+
+                # A whole single run lasts 146.6 simulated seconds.
+                self.start_at_speed_10(s)
+                self.stages(s, "single", 8, 4.0)
+                s.click(*s.at(*REWIND_BUTTON))
+                s.settle(0.5)
+                s.screenshot("slip-coaching-single-restarted")
+
+                # A whole double run lasts 290.7 simulated seconds.
+                s.click(*s.at(*DOUBLE_BUTTON))
+                s.settle(1.5)
+                self.start_at_speed_10(s)
+                self.stages(s, "double", 10, 6.0)
+                s.click(*s.at(*SHOW_INFO_BUTTON))
+                s.settle(0.5)
+                paused = s.screenshot("slip-coaching-double-paused")
+                s.settle(1.0)
+                self.assertEqual(differing_pixels(paused, s.screenshot("slip-coaching-double-paused-later")), 0,
+                                 "the open description pauses the run")
+                s.return_to_map()
+                s.screenshot("slip-coaching-returned")
+
+
+if __name__ == "__main__":
+    unittest.main()
