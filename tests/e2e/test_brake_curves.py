@@ -55,6 +55,9 @@ class BrakeCurvesTest(unittest.TestCase):
     def test_initial_and_far_settings(self):
         for width, height in SIZES:
             with self.subTest(size=f"{width}x{height}"), Session(width, height) as s:
+                # The map greets a first visit with its introduction; a click beside the panel
+                # closes it, and lands on blank map when there is none.
+                s.click(*s.at("topleft", 300, 20))
                 s.open_scenario("Brake Curves")
                 s.screenshot("brake-curves-description")
                 s.click(*s.at("center", 0, 302))  # "Go!"
