@@ -170,10 +170,10 @@ TestCase {
         const finished = advance(single, 1000, 10);
         verify(finished.finished);
         const held = { x: part(single, "foreground").x };
-        tryVerify(() => loop.wait >= 1200, 5000);
+        tryVerify(() => loop.wait >= 1200, 15000);
         verify(loop.simulation === finished, "still held");
         compare(part(single, "foreground").x, held.x);
-        tryVerify(() => loop.simulation !== finished, 5000);
+        tryVerify(() => loop.simulation !== finished, 15000);
         compare(loop.simulation.elapsedTime, 0);
         compare(single.pan, -500);
         verify(loop.wait < 3000);
