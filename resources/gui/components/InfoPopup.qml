@@ -4,21 +4,21 @@ import "../theme"
 Rectangle {
     id: infoPopup
 
+    // The item's own transform-origin names win over these, so each position takes the value of
+    // the origin with its name: InfoPopup.Right means the same whichever of the two it reads.
     enum Position {
-        TopLeft,
-        Top,
-        TopRight,
-        Right,
-        BottomRight,
-        Bottom,
-        BottomLeft,
-        Left
+        TopLeft = 0,
+        Top = 1,
+        TopRight = 2,
+        Right = 5,
+        BottomRight = 8,
+        Bottom = 7,
+        BottomLeft = 6,
+        Left = 3
     }
 
     property string tooltipText: ""
-    // Right, by its place in the enumeration: the name InfoPopup.Right reads Item.Right (5), since
-    // the item's own transform-origin names win over the ones declared here.
-    property int popupPosition: 3
+    property int popupPosition: InfoPopup.Right
 
     function showTooltip() {
         tooltip.visible = true;
@@ -30,16 +30,16 @@ Rectangle {
         const above = badge.y - tooltip.height;
         const below = badge.y + badge.height;
         const centreY = badge.y + (badge.height - tooltip.height) / 2;
-        const placements = [
-            [Item.BottomRight, left, above],
-            [Item.Bottom, centreX, above],
-            [Item.BottomLeft, right, above],
-            [Item.Left, right, centreY],
-            [Item.TopLeft, right, below],
-            [Item.Top, centreX, below],
-            [Item.TopRight, left, below],
-            [Item.Right, left, centreY]
-        ];
+        const placements = {
+            [InfoPopup.TopLeft]: [Item.BottomRight, left, above],
+            [InfoPopup.Top]: [Item.Bottom, centreX, above],
+            [InfoPopup.TopRight]: [Item.BottomLeft, right, above],
+            [InfoPopup.Right]: [Item.Left, right, centreY],
+            [InfoPopup.BottomRight]: [Item.TopLeft, right, below],
+            [InfoPopup.Bottom]: [Item.Top, centreX, below],
+            [InfoPopup.BottomLeft]: [Item.TopRight, left, below],
+            [InfoPopup.Left]: [Item.Right, left, centreY]
+        };
         const placement = placements[popupPosition];
         tooltip.transformOrigin = placement[0];
         tooltip.x = placement[1];

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import "qrc:/gui/components"
 
 TestCase {
     id: testCase
@@ -118,15 +119,27 @@ TestCase {
     function test_tooltipPlacement_data() {
         // Badge at (800, 450), 24 × 24; tooltip 358 wide.
         return [
-            { tag: "TopLeft", position: 0, origin: Item.BottomRight, x: 800 - 358, above: true },
-            { tag: "Top", position: 1, origin: Item.Bottom, x: 800 + (24 - 358) / 2, above: true },
-            { tag: "TopRight", position: 2, origin: Item.BottomLeft, x: 824, above: true },
-            { tag: "Right", position: 3, origin: Item.Left, x: 824, centred: true },
-            { tag: "BottomRight", position: 4, origin: Item.TopLeft, x: 824, below: true },
-            { tag: "Bottom", position: 5, origin: Item.Top, x: 800 + (24 - 358) / 2, below: true },
-            { tag: "BottomLeft", position: 6, origin: Item.TopRight, x: 800 - 358, below: true },
-            { tag: "Left", position: 7, origin: Item.Right, x: 800 - 358, centred: true }
+            { tag: "TopLeft", position: InfoPopup.TopLeft, origin: Item.BottomRight, x: 800 - 358, above: true },
+            { tag: "Top", position: InfoPopup.Top, origin: Item.Bottom, x: 800 + (24 - 358) / 2, above: true },
+            { tag: "TopRight", position: InfoPopup.TopRight, origin: Item.BottomLeft, x: 824, above: true },
+            { tag: "Right", position: InfoPopup.Right, origin: Item.Left, x: 824, centred: true },
+            { tag: "BottomRight", position: InfoPopup.BottomRight, origin: Item.TopLeft, x: 824, below: true },
+            { tag: "Bottom", position: InfoPopup.Bottom, origin: Item.Top, x: 800 + (24 - 358) / 2, below: true },
+            { tag: "BottomLeft", position: InfoPopup.BottomLeft, origin: Item.TopRight, x: 800 - 358, below: true },
+            { tag: "Left", position: InfoPopup.Left, origin: Item.Right, x: 800 - 358, centred: true }
         ];
+    }
+
+    function test_defaultPlacementIsRight() {
+        resize(1600, 900);
+        const loader = child("pageLoader");
+        loader.source = Qt.resolvedUrl("InfoPopupPage.qml");
+        compare(loader.item.badge.popupPosition, InfoPopup.Right);
+        mouseMove(loader.item.badge, 12, 12);
+        tryVerify(() => child("tooltip").visible);
+        compare(child("tooltip").x, 824);
+        compare(child("tooltip").transformOrigin, Item.Left);
+        mouseMove(loader.item, 10, 10);
     }
 
     function test_tooltipPlacement(data) {
