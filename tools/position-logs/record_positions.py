@@ -39,7 +39,7 @@ BRAKING = 0.6
 MAX_BRAKING = 1.0  # headroom for the control laws, never needed on the braking curves
 COUPLING_RATE = 0.3  # relative deceleration with which a gap is closed
 COUPLING_TIME = 6.0  # time constant of the last metres of a coupling
-HOLD_SPEED = 120 / 3.6  # the section that leaves a station first waits at this speed for the other
+HOLD_SPEED = 160 / 3.6  # the section that leaves a station first waits at this speed for the other
 SWITCH_STEPS = 4  # a switch turns in 12 s
 STOP_MARGIN = 0.0005  # terminus: the head stops this far before the end of the line
 
@@ -503,8 +503,10 @@ class Simulation:
                 rear.stop_at = rear.route.node_at[station + "_track_2"] + rear.total_length / 2
         through, section = split.through, split.section
         if not split.departed:
-            if through.arrived and through.dwell == 0 and not through.signal:
-                # The through part leaves first and waits at low speed for the other.
+            ready = through.arrived and through.dwell == 0 and not through.signal
+            # Both parts stand side by side for a while; then the through part leaves first and
+            # waits at low speed for the other.
+            if ready and section.arrived and section.dwell <= section.pending_dwell // 2:
                 split.departed = True
                 through.stop_at = None
                 through.arrived = False

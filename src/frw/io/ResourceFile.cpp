@@ -35,8 +35,8 @@ namespace {
 
     [[noreturn]] void wrongType(const char* expected, const nlohmann::json& value)
     {
-        throw nlohmann::json::type_error::create(302,
-            std::string("type must be ") + expected + ", but is " + value.type_name(), &value);
+        throw nlohmann::json::type_error::create(
+            302, std::string("type must be ") + expected + ", but is " + value.type_name(), &value);
     }
 
 } // namespace

@@ -12,10 +12,10 @@ QString readResourceText(const QString& path);
 /** A bundle file parsed strictly as one JSON document; the JSON library's exceptions propagate. */
 nlohmann::json loadJsonResource(const QString& path);
 
-/** A number, integer or floating-point; unlike the library's own conversion it refuses a boolean. */
+/** A number, integer or floating-point; unlike the library's conversion, never a boolean. */
 double jsonNumber(const nlohmann::json& value);
 
-/** The members of an object, in byte-wise order of their keys; the library's type error otherwise. */
+/** The members of an object, in byte-wise key order; the library's type error otherwise. */
 const nlohmann::json::object_t& jsonObject(const nlohmann::json& value);
 
 /** The elements of an array; the library's type error otherwise. */

@@ -69,9 +69,9 @@ void OverviewDataTest::shippedNetworkHasItsNodesAndEdges()
         QCOMPARE(node.name, name);
     for (const auto& [id, segment] : network.segments) {
         QCOMPARE(segment.id, id);
-        const double distance = std::hypot(
-            segment.end.coordinate.longitude - segment.start.coordinate.longitude,
-            segment.end.coordinate.latitude - segment.start.coordinate.latitude);
+        const double distance
+            = std::hypot(segment.end.coordinate.longitude - segment.start.coordinate.longitude,
+                segment.end.coordinate.latitude - segment.start.coordinate.latitude);
         QVERIFY2(std::abs(segment.length - distance) < 1e-12, id.c_str());
     }
 
@@ -94,8 +94,8 @@ void OverviewDataTest::shippedStationListIsInByteOrder()
     QCOMPARE(names.size(), std::size_t(25));
     const std::vector<std::string> first(names.begin(), names.begin() + 6);
     QCOMPARE(first,
-        (std::vector<std::string> {
-            "Augsburg", "Baden-Baden", "Basel", "Berlin", "Braunschweig", "Braunschweig_track_2" }));
+        (std::vector<std::string> { "Augsburg", "Baden-Baden", "Basel", "Berlin", "Braunschweig",
+            "Braunschweig_track_2" }));
     const std::vector<std::string> last(names.end() - 3, names.end());
     QCOMPARE(last, (std::vector<std::string> { "Stuttgart", "Ulm", "Wolfsburg" }));
     const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name); };
@@ -113,12 +113,14 @@ void OverviewDataTest::shippedStationListIsInByteOrder()
 
 void OverviewDataTest::shippedTrains()
 {
-    const std::vector<ReplayTrain> trains = loadTrains(QStringLiteral(":/data/overview/trains.json"));
+    const std::vector<ReplayTrain> trains
+        = loadTrains(QStringLiteral(":/data/overview/trains.json"));
     QCOMPARE(trains.size(), std::size_t(51));
     std::size_t wagons = 0;
     for (const ReplayTrain& train : trains) {
         wagons += train.wagons.size();
-        const bool first = train.id.size() > 2 && train.id.compare(train.id.size() - 2, 2, ".1") == 0;
+        const bool first
+            = train.id.size() > 2 && train.id.compare(train.id.size() - 2, 2, ".1") == 0;
         QCOMPARE(train.wagons.size(), std::size_t(first ? 8 : 2));
         QCOMPARE(train.position, Coordinate {});
         for (std::size_t i = 0; i < train.wagons.size(); ++i) {
@@ -186,11 +188,11 @@ void OverviewDataTest::brokenFilesFail_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
 
-    const auto row = [](const char* name, bool network, const char* file, const char* kind,
-                         const char* text) {
-        QTest::newRow(name) << network << fixture(file) << QString::fromUtf8(kind)
-                            << QString::fromUtf8(text);
-    };
+    const auto row
+        = [](const char* name, bool network, const char* file, const char* kind, const char* text) {
+              QTest::newRow(name) << network << fixture(file) << QString::fromUtf8(kind)
+                                  << QString::fromUtf8(text);
+          };
     row("network: comment", true, "network-not-json.json", "parse error", "");
     row("trains: trailing comma", false, "trains-not-json.json", "parse error", "");
     row("network document is an array", true, "network-document-array.json", "type error", "");

@@ -106,9 +106,10 @@ void OverviewModelTest::listModelsPassTheModelTester_data()
     QTest::addColumn<QStringList>("roles");
     QTest::addColumn<int>("rows");
     QTest::newRow("stations") << QStringLiteral("stations")
-                              << QStringList { QStringLiteral("latitude"), QStringLiteral("longitude"),
-                                     QStringLiteral("name"), QStringLiteral("shortName"),
-                                     QStringLiteral("displayName"), QStringLiteral("showLeft") }
+                              << QStringList { QStringLiteral("latitude"),
+                                     QStringLiteral("longitude"), QStringLiteral("name"),
+                                     QStringLiteral("shortName"), QStringLiteral("displayName"),
+                                     QStringLiteral("showLeft") }
                               << 25;
     QTest::newRow("nodes") << QStringLiteral("nodes")
                            << QStringList { QStringLiteral("latitude"), QStringLiteral("longitude"),
@@ -175,17 +176,20 @@ void OverviewModelTest::stationRows()
     Overview overview;
     const StationListViewModel& stations = *overview.stations();
     const QModelIndex augsburg = stations.index(0);
-    QCOMPARE(stations.data(augsburg, StationListViewModel::NameRole), QVariant(QStringLiteral("Augsburg")));
+    QCOMPARE(stations.data(augsburg, StationListViewModel::NameRole),
+        QVariant(QStringLiteral("Augsburg")));
     QCOMPARE(stations.data(augsburg, StationListViewModel::LatitudeRole), QVariant(48.3655));
     QCOMPARE(stations.data(augsburg, StationListViewModel::LongitudeRole), QVariant(10.8857));
-    QCOMPARE(stations.data(augsburg, StationListViewModel::ShortNameRole), QVariant(QStringLiteral("A")));
+    QCOMPARE(stations.data(augsburg, StationListViewModel::ShortNameRole),
+        QVariant(QStringLiteral("A")));
     QCOMPARE(stations.data(augsburg, StationListViewModel::DisplayNameRole), QVariant(true));
     QCOMPARE(stations.data(augsburg, StationListViewModel::ShowLeftRole), QVariant(false));
     // Text arrives decoded from UTF-8.
     bool foundGoettingen = false;
     for (int row = 0; row < stations.rowCount(); ++row) {
         const QModelIndex index = stations.index(row);
-        if (stations.data(index, StationListViewModel::NameRole) == QVariant(QStringLiteral("Göttingen"))) {
+        if (stations.data(index, StationListViewModel::NameRole)
+            == QVariant(QStringLiteral("Göttingen"))) {
             foundGoettingen = true;
             QCOMPARE(stations.data(index, StationListViewModel::ShortNameRole),
                 QVariant(QStringLiteral("GÖ")));
@@ -213,8 +217,10 @@ void OverviewModelTest::wagonRows()
     for (const ReplayTrain& train : list) {
         for (const ReplayWagon& wagon : train.wagons) {
             const QModelIndex index = trains.index(row++);
-            QCOMPARE(trains.data(index, TrainListViewModel::LatRole), QVariant(wagon.position.latitude));
-            QCOMPARE(trains.data(index, TrainListViewModel::LonRole), QVariant(wagon.position.longitude));
+            QCOMPARE(
+                trains.data(index, TrainListViewModel::LatRole), QVariant(wagon.position.latitude));
+            QCOMPARE(trains.data(index, TrainListViewModel::LonRole),
+                QVariant(wagon.position.longitude));
         }
     }
     QCOMPARE(row, 168);
@@ -226,8 +232,10 @@ void OverviewModelTest::oneStepNotifiesAllWagonRowsAndUpdate()
     QSignalSpy changed(overview.trains(), &QAbstractItemModel::dataChanged);
     QSignalSpy updates(&overview, &Overview::update);
     QVERIFY(changed.isValid() && updates.isValid());
-    for (auto* model : std::initializer_list<QAbstractItemModel*> { overview.stations(), overview.nodes(), overview.tracks() })
-        connect(model, &QAbstractItemModel::dataChanged, this, [] { QFAIL("constant data changed"); });
+    for (auto* model : std::initializer_list<QAbstractItemModel*> {
+             overview.stations(), overview.nodes(), overview.tracks() })
+        connect(
+            model, &QAbstractItemModel::dataChanged, this, [] { QFAIL("constant data changed"); });
 
     overview.simulate(8);
     QCOMPARE(updates.count(), 1);
@@ -317,7 +325,8 @@ void OverviewModelTest::destroysSimulatorFirstThenModels()
     auto overview = std::make_unique<Overview>();
     QStringList order;
     const auto record = [&](QObject* object, const char* name) {
-        connect(object, &QObject::destroyed, this, [&order, name] { order << QString::fromLatin1(name); });
+        connect(object, &QObject::destroyed, this,
+            [&order, name] { order << QString::fromLatin1(name); });
     };
     record(const_cast<Simulator*>(&overview->simulator()), "simulator");
     record(overview->trains(), "trains");
@@ -327,8 +336,9 @@ void OverviewModelTest::destroysSimulatorFirstThenModels()
     QVERIFY(!overview->parent());
     QVERIFY(!overview->trains()->parent());
     overview.reset();
-    QCOMPARE(order, (QStringList { QStringLiteral("simulator"), QStringLiteral("trains"),
-                        QStringLiteral("tracks"), QStringLiteral("nodes"), QStringLiteral("stations") }));
+    QCOMPARE(order,
+        (QStringList { QStringLiteral("simulator"), QStringLiteral("trains"),
+            QStringLiteral("tracks"), QStringLiteral("nodes"), QStringLiteral("stations") }));
 }
 
 void OverviewModelTest::sceneCreatesItAndNeverOwnsItsModels()

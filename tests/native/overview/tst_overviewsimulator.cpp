@@ -72,7 +72,8 @@ void SimulatorTest::clock_data()
     QTest::newRow("speed 0 stands still") << 0.0 << 8 << QList<int> { 0, 0, 0 } << qint64(0);
     QTest::newRow("0.4 rounds to 0") << 0.4 << 8 << QList<int> { 0, 0, 0 } << qint64(0);
     QTest::newRow("2.5 counts as 3") << 2.5 << 8 << QList<int> { 0, 0, 0 } << qint64(72);
-    QTest::newRow("1999 ms is announced as 1 s") << 1999.0 << 1 << QList<int> { 0, 1, 3 } << qint64(5997);
+    QTest::newRow("1999 ms is announced as 1 s")
+        << 1999.0 << 1 << QList<int> { 0, 1, 3 } << qint64(5997);
     QTest::newRow("page speed 5") << 5.0 << 8 << QList<int> { 0, 0, 0 } << qint64(120);
 }
 
@@ -133,8 +134,8 @@ void SimulatorTest::wagonsFollowTheHeadOntoThePreviousSegment()
     simulator.placeTrains(250);
     for (std::size_t i = 0; i < 8; ++i) {
         const double w = 0.02 - (double(i) * Simulator::WAGON_SPACING + Simulator::HEAD_OFFSET);
-        const Coordinate expected
-            = i < 3 ? simulator.positionOnEdge("41", w) : simulator.positionOnEdge("40", w + edge40);
+        const Coordinate expected = i < 3 ? simulator.positionOnEdge("41", w)
+                                          : simulator.positionOnEdge("40", w + edge40);
         QVERIFY2(near(hildesheim.wagons[i].position, expected), qPrintable(QString::number(i)));
     }
 }
@@ -219,7 +220,8 @@ void SimulatorTest::positionOnEdgeInterpolatesAndExtrapolates()
     QCOMPARE(simulator.positionOnEdge("44", 0.0), stendal);
     QVERIFY(near(simulator.positionOnEdge("44", edge.length), berlin));
     const Coordinate middle = simulator.positionOnEdge("44", edge.length / 2);
-    QVERIFY(near(middle, { (stendal.latitude + berlin.latitude) / 2, (stendal.longitude + berlin.longitude) / 2 }));
+    QVERIFY(near(middle,
+        { (stendal.latitude + berlin.latitude) / 2, (stendal.longitude + berlin.longitude) / 2 }));
     const Coordinate beyond = simulator.positionOnEdge("44", edge.length * 1.5);
     QVERIFY(beyond.longitude > berlin.longitude);
     QVERIFY(near(simulator.positionOnEdge("Mannheim_track_2a", 0.0),

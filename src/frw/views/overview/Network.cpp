@@ -36,7 +36,8 @@ namespace {
         record.coordinate.longitude = io::jsonNumber(p.at(0));
         record.coordinate.latitude = io::jsonNumber(p.at(1));
         record.isStation = value.at("is_station").get<bool>();
-        // Labels are read only where they matter, so plain switches and unlabelled tracks need none.
+        // Labels are read only where they matter, so plain switches and unlabelled tracks need
+        // none.
         if (record.isStation) {
             record.displayName = value.at("display_name").get<bool>();
             if (record.displayName) {
@@ -72,8 +73,8 @@ Network loadNetwork(const QString& path)
     for (const auto& [key, record] : nodeRecords) {
         network.nodes.try_emplace(record.name, TrackNode { record.name, record.coordinate });
         if (record.isStation)
-            network.stations.push_back(StationNode {
-                record.name, record.shortName, record.coordinate, record.displayName, record.left });
+            network.stations.push_back(StationNode { record.name, record.shortName,
+                record.coordinate, record.displayName, record.left });
     }
 
     std::map<std::string, EdgeRecord> edgeRecords;

@@ -12,17 +12,18 @@
 
 namespace frw::overview {
 
-/** The overview's network: segments and nodes by key, stations in byte-wise order of the file's node keys. */
+/** The overview's network: segments and nodes by key, stations in byte-wise order of node keys. */
 struct Network {
     std::unordered_map<std::string, TrackEdge> segments;
     std::unordered_map<std::string, TrackNode> nodes;
     std::vector<StationNode> stations;
 };
 
-/** Builds a network from a file in the format of network.json; the JSON library's errors propagate. */
+/** Builds a network from a file in the format of network.json; the JSON library's errors propagate.
+ */
 Network loadNetwork(const QString& path);
 
-/** The process-wide network, loaded from the bundle on the first call; lives until the process ends. */
+/** The process-wide network, loaded from the bundle on first use; lives until the process ends. */
 const Network& sharedNetwork();
 
 } // namespace frw::overview

@@ -9,8 +9,7 @@ namespace frw::overview {
 namespace {
 
     /** The scene reads the models through properties but must never delete them. */
-    template <typename Model>
-    std::unique_ptr<Model> keptByCpp(std::unique_ptr<Model> model)
+    template <typename Model> std::unique_ptr<Model> keptByCpp(std::unique_ptr<Model> model)
     {
         QQmlEngine::setObjectOwnership(model.get(), QQmlEngine::CppOwnership);
         return model;
@@ -52,10 +51,7 @@ void Overview::setScenario(int scenario)
     m_simulator.setScenario(static_cast<std::uint8_t>(scenario));
 }
 
-void Overview::simulate(int deltaT)
-{
-    m_simulator.simulate(deltaT);
-}
+void Overview::simulate(int deltaT) { m_simulator.simulate(deltaT); }
 
 void Overview::simulationUpdate(int t)
 {

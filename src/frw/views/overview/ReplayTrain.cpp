@@ -46,7 +46,8 @@ std::vector<ReplayTrain> loadTrains(const QString& path)
 
 std::vector<ReplayTrain>& sharedTrains()
 {
-    static std::vector<ReplayTrain> trains = loadTrains(QStringLiteral(":/data/overview/trains.json"));
+    static std::vector<ReplayTrain> trains
+        = loadTrains(QStringLiteral(":/data/overview/trains.json"));
     return trains;
 }
 

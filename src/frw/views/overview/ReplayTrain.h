@@ -10,14 +10,15 @@
 
 namespace frw::overview {
 
-/** A train of the overview: its id, its head's position and its wagons; only positions ever change. */
+/** A train of the overview: its id, its head's position and its wagons; only positions ever change.
+ */
 struct ReplayTrain {
     std::string id;
     Coordinate position;
     std::vector<ReplayWagon> wagons;
 };
 
-/** Builds the train list, ordered byte-wise by the file's keys; the JSON library's errors propagate. */
+/** Builds the train list, ordered byte-wise by the file's keys; JSON library errors propagate. */
 std::vector<ReplayTrain> loadTrains(const QString& path);
 
 /**

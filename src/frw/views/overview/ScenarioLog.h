@@ -14,7 +14,8 @@ namespace frw::overview {
 /** The recorded positions of one scenario; a train without an entry is not shown in it. */
 struct ScenarioLog {
     std::unordered_map<std::string, TrainLog> trains;
-    std::int64_t endTimeMs = 0; ///< The largest sample time of any train; the replay wraps after it.
+    std::int64_t endTimeMs
+        = 0; ///< The largest sample time of any train; the replay wraps after it.
 };
 
 /** Builds a scenario's log from a position-log file; the JSON library's errors propagate. */

@@ -6,7 +6,7 @@
 
 namespace frw::overview {
 
-/** A segment id of the data files as text: a non-negative integer as its decimal digits, or a string. */
+/** A segment id as text: a non-negative integer as its decimal digits, or a string as it is. */
 std::string segmentId(const nlohmann::json& value);
 
 } // namespace frw::overview

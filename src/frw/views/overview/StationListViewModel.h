@@ -13,7 +13,14 @@ class StationListViewModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    enum Role { LatitudeRole = Qt::UserRole, LongitudeRole, NameRole, ShortNameRole, DisplayNameRole, ShowLeftRole };
+    enum Role {
+        LatitudeRole = Qt::UserRole,
+        LongitudeRole,
+        NameRole,
+        ShortNameRole,
+        DisplayNameRole,
+        ShowLeftRole
+    };
 
     /** stations: not owned; the shared network outlives every model. */
     explicit StationListViewModel(const std::vector<StationNode>& stations);

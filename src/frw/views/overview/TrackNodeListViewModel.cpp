@@ -4,7 +4,8 @@
 
 namespace frw::overview {
 
-TrackNodeListViewModel::TrackNodeListViewModel(const std::unordered_map<std::string, TrackNode>& nodes)
+TrackNodeListViewModel::TrackNodeListViewModel(
+    const std::unordered_map<std::string, TrackNode>& nodes)
     : m_nodes(nodes)
 {
 }

@@ -9,7 +9,7 @@
 
 namespace frw::overview {
 
-/** Every segment of the network as a line from its start to its end node, in the segment map's order. */
+/** Every segment as a line from its start to its end node, in the segment map's order. */
 class TrackSegmentListViewModel : public QAbstractListModel {
     Q_OBJECT
 

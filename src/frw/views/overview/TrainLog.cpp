@@ -46,10 +46,7 @@ std::size_t TrainLog::indexBefore(std::int64_t t) const
     return static_cast<std::size_t>(atOrAfter - m_samples.begin()) - 1;
 }
 
-const LogSample& TrainLog::sampleBefore(std::int64_t t) const
-{
-    return m_samples[indexBefore(t)];
-}
+const LogSample& TrainLog::sampleBefore(std::int64_t t) const { return m_samples[indexBefore(t)]; }
 
 std::optional<LogSample> TrainLog::lastSampleOnPreviousEdge(std::int64_t t) const
 {

@@ -9,7 +9,8 @@
 
 namespace frw::overview {
 
-/** The samples of one train in one scenario, with runs of unchanged samples reduced to their first. */
+/** The samples of one train in one scenario, with runs of unchanged samples reduced to their first.
+ */
 class TrainLog {
 public:
     /** samples: ascending by time, one per time. */

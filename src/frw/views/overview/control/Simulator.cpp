@@ -35,7 +35,8 @@ Simulator::Simulator(const SharedData& data)
 {
 }
 
-Simulator::Simulator(const Network& network, std::vector<ReplayTrain>& trains, const ScenarioLog& log)
+Simulator::Simulator(
+    const Network& network, std::vector<ReplayTrain>& trains, const ScenarioLog& log)
     : m_stations(network.stations)
     , m_nodes(network.nodes)
     , m_segments(network.segments)
@@ -45,10 +46,7 @@ Simulator::Simulator(const Network& network, std::vector<ReplayTrain>& trains, c
 {
 }
 
-void Simulator::setScenario(std::uint8_t scenario)
-{
-    setLog(scenarioLog(scenario));
-}
+void Simulator::setScenario(std::uint8_t scenario) { setLog(scenarioLog(scenario)); }
 
 void Simulator::setLog(const ScenarioLog& log)
 {
@@ -121,9 +119,6 @@ Coordinate Simulator::positionOnEdge(const std::string& edgeId, double position)
     return result;
 }
 
-void Simulator::setSpeed(double newSpeed)
-{
-    m_speed = newSpeed;
-}
+void Simulator::setSpeed(double newSpeed) { m_speed = newSpeed; }
 
 } // namespace frw::overview

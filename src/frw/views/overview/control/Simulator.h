@@ -24,14 +24,16 @@ public:
     /** Distance between consecutive wagons, in position units. */
     static constexpr double WAGON_SPACING = 0.006;
 
-    /** Replays scenario 0, 1 or 2 on the shared network and train list, loading them on first use. */
+    /** Replays scenario 0, 1 or 2 on the shared network and train list, loading them on first use.
+     */
     explicit Simulator(std::uint8_t scenario);
     /** Replays log on the given data; none of it is owned, all of it must outlive the simulator. */
     Simulator(const Network& network, std::vector<ReplayTrain>& trains, const ScenarioLog& log);
 
     /** Takes over another scenario's log with the clock at 0; the speed stays. */
     void setScenario(std::uint8_t scenario);
-    /** Takes over log with the clock at 0; not owned, must outlive the simulator or the next switch. */
+    /** Takes over log with the clock at 0; not owned, must outlive the simulator or the next
+     * switch. */
     void setLog(const ScenarioLog& log);
 
     /** One replay step of deltaT milliseconds of wall time. */
@@ -61,7 +63,8 @@ private:
     struct SharedData;
     explicit Simulator(const SharedData& data);
 
-    void placeWagons(ReplayTrain& train, const TrainLog& log, const LogSample& head, std::int64_t t);
+    void placeWagons(
+        ReplayTrain& train, const TrainLog& log, const LogSample& head, std::int64_t t);
 
     const std::vector<StationNode>& m_stations;
     const std::unordered_map<std::string, TrackNode>& m_nodes;
