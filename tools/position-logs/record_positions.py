@@ -554,7 +554,7 @@ def write_log(network, trains, path):
             edge_text = json.dumps(edge)
             position = format_position(units, network.edges[edge][2])
             end = "," if i + 1 < len(samples) else ""
-            lines.append(f"    [{seconds}, {edge_text}, {position}]{end}")
+            lines.append(f"[{seconds},{edge_text},{position}]{end}")
         lines.append(f"  ]{comma}")
     lines.append("}")
     with open(path, "w", encoding="utf-8", newline="\n") as file:
