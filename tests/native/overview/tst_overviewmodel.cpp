@@ -46,6 +46,7 @@ private slots:
     void outsideRowsAndUnknownRolesAreEmpty();
     void stationRows();
     void wagonRows();
+    void trainsWithoutWagonsHaveNoRows();
     void oneStepNotifiesAllWagonRowsAndUpdate();
     void speedIsForwardedOnlyWhenItChanges();
     void speedZeroKeepsTheTime();
@@ -224,6 +225,28 @@ void OverviewModelTest::wagonRows()
         }
     }
     QCOMPARE(row, 168);
+}
+
+void OverviewModelTest::trainsWithoutWagonsHaveNoRows()
+{
+    const std::vector<ReplayTrain> trains
+        = loadTrains(QStringLiteral(FRW_TEST_DATA "/trains-counts.json"));
+    TrainListViewModel model(trains);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 10);
+    QCOMPARE(model.data(model.index(1), TrainListViewModel::TrainIdRole),
+        QVariant(QStringLiteral("HST 1.1")));
+    QCOMPARE(model.data(model.index(2), TrainListViewModel::TrainIdRole),
+        QVariant(QStringLiteral("HST 2.1")));
+    QCOMPARE(model.data(model.index(9), TrainListViewModel::TrainIdRole),
+        QVariant(QStringLiteral("HST 2.1")));
+
+    const std::vector<ReplayTrain> none;
+    TrainListViewModel empty(none);
+    QSignalSpy changed(&empty, &QAbstractItemModel::dataChanged);
+    empty.refresh();
+    QCOMPARE(empty.rowCount(), 0);
+    QCOMPARE(changed.count(), 0);
 }
 
 void OverviewModelTest::oneStepNotifiesAllWagonRowsAndUpdate()

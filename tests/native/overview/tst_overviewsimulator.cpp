@@ -47,6 +47,7 @@ class SimulatorTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void metaObjectInterface();
     void clock_data();
     void clock();
     void wrapsOnTheCallAfterTheEnd();
@@ -61,6 +62,18 @@ private slots:
     void fullReplay_data();
     void fullReplay();
 };
+
+void SimulatorTest::metaObjectInterface()
+{
+    const QMetaObject& meta = Simulator::staticMetaObject;
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 2);
+    const QMetaMethod update = meta.method(meta.methodOffset());
+    QCOMPARE(update.methodSignature(), QByteArray("simulationUpdate(int)"));
+    QCOMPARE(update.methodType(), QMetaMethod::Signal);
+    const QMetaMethod speed = meta.method(meta.methodOffset() + 1);
+    QCOMPARE(speed.methodSignature(), QByteArray("setSpeed(double)"));
+    QCOMPARE(speed.methodType(), QMetaMethod::Slot);
+}
 
 void SimulatorTest::clock_data()
 {
