@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,6 +43,14 @@ long peakResidentKiB()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+/** CPU time of the calling thread, in ms: the scene's own work, without the renderer's. */
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 /** Frame swap times of one window, collected on whichever thread renders. */
@@ -81,7 +90,8 @@ private:
     std::vector<qint64> m_swaps;
 };
 
-void printIntervals(const char* phase, std::vector<double> intervals, double seconds, int ticks)
+void printIntervals(const char* phase, std::vector<double> intervals, double seconds, int ticks,
+    double guiCpuMs)
 {
     if (intervals.empty()) {
         std::printf("%s: no frames\n", phase);
@@ -91,9 +101,9 @@ void printIntervals(const char* phase, std::vector<double> intervals, double sec
     const auto at = [&](double q) { return intervals[static_cast<std::size_t>(q * (intervals.size() - 1))]; };
     const double mean = std::accumulate(intervals.begin(), intervals.end(), 0.0) / intervals.size();
     std::printf("%s: %zu frames in %.1f s, interval mean %.1f ms, median %.1f, p95 %.1f, max %.1f; "
-                "%d timer ticks (%.0f per s)\n",
+                "%d timer ticks (%.0f per s), user-interface thread %.2f ms of CPU per tick\n",
         phase, intervals.size() + 1, seconds, mean, at(0.5), at(0.95), intervals.back(), ticks,
-        ticks / seconds);
+        ticks / seconds, guiCpuMs / ticks);
 }
 
 QObject* child(QObject* root, const char* name)
@@ -127,6 +137,7 @@ int main(int argc, char** argv)
     SpeedLimits* model = nullptr;
     long beforePage = 0;
     bool measuring = false;
+    double cpuAtStart = 0;
 
     // One step a second: open the page, start the trains, then measure two phases.
     auto* steps = new QTimer(&application);
@@ -141,11 +152,12 @@ int main(int argc, char** argv)
             QObject::connect(model, &SpeedLimits::update, [&ticks] { ++ticks; });
             QMetaObject::invokeMethod(child(window, "description"), "close");
             ticks = 0;
+            cpuAtStart = threadCpuMs();
             phaseClock.start();
             frames.record(true);
         } else if (step == 7) {
             printIntervals("start of the run, speed 10, 1.16 km shown", frames.intervalsMs(),
-                phaseClock.elapsed() / 1000.0, ticks);
+                phaseClock.elapsed() / 1000.0, ticks, threadCpuMs() - cpuAtStart);
             frames.record(false);
             child(window, "speedSlider")->setProperty("current", 100);
         } else if (step > 7 && !measuring) {
@@ -153,13 +165,14 @@ int main(int argc, char** argv)
             if (bounds.y() - bounds.x() > 7) {
                 measuring = true;
                 ticks = 0;
+                cpuAtStart = threadCpuMs();
                 phaseClock.start();
                 frames.record(true);
                 std::printf("zoomed out to %.2f km at %.1f km\n", bounds.y() - bounds.x(), bounds.y());
             }
         } else if (measuring && phaseClock.elapsed() > 5000) {
             printIntervals("zoomed out, speed 100, 7.4 km shown", frames.intervalsMs(),
-                phaseClock.elapsed() / 1000.0, ticks);
+                phaseClock.elapsed() / 1000.0, ticks, threadCpuMs() - cpuAtStart);
             std::printf("resident before the page %ld KiB, now %ld KiB, peak %ld KiB\n", beforePage,
                 residentKiB(), peakResidentKiB());
             application.quit();

@@ -13,29 +13,45 @@ Item {
     readonly property real imageWidthKM: imageScale * 0.240
     readonly property int maxImages: 100 / imageWidthKM
     readonly property real maxWidthKM: maxImages * imageWidthKM
-    readonly property real tileWidth: scene.pixelLength(imageWidthKM)
+    // The tiles are laid out once, as wide as when 1 km fills the track; a single scale then
+    // zooms them all, so that a tick moves one item instead of every tile.
+    readonly property real layoutTileWidth: imageWidthKM * (scene.trackEnd - scene.trackStart)
+    readonly property real zoom: layoutTileWidth > 0 ? scene.pixelLength(imageWidthKM) / layoutTileWidth : 0
 
     width: scaledImageWidth * maxImages
-    height: tileWidth / (16 / 9)
+    height: scene.pixelLength(imageWidthKM) / (16 / 9)
 
-    Repeater {
-        model: foregroundRoot.maxImages
+    Item {
+        id: tiles
 
-        Image {
-            readonly property int imageNumber: Math.floor(Math.random() * 4 + 1)
+        x: foregroundRoot.scene.pixelPosition(0) - foregroundRoot.scene.pixelLength(10)
+        y: foregroundRoot.height - height
+        width: foregroundRoot.maxImages * foregroundRoot.layoutTileWidth
+        height: foregroundRoot.layoutTileWidth / (16 / 9)
+        transform: Scale {
+            origin.y: tiles.height
+            xScale: foregroundRoot.zoom
+            yScale: foregroundRoot.zoom
+        }
 
-            x: foregroundRoot.scene.pixelPosition(index * foregroundRoot.imageWidthKM)
-               - foregroundRoot.scene.pixelLength(10)
-            anchors.bottom: parent.bottom
-            width: foregroundRoot.tileWidth
-            height: foregroundRoot.height
-            source: "../../images/parallax/Foreground-" + imageNumber + ".webp"
-            fillMode: Image.PreserveAspectFit
-            // No tile is drawn wider than the window: decoding at that width keeps every detail
-            // and needs a fraction of the memory of the full picture.
-            sourceSize.width: foregroundRoot.scene.imageWidth
-            asynchronous: true
-            mipmap: true
+        Repeater {
+            objectName: "tiles"
+            model: foregroundRoot.maxImages
+
+            Image {
+                readonly property int imageNumber: Math.floor(Math.random() * 4 + 1)
+
+                x: index * foregroundRoot.layoutTileWidth
+                width: foregroundRoot.layoutTileWidth
+                height: tiles.height
+                source: "../../images/parallax/Foreground-" + imageNumber + ".webp"
+                fillMode: Image.PreserveAspectFit
+                // No tile is drawn wider than the window: decoding at that width keeps every
+                // detail and needs a fraction of the memory of the full picture.
+                sourceSize.width: foregroundRoot.scene.imageWidth
+                asynchronous: true
+                mipmap: true
+            }
         }
     }
 }

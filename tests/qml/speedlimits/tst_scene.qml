@@ -161,4 +161,31 @@ TestCase {
         tryCompare(units, "count", data.units);
         compare(findChild(page, "mctsTrain").numberOfTrains, data.units);
     }
+
+    // Tile k covers (0.72 k - 10) km to (0.72 (k + 1) - 10) km and stands on the foreground's
+    // bottom edge, however far the view has zoomed.
+    function checkTiles(page) {
+        const foreground = findChild(page, "foreground");
+        const tiles = findChild(foreground, "tiles");
+        compare(tiles.count, 138);
+        const bottom = foreground.mapToItem(page, 0, foreground.height).y;
+        for (const k of [0, 14, 137]) {
+            const tile = tiles.itemAt(k);
+            const box = tile.mapToItem(page, 0, 0, tile.width, tile.height);
+            // The zoom is a transform, which maps in single precision.
+            fuzzyCompare(box.x, page.pixelPosition(k * 0.72) - page.pixelLength(10), 0.01);
+            fuzzyCompare(box.width, page.pixelLength(0.72), 0.01);
+            fuzzyCompare(box.y + box.height, bottom, 0.01);
+            verify(/Foreground-[1-4]\.webp$/.test(tile.source), tile.source);
+        }
+    }
+
+    function test_foregroundTiles() {
+        const page = openPage();
+        checkTiles(page);
+        go(page);
+        findChild(page, "speedSlider").current = 100;
+        tryVerify(() => page.visibleBound > 5, 20000);
+        checkTiles(page);
+    }
 }
