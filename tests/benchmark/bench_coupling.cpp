@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFont>
 #include <QQmlApplicationEngine>
@@ -16,8 +17,10 @@
 #include <QSGRendererInterface>
 #include <QSurfaceFormat>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
+#include <malloc.h>
 #include <iterator>
 #include <cstdio>
 #include <mutex>
@@ -208,6 +211,15 @@ bool allPicturesReady(QObject* page)
     return true;
 }
 
+/** Runs the event loop for the given time. Unlike QTest::qWait, which sleeps 10 ms between its
+ *  rounds of events, this leaves the run loop's timer its own pace. */
+void runFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -241,7 +253,18 @@ int main(int argc, char* argv[])
     QTest::qWait(500);
     printMemory("with the first page");
 
+    // The page's own share: the first page goes, its freed memory is handed back, and the peak
+    // is counted afresh from here.
     auto* loader = window->findChild<QObject*>(QStringLiteral("pageLoader"));
+    loader->setProperty("source", QUrl());
+    QTest::qWait(500);
+    malloc_trim(0);
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly)) {
+        clearRefs.write("5");
+        clearRefs.close();
+    }
+    printMemory("without a page");
     QElapsedTimer building;
     building.start();
     loader->setProperty("source", QUrl(QStringLiteral("qrc:/gui/coupling.qml")));
@@ -257,7 +280,7 @@ int main(int argc, char* argv[])
         window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? "software" : "OpenGL");
     std::printf("page built in %.1f ms, all pictures decoded after %.1f ms\n", built, decoded);
     printPictures(page);
-    QTest::qWait(1000);
+    runFor(1000);
     printMemory("with the page shown");
 
     std::vector<double> updates;
@@ -281,22 +304,35 @@ int main(int argc, char* argv[])
     timeRow->setProperty("speed", 0);
     qint64 start = frames.now();
     firings.reset();
-    QTest::qWait(3000);
+    runFor(3000);
     std::printf("speed 0 for 3 s: %d firings (%.1f per second)\n", firings.count, firings.count / 3.0);
     printFigures("  firing interval", firings.intervals);
     frames.print(start, frames.now());
 
-    // A whole run at speed 100, in stretches of ten seconds.
+    // What a frame of the page costs at all: the unchanged page redrawn as fast as it goes.
+    {
+        QTimer redraw;
+        redraw.setInterval(1);
+        QObject::connect(&redraw, &QTimer::timeout, window, &QQuickWindow::update);
+        start = frames.now();
+        redraw.start();
+        runFor(2000);
+        redraw.stop();
+        std::printf("redrawing the unchanged page for 2 s:\n");
+        frames.print(start, frames.now());
+    }
+
+    // A whole run at speed 100, in stretches of two seconds.
     QMetaObject::invokeMethod(page, "restart");
     timeRow->setProperty("speed", 100);
-    for (int stretch = 0; stretch < 12; ++stretch) {
+    for (int stretch = 0; stretch < 60; ++stretch) {
         start = frames.now();
         firings.reset();
-        QTest::qWait(10000);
+        runFor(2000);
         const bool finished = loop->property("wait").toInt() > 0;
         std::printf("run at speed 100, %3d-%3d s: %d firings (%.1f per second), map scale %.4f, "
                     "leaders at %.0f and %.0f m, followers at %.0f and %.0f m%s\n",
-            stretch * 10, stretch * 10 + 10, firings.count, firings.count / 10.0,
+            stretch * 2, stretch * 2 + 2, firings.count, firings.count / 2.0,
             map->property("scale").toDouble(), position(page, "mctsTrainB"), position(page, "vctsTrainB"),
             position(page, "mctsTrainA"), position(page, "vctsTrainA"), finished ? ", finished" : "");
         printFigures("  firing interval", firings.intervals);
