@@ -1,4 +1,4 @@
-"""The Coupling scenario in the real program: a whole run at speed 100, followed on the minimap.
+"""The Coupling scenario in the real program: a whole run at speed 50, followed on the minimap.
 
 Where the units are is read from the minimap's markers in screenshots: the rightmost blue pixel on
 the MCTS leader's line is the MCTS leader's front, the rightmost yellow one on the VCTS line the
@@ -17,10 +17,11 @@ SIZES = ((1600, 900), (1920, 1080))
 LINE_END = 10032
 STATION = 3990
 
-# The speed handle at 1 x and a point past the groove's right end, as reference units from the
-# window's top-right corner.
+# The speed handle at 1 x and where it stands at 50 x, as reference units from the window's
+# top-right corner. Half speed leaves the mid-run moment a few seconds on screen even when the
+# run loop fires fast.
 SPEED_HANDLE = (398, 433)
-SPEED_TOP = (40, 433)
+SPEED_HALF = (246, 433)
 
 # Minimap, as reference units from the window's bottom centre: the track shape's left edge (its
 # offset grows with the widget scale), its width, and the heights of the two leaders' lines.
@@ -82,16 +83,16 @@ class CouplingTest(unittest.TestCase):
                 self.assertLess(mcts, 1200)
                 self.assertAlmostEqual(mcts, vcts, delta=100)
 
-                s.drag(*s.at("topright", *SPEED_HANDLE), *s.at("topright", *SPEED_TOP), steps=25)
+                s.drag(*s.at("topright", *SPEED_HANDLE), *s.at("topright", *SPEED_HALF), steps=25)
 
                 # The VCTS pair is well on its way while the MCTS pair still couples at the station.
-                self.wait_for(s, lambda m, v: m < STATION + 60 and v > 5500, 120,
+                self.wait_for(s, lambda m, v: m < STATION + 60 and v > 5500, 240,
                               "the VCTS pair leaving while the MCTS pair waits")
                 mcts, vcts = self.fronts(s, s.screenshot("coupling-mid-run"))
                 self.assertLess(mcts, STATION + 60)
                 self.assertGreater(vcts, 5500)
 
-                self.wait_for(s, lambda m, v: m > LINE_END - 60 and v > LINE_END - 60, 120,
+                self.wait_for(s, lambda m, v: m > LINE_END - 60 and v > LINE_END - 60, 240,
                               "both leaders at the end of the line")
                 s.screenshot("coupling-finished")
 
