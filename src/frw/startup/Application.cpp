@@ -74,7 +74,15 @@ namespace {
             spdlog::critical("Couldn't load the qml resource! Terminating.");
         } else {
             spdlog::info("Trains departing!");
-            result = QApplication::exec();
+            try {
+                result = QApplication::exec();
+            } catch (...) {
+                // A page whose construction threw is left half built, and tearing that scene down
+                // crashes; the process ends now anyway, so engine and application stay as they are.
+                static_cast<void>(engine.release());
+                static_cast<void>(application.release());
+                throw;
+            }
         }
         engine.reset();
         format.reset();

@@ -1,0 +1,57 @@
+"""A broken data file in the bundle ends the program with its exception's text and exit code -1.
+
+Each case is a copy of the program whose bundle holds one broken file (tests/e2e/broken-data/).
+"""
+
+import os
+import re
+import unittest
+from pathlib import Path
+
+from harness import Session
+
+EXIT_MINUS_ONE = 255
+# The engine is torn down while the page that threw is still being built.
+TEARDOWN_WARNINGS = r"^\[W\] (QQmlComponent: Component destroyed while completion pending|\"There are still)"
+
+START_UP_CASES = {
+    # case: the critical line, read while the first page is built
+    "network": "[C] [json.exception.parse_error.101] parse error at line 6, column 1: syntax error while "
+               "parsing object key - unexpected end of input; expected string literal",
+    "trains": "[C] [json.exception.out_of_range.403] key 'waggons' not found",
+    "log": "[C] [json.exception.type_error.302] type must be array, but is number",
+}
+
+
+def program(case):
+    return str(Path(os.environ["FRW_BUILD_DIR"], "tests", "e2e", f"ferrowline_broken_{case}"))
+
+
+class BrokenDataTest(unittest.TestCase):
+    def assert_ends_with(self, session, critical):
+        self.assertEqual(session.wait_for_exit(30), EXIT_MINUS_ONE)
+        criticals = [line for line in session.log if line.startswith("[C] ")]
+        self.assertEqual(criticals, [critical], session.log)
+        self.assertEqual(session.log[-1], critical, "the critical line is the last word")
+
+    def test_broken_overview_data_ends_the_start_up(self):
+        for case, critical in START_UP_CASES.items():
+            with self.subTest(case=case), Session(program=program(case), wait_for_window=False) as s:
+                s.expect(TEARDOWN_WARNINGS)
+                s.expect("^" + re.escape(critical) + "$")
+                self.assert_ends_with(s, critical)
+                self.assertNotIn("[I] Trains departing!", s.log)
+
+    def test_broken_speed_limits_data_ends_the_program_when_the_page_opens(self):
+        critical = "[C] [json.exception.out_of_range.403] key 'vctsMinDistance' not found"
+        with Session(program=program("speed-limits")) as s:
+            # The exception passes through the event loop, which says so.
+            s.expect(r"^\[W\] Qt has caught an exception thrown from an event handler\.")
+            s.expect("^" + re.escape(critical) + "$")
+            s.click(*s.at("topleft", 300, 20))  # closes the map's introduction
+            s.open_scenario("Speed Limits", settle=0)
+            self.assert_ends_with(s, critical)
+
+
+if __name__ == "__main__":
+    unittest.main()
