@@ -166,6 +166,43 @@ TestCase {
         fuzzyCompare(station.width, 200 / 10032 * shape.width, 1e-9);
     }
 
+    function images(item, into) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (child.sourceSize !== undefined && child.source !== undefined)
+                into.push(child);
+            images(child, into);
+        }
+        return into;
+    }
+
+    // Each lane is 238 tiles of nine pictures; every tile of a picture asks for one decoded size,
+    // so the image cache decodes it once, and no larger than the map can ever draw it.
+    function test_pictures_data() {
+        return test_layout_data();
+    }
+
+    function test_pictures(data) {
+        const page = openPage(data.width, data.height);
+        const pictures = {};
+        for (const lane of ["mctsTrack", "vctsTrack"]) {
+            const tiles = images(part(page, lane), []).filter(
+                        image => image.width === data.width && image.height === data.height);
+            compare(tiles.length, 238, lane);
+            for (const tile of tiles) {
+                const name = tile.source.toString();
+                const size = tile.sourceSize.width + " x " + tile.sourceSize.height;
+                if (pictures[name] === undefined)
+                    pictures[name] = size;
+                compare(size, pictures[name], name);
+                verify(tile.sourceSize.width <= Math.ceil(0.15 * data.width), size);
+                verify(tile.sourceSize.height <= Math.ceil(0.15 * data.height), size);
+                verify(tile.asynchronous && tile.mipmap, name);
+            }
+        }
+        compare(Object.keys(pictures).length, 9);
+    }
+
     function test_layout_data() {
         return [
             { tag: "1600 x 900", width: 1600, height: 900 },
