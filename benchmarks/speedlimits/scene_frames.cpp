@@ -1,21 +1,24 @@
 // Timing harness: runs the Speed Limits page in the program's own window and prints the frame
-// intervals while the view is zoomed out over the run, and the peak memory of the process.
+// intervals at the start of a run and while the view is zoomed out, the user-interface thread's
+// CPU time per timer tick, and the memory the page takes.
 // Run it on a real display or a virtual X server; it leaves after about 20 s.
 #include "frw/startup/Application.h"
 #include "frw/startup/TypeRegistration.h"
 #include "frw/views/speed-limits/SpeedLimits.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QMutex>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSurfaceFormat>
+#include <QTemporaryFile>
 #include <QTimer>
 
-#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -29,20 +32,20 @@ using frw::speedlimits::SpeedLimits;
 
 namespace {
 
-long residentKiB()
+/** A field of /proc/self/status in KiB: VmRSS (resident now) or VmHWM (peak resident). */
+long statusKiB(const std::string& field)
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
     return 0;
 }
 
-long peakResidentKiB()
+/** Starts the peak resident size afresh, so that it covers only what follows. */
+void resetPeakResident()
 {
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 /** CPU time of the calling thread, in ms: the scene's own work, without the renderer's. */
@@ -106,6 +109,28 @@ void printIntervals(const char* phase, std::vector<double> intervals, double sec
         ticks / seconds, guiCpuMs / ticks);
 }
 
+/** Puts an empty page in place of the overview, so that the window starts without a first page. */
+class NoFirstPage : public QQmlAbstractUrlInterceptor {
+public:
+    NoFirstPage()
+    {
+        m_empty.setFileTemplate(QDir::tempPath() + QStringLiteral("/empty-page-XXXXXX.qml"));
+        m_empty.open();
+        m_empty.write("import QtQuick 2.15\nItem {}\n");
+        m_empty.flush();
+    }
+
+    QUrl intercept(const QUrl& url, DataType type) override
+    {
+        if (type == QmlFile && url == QUrl(QStringLiteral("qrc:/gui/overview.qml")))
+            return QUrl::fromLocalFile(m_empty.fileName());
+        return url;
+    }
+
+private:
+    QTemporaryFile m_empty;
+};
+
 QObject* child(QObject* root, const char* name)
 {
     QObject* found = root->findChild<QObject*>(QString::fromLatin1(name));
@@ -127,6 +152,8 @@ int main(int argc, char** argv)
     QSurfaceFormat::setDefaultFormat(format);
 
     QQmlApplicationEngine engine;
+    NoFirstPage noFirstPage;
+    engine.setUrlInterceptor(&noFirstPage);
     engine.load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window)
@@ -145,7 +172,8 @@ int main(int argc, char** argv)
     QObject::connect(steps, &QTimer::timeout, [&] {
         ++step;
         if (step == 2) {
-            beforePage = residentKiB();
+            beforePage = statusKiB("VmRSS");
+            resetPeakResident();
             child(window, "pageLoader")->setProperty("source", QStringLiteral("qrc:/gui/speed-limits.qml"));
         } else if (step == 4) {
             model = window->findChild<SpeedLimits*>();
@@ -173,8 +201,8 @@ int main(int argc, char** argv)
         } else if (measuring && phaseClock.elapsed() > 5000) {
             printIntervals("zoomed out, speed 100, 7.4 km shown", frames.intervalsMs(),
                 phaseClock.elapsed() / 1000.0, ticks, threadCpuMs() - cpuAtStart);
-            std::printf("resident before the page %ld KiB, now %ld KiB, peak %ld KiB\n", beforePage,
-                residentKiB(), peakResidentKiB());
+            std::printf("resident without a page %ld KiB; with the page now %ld KiB, at most %ld KiB\n",
+                beforePage, statusKiB("VmRSS"), statusKiB("VmHWM"));
             application.quit();
         }
         if (step >= 90) {
