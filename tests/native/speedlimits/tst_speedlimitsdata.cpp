@@ -18,6 +18,25 @@ QString fixture(const char* name)
     return QStringLiteral(FRW_TEST_DATA "/") + QLatin1String(name);
 }
 
+/** A data file whose train property `key` holds the JSON text `value`, in a folder of its own. */
+QString fileWith(const QTemporaryDir& folder, const char* key, const QString& value)
+{
+    QString properties = QStringLiteral(
+        R"("wagons": 4, "vctsMinDistance": 120, "length": 200, "acceleration": 1, "deceleration": -1)");
+    const QString quotedKey = QLatin1Char('"') + QLatin1String(key) + QLatin1Char('"');
+    const int at = properties.indexOf(quotedKey);
+    const int end = properties.indexOf(QLatin1Char(','), at);
+    properties.replace(at, (end < 0 ? properties.size() : end) - at, quotedKey + QStringLiteral(": ") + value);
+    const QString path = folder.filePath(QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QStringLiteral(R"({ "trainProperties": { %1 }, "track": [ { "length": 1, "speedLimit": 40, "min": 30, "max": 50 } ] })")
+                   .arg(properties)
+                   .toUtf8());
+    return path;
+}
+
 std::vector<double> starts(const Route& route)
 {
     std::vector<double> result;
@@ -44,6 +63,10 @@ private slots:
     void ignoresUnreadKeysAndTruncatesWagons();
     void brokenFiles_data();
     void brokenFiles();
+    void unitCount_data();
+    void unitCount();
+    void numbersOnly_data();
+    void numbersOnly();
     void secondLoadDoesNotReadAgain();
     void failedLoadIsNotRemembered();
 };
@@ -189,6 +212,59 @@ void TestSpeedLimitsData::brokenFiles()
         QFAIL("The broken file was accepted.");
     } catch (const nlohmann::json::exception& error) {
         QCOMPARE(error.id, id);
+        QVERIFY2(QString::fromUtf8(error.what()).endsWith(message), error.what());
+    }
+}
+
+void TestSpeedLimitsData::unitCount_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("count");
+    QTest::newRow("whole") << "6" << 6;
+    QTest::newRow("fraction cut off") << "5.99" << 5;
+    QTest::newRow("written as a fraction") << "4.0" << 4;
+    QTest::newRow("wraps at 256") << "260" << 4;
+    QTest::newRow("negative wraps") << "-1" << 255;
+    QTest::newRow("large fraction wraps") << "300.5" << 44;
+    QTest::newRow("beyond any integer") << "1e300" << 0;
+}
+
+void TestSpeedLimitsData::unitCount()
+{
+    QFETCH(QString, value);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = fileWith(folder, "wagons", value);
+    QVERIFY(!path.isEmpty());
+    QTEST(int(loadSpeedLimitsData(path).trainParameters.wagons), "count");
+}
+
+void TestSpeedLimitsData::numbersOnly_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("count as a boolean") << "wagons" << "true" << "type must be number, but is boolean";
+    QTest::newRow("count as text") << "wagons" << "\"4\"" << "type must be number, but is string";
+    QTest::newRow("gap as a boolean") << "vctsMinDistance" << "false" << "type must be number, but is boolean";
+    QTest::newRow("length as null") << "length" << "null" << "type must be number, but is null";
+    QTest::newRow("deceleration as an array") << "deceleration" << "[-1]" << "type must be number, but is array";
+}
+
+void TestSpeedLimitsData::numbersOnly()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = fileWith(folder, key.toLatin1().constData(), value);
+    QVERIFY(!path.isEmpty());
+    try {
+        loadSpeedLimitsData(path);
+        QFAIL("A value that is no number was accepted.");
+    } catch (const nlohmann::json::type_error& error) {
+        QCOMPARE(error.id, 302);
         QVERIFY2(QString::fromUtf8(error.what()).endsWith(message), error.what());
     }
 }
