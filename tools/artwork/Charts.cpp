@@ -1,6 +1,7 @@
 #include "Charts.h"
 
-#include "Painting.h"
+#include "common/Painting.h"
+#include "common/Palette.h"
 
 #include <QFont>
 #include <QPainterPath>
@@ -93,8 +94,8 @@ namespace {
             shape.lineTo(bar.bottomRight());
             shape.closeSubpath();
             QLinearGradient shade(bar.topLeft(), bar.topRight());
-            shade.setColorAt(0, colour::teaserBlue.lighter(112));
-            shade.setColorAt(1, colour::teaserBlue.darker(104));
+            shade.setColorAt(0, tools::colour::teaserBlue.lighter(112));
+            shade.setColorAt(1, tools::colour::teaserBlue.darker(104));
             painter.fillPath(shape, shade);
 
             painter.setPen(Qt::black);
@@ -126,9 +127,9 @@ QImage drawCaseStudyCharts()
         { time, brunswick, { 2 * 60 + 47, 2 * 60 + 19, 2 * 60 + 21 }, 180, 30, true },
     };
 
-    QImage image = transparentCanvas(1509, 1009);
+    QImage image = tools::transparentCanvas(1509, 1009);
     QPainter painter(&image);
-    prepare(painter);
+    tools::prepare(painter);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const qreal cellWidth = image.width() / 2.0;
     const qreal cellHeight = image.height() / 2.0;

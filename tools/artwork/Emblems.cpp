@@ -1,6 +1,6 @@
 #include "Emblems.h"
 
-#include "Painting.h"
+#include "common/Painting.h"
 
 #include <QPainterPath>
 #include <QtMath>
@@ -11,9 +11,9 @@ namespace art {
 
 QImage drawSignet()
 {
-    QImage image = transparentCanvas(448, 370);
+    QImage image = tools::transparentCanvas(448, 370);
     QPainter painter(&image);
-    prepare(painter);
+    tools::prepare(painter);
 
     // A wheel with the initial cut out of it, rolling right on a rail, with speed lines behind.
     const QPointF hub(262, 176);
@@ -47,10 +47,10 @@ QImage drawRewindIcon()
 {
     // Drawn four times larger and scaled down, so that the thin shapes stay crisp and centred.
     const int scale = 4;
-    QImage big = transparentCanvas(36 * scale, 36 * scale);
+    QImage big = tools::transparentCanvas(36 * scale, 36 * scale);
     {
         QPainter painter(&big);
-        prepare(painter);
+        tools::prepare(painter);
         painter.scale(scale, scale);
         const QPointF centre(18, 18.5);
         const qreal radius = 11.5;

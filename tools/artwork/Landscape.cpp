@@ -1,8 +1,8 @@
 #include "Landscape.h"
 
 #include "Nature.h"
-#include "Painting.h"
-#include "Random.h"
+#include "common/Painting.h"
+#include "common/Random.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -44,7 +44,7 @@ namespace {
         };
     }
 
-    std::vector<Wave> randomWaves(Random& random, qreal amplitude, int count)
+    std::vector<Wave> randomWaves(tools::Random& random, qreal amplitude, int count)
     {
         std::vector<Wave> waves;
         for (int i = 0; i < count; ++i)
@@ -113,8 +113,8 @@ QImage drawBackground(int variant)
 {
     QImage image(tileWidth, tileHeight, QImage::Format_RGB32);
     QPainter painter(&image);
-    prepare(painter);
-    Random random(1000 + variant);
+    tools::prepare(painter);
+    tools::Random random(1000 + variant);
 
     fillVertical(painter, QPainterPath([] {
         QPainterPath p;
@@ -174,10 +174,10 @@ QImage drawBackground(int variant)
 
 QImage drawForeground(int variant)
 {
-    QImage image = transparentCanvas(tileWidth, tileHeight);
+    QImage image = tools::transparentCanvas(tileWidth, tileHeight);
     QPainter painter(&image);
-    prepare(painter);
-    Random random(2000 + variant);
+    tools::prepare(painter);
+    tools::Random random(2000 + variant);
 
     // Green strip behind the line, its back edge gently rolling.
     const auto back

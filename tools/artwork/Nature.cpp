@@ -16,7 +16,7 @@ QColor mixed(const QColor& a, const QColor& b, qreal t)
 }
 
 void paintLeafyTree(
-    QPainter& painter, QPointF base, qreal height, const QColor& green, Random& random)
+    QPainter& painter, QPointF base, qreal height, const QColor& green, tools::Random& random)
 {
     const qreal crownRadius = height * random.uniform(0.27, 0.33);
     const qreal trunkHeight = height - 1.7 * crownRadius;
@@ -84,7 +84,8 @@ void paintConifer(QPainter& painter, QPointF base, qreal height, const QColor& g
     painter.drawPath(shape);
 }
 
-void paintBush(QPainter& painter, QPointF base, qreal width, const QColor& green, Random& random)
+void paintBush(
+    QPainter& painter, QPointF base, qreal width, const QColor& green, tools::Random& random)
 {
     QPainterPath bush;
     bush.setFillRule(Qt::WindingFill);
@@ -106,7 +107,7 @@ void paintBush(QPainter& painter, QPointF base, qreal width, const QColor& green
     painter.drawPath(bush);
 }
 
-void paintCloud(QPainter& painter, QPointF centre, qreal width, Random& random)
+void paintCloud(QPainter& painter, QPointF centre, qreal width, tools::Random& random)
 {
     const qreal height = width * random.uniform(0.28, 0.36);
     QPainterPath cloud;

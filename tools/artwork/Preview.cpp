@@ -1,8 +1,7 @@
 #include "Preview.h"
 
 #include "Landscape.h"
-#include "Painting.h"
-#include "Random.h"
+#include "common/Random.h"
 
 #include <QDir>
 #include <QImage>
@@ -77,7 +76,7 @@ namespace {
             foregrounds.push_back(
                 load(images + QStringLiteral("parallax/Foreground-%1.webp").arg(i)));
         const double tileW = len(0.72), tileH = tileW / (16.0 / 9.0);
-        Random random(7);
+        tools::Random random(7);
         for (int k = 0; k < 138; ++k) {
             const double left = x(k * 0.72) - len(10);
             const QImage& tile = foregrounds[random.between(0, 3)];
@@ -119,7 +118,7 @@ namespace {
         QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&out);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        Random random(11);
+        tools::Random random(11);
         for (int i = 0; i < 2; ++i) {
             const QImage bg = load(
                 images + QStringLiteral("parallax/Background-%1.webp").arg(random.between(1, 5)));

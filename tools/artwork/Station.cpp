@@ -1,8 +1,9 @@
 #include "Station.h"
 
 #include "Nature.h"
-#include "Painting.h"
-#include "Random.h"
+#include "common/Painting.h"
+#include "common/Palette.h"
+#include "common/Random.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -40,11 +41,11 @@ namespace {
         // Yellow safety line along the edge.
         painter.fillRect(QRectF(0, layout.platform + std::max<qreal>(2, 0.5 * layout.metre),
                              layout.width, std::max<qreal>(1.5, edge)),
-            colour::teaserYellow);
+            tools::colour::teaserYellow);
     }
 
     void paintPerson(
-        QPainter& painter, QPointF feet, qreal height, const QColor& clothes, Random& random)
+        QPainter& painter, QPointF feet, qreal height, const QColor& clothes, tools::Random& random)
     {
         const qreal width = height * 0.28;
         const qreal head = height * 0.13;
@@ -63,12 +64,12 @@ namespace {
         painter.drawEllipse(QPointF(feet.x(), feet.y() - height + head), head * 0.9, head);
     }
 
-    void paintPeople(
-        QPainter& painter, const Layout& layout, qreal from, qreal to, int count, Random& random)
+    void paintPeople(QPainter& painter, const Layout& layout, qreal from, qreal to, int count,
+        tools::Random& random)
     {
-        const QColor clothes[] = { colour::teaserBlue, colour::teaserGreen, colour::teaserYellow,
-            QColor(0xE8, 0x6A, 0x5A), QColor(0x7C, 0x6A, 0xC4), colour::darkGrey,
-            QColor(0xF2, 0x9B, 0x38) };
+        const QColor clothes[] = { tools::colour::teaserBlue, tools::colour::teaserGreen,
+            tools::colour::teaserYellow, QColor(0xE8, 0x6A, 0x5A), QColor(0x7C, 0x6A, 0xC4),
+            tools::colour::darkGrey, QColor(0xF2, 0x9B, 0x38) };
         for (int i = 0; i < count; ++i) {
             const qreal x = from + (to - from) * (i + random.uniform(0.1, 0.9)) / count;
             const qreal height = layout.metre * random.uniform(1.55, 1.9);
@@ -115,7 +116,7 @@ namespace {
         painter.setBrush(steel);
         painter.drawRoundedRect(
             QRectF(x0 - 0.8 * m, top, x1 - x0 + 1.6 * m, roof), 0.2 * m, 0.2 * m);
-        painter.setBrush(colour::teaserBlue);
+        painter.setBrush(tools::colour::teaserBlue);
         painter.drawRect(QRectF(x0 - 0.8 * m, top + roof * 0.55, x1 - x0 + 1.6 * m, roof * 0.25));
     }
 
@@ -123,10 +124,10 @@ namespace {
 
 QImage drawStation()
 {
-    QImage image = transparentCanvas(1851, 146);
+    QImage image = tools::transparentCanvas(1851, 146);
     QPainter painter(&image);
-    prepare(painter);
-    Random random(31);
+    tools::prepare(painter);
+    tools::Random random(31);
     // Shown 1800 m long and 20 m tall beside trains drawn three times their real height, so
     // people and roofs get the same exaggeration. The far track's rail lies at y 93; a train on
     // the near track covers everything below y 111.
@@ -145,10 +146,10 @@ QImage drawStation()
 
 QImage drawLargeStation()
 {
-    QImage image = transparentCanvas(1851, 213);
+    QImage image = tools::transparentCanvas(1851, 213);
     QPainter painter(&image);
-    prepare(painter);
-    Random random(32);
+    tools::prepare(painter);
+    tools::Random random(32);
     // Shown at 1500 x 125 beside a train 105 high; the train stopped in front of it covers
     // everything below y 80, so the roofs stand above that.
     const Layout layout { 12.0 * image.height(), 44.0, 186 };

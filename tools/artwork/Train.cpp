@@ -1,6 +1,7 @@
 #include "Train.h"
 
-#include "Painting.h"
+#include "common/Painting.h"
+#include "common/Palette.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -62,14 +63,14 @@ namespace {
             QRadialGradient wheel(QPointF(x, axleY), r);
             wheel.setColorAt(0, QColor(0x6B, 0x76, 0x80));
             wheel.setColorAt(0.55, QColor(0x4A, 0x55, 0x60));
-            wheel.setColorAt(1, colour::darkGrey);
+            wheel.setColorAt(1, tools::colour::darkGrey);
             painter.setBrush(wheel);
             painter.drawEllipse(QPointF(x, axleY), r, r);
             painter.setBrush(QColor(0x9A, 0xA4, 0xAD));
             painter.drawEllipse(QPointF(x, axleY), r * 0.28, r * 0.28);
         }
         // Frame over the wheels.
-        painter.setBrush(colour::darkGrey);
+        painter.setBrush(tools::colour::darkGrey);
         const QRectF frame(
             centre - spacing / 2 - r * 1.1, axleY - r * 1.05, spacing + r * 2.2, r * 0.9);
         painter.drawRoundedRect(frame, r * 0.35, r * 0.35);
@@ -117,7 +118,7 @@ void paintCar(QPainter& painter, const QRectF& box, CarKind kind)
     // White body with a soft top-to-bottom shading.
     QLinearGradient shade(0, roofTop * h, 0, bodyBottom * h);
     shade.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
-    shade.setColorAt(0.45, colour::trainWhite);
+    shade.setColorAt(0.45, tools::colour::trainWhite);
     shade.setColorAt(1, QColor(0xDC, 0xE2, 0xE7));
     painter.fillPath(body, shade);
 
@@ -137,9 +138,9 @@ void paintCar(QPainter& painter, const QRectF& box, CarKind kind)
     const auto band = [&](qreal top, qreal bottom, const QColor& colour) {
         painter.fillRect(QRectF(0, top * h, length, (bottom - top) * h), colour);
     };
-    band(bandTop, bandBottom, colour::darkGrey);
-    band(stripeTop, stripeBottom, colour::teaserBlue);
-    band(accentTop, accentBottom, colour::teaserGreen);
+    band(bandTop, bandBottom, tools::colour::darkGrey);
+    band(stripeTop, stripeBottom, tools::colour::teaserBlue);
+    band(accentTop, accentBottom, tools::colour::teaserGreen);
 
     // Windows: slightly lighter panes in the dark band, with a soft sky reflection.
     const qreal paneTop = (bandTop + 0.025) * h;
@@ -169,7 +170,7 @@ void paintCar(QPainter& painter, const QRectF& box, CarKind kind)
         screen.cubicTo(0.20 * n, 0.56 * h, 0.55 * n, bandBottom * h, n * 1.05, bandBottom * h);
         screen.closeSubpath();
         painter.setPen(Qt::NoPen);
-        painter.setBrush(colour::darkGrey);
+        painter.setBrush(tools::colour::darkGrey);
         painter.drawPath(screen);
         QLinearGradient glint(0, bandTop * h, 0, bandBottom * h);
         glint.setColorAt(0, QColor(255, 255, 255, 70));
@@ -193,7 +194,7 @@ void paintCar(QPainter& painter, const QRectF& box, CarKind kind)
 
     // Roof equipment: low dark fairings.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colour::darkGrey);
+    painter.setBrush(tools::colour::darkGrey);
     const qreal fairingHeight = 0.055 * h;
     const qreal fairingStart = nose ? noseLength * h * 1.02 : 0.18 * length;
     const qreal fairingEnd = nose ? fairingStart + 0.30 * length : 0.46 * length;
@@ -202,7 +203,8 @@ void paintCar(QPainter& painter, const QRectF& box, CarKind kind)
         fairingHeight * 0.5, fairingHeight * 0.5);
     if (kind == CarKind::Middle) {
         // A lowered pantograph behind the fairing.
-        QPen arm(colour::darkGrey, std::max<qreal>(1.0, 0.014 * h), Qt::SolidLine, Qt::RoundCap);
+        QPen arm(
+            tools::colour::darkGrey, std::max<qreal>(1.0, 0.014 * h), Qt::SolidLine, Qt::RoundCap);
         painter.setPen(arm);
         const qreal base = roofTop * h - 1;
         const qreal x0 = 0.56 * length;
@@ -220,18 +222,18 @@ void paintCar(QPainter& painter, const QRectF& box, CarKind kind)
 
 QImage drawCar(CarKind kind)
 {
-    QImage image = transparentCanvas(kind == CarKind::Middle ? 1976 : 2049, 460);
+    QImage image = tools::transparentCanvas(kind == CarKind::Middle ? 1976 : 2049, 460);
     QPainter painter(&image);
-    prepare(painter);
+    tools::prepare(painter);
     paintCar(painter, QRectF(image.rect()), kind);
     return image;
 }
 
 QImage drawCompleteTrain()
 {
-    QImage image = transparentCanvas(1200, 105);
+    QImage image = tools::transparentCanvas(1200, 105);
     QPainter painter(&image);
-    prepare(painter);
+    tools::prepare(painter);
     // The slip-coaching view stands this picture with its bottom a little below the rail it
     // draws, so the wheels end that far above the picture's bottom edge.
     const qreal wheelBottom = 96.4;

@@ -2,11 +2,13 @@
 // spherical Mercator projection of the overview map, its bounds exactly on the picture's edges.
 // Also writes a state index (grey value = state number), so that tests can check positions
 // against the states without the geodata.
+#include "common/CommandLine.h"
+#include "common/Painting.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -137,10 +139,9 @@ std::vector<uchar> drawBorders(const std::map<int, QPainterPath>& states, const 
                               .adjusted(-borderWidth, -borderWidth, borderWidth, borderWidth)
                               .toAlignedRect()
                               .intersected(index.rect());
-        QImage stroke(box.size(), QImage::Format_ARGB32_Premultiplied);
-        stroke.fill(Qt::transparent);
+        QImage stroke = tools::transparentCanvas(box.width(), box.height());
         QPainter painter(&stroke);
-        painter.setRenderHint(QPainter::Antialiasing);
+        tools::prepare(painter);
         painter.translate(-box.topLeft());
         painter.strokePath(
             path, QPen(Qt::white, borderWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -161,10 +162,9 @@ std::vector<uchar> drawBorders(const std::map<int, QPainterPath>& states, const 
 
 QImage drawMap(const std::map<int, QPainterPath>& states, const std::vector<uchar>& borders)
 {
-    QImage map(imageWidth, imageHeight, QImage::Format_ARGB32_Premultiplied);
-    map.fill(Qt::transparent);
+    QImage map = tools::transparentCanvas(imageWidth, imageHeight);
     QPainter painter(&map);
-    painter.setRenderHint(QPainter::Antialiasing);
+    tools::prepare(painter);
     // One fill of all states together, so that shared edges leave no antialiasing seam.
     QPainterPath land;
     land.setFillRule(Qt::OddEvenFill);
@@ -188,16 +188,6 @@ QImage drawMap(const std::map<int, QPainterPath>& states, const std::vector<ucha
     return map;
 }
 
-void write(const QImage& image, const QString& path, int quality)
-{
-    QImageWriter writer(path);
-    writer.setQuality(quality);
-    if (!writer.write(image))
-        throw std::runtime_error(
-            "cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
-    std::printf("wrote %s\n", qPrintable(path));
-}
-
 }
 
 /** Usage: frw_germany_map <laender.geo.json> <map.webp> <state-index.png> */
@@ -210,18 +200,14 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: frw_germany_map <laender.geo.json> <map.webp> <index.png>\n");
         return 2;
     }
-    try {
+    return tools::reportingErrors([&] {
         QElapsedTimer timer;
         timer.start();
         const auto states = readStates(arguments.at(1));
         const QImage index = drawIndex(states);
-        const QImage map = drawMap(states, drawBorders(states, index));
-        write(map.convertToFormat(QImage::Format_ARGB32), arguments.at(2), 85);
-        write(index, arguments.at(3), 0);
+        tools::save(drawMap(states, drawBorders(states, index)), arguments.at(2), 85);
+        tools::save(index, arguments.at(3));
         std::printf("germany map: %.1f s\n", timer.elapsed() / 1000.0);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }

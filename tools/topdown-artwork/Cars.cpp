@@ -1,5 +1,7 @@
 #include "Cars.h"
 #include "Drawing.h"
+#include "common/Painting.h"
+#include "common/Palette.h"
 
 #include <QLinearGradient>
 
@@ -45,7 +47,7 @@ QPainterPath outline(double length, bool nose)
 void roofBox(QPainter& p, double x, double width, int fans)
 {
     const QRectF box(x, 30, width, 48);
-    p.setPen(QPen(colour::darkGrey, 3));
+    p.setPen(QPen(tools::colour::darkGrey, 3));
     p.setBrush(QColor(0x6B, 0x76, 0x82));
     p.drawRoundedRect(box, 8, 8);
     p.setPen(Qt::NoPen);
@@ -54,7 +56,7 @@ void roofBox(QPainter& p, double x, double width, int fans)
     for (int i = 0; i < fans; ++i) {
         const QPointF centre(x + width * (i + 0.5) / fans, 56);
         p.setPen(QPen(QColor(0x9A, 0xA4, 0xAE), 3));
-        p.setBrush(colour::darkGrey);
+        p.setBrush(tools::colour::darkGrey);
         p.drawEllipse(centre, 16, 16);
         p.setPen(QPen(QColor(0x55, 0x60, 0x6B), 3));
         p.drawLine(centre + QPointF(-10, -10), centre + QPointF(10, 10));
@@ -76,14 +78,14 @@ void pantograph(QPainter& p, double x)
              QPointF(x + 178, mid - 14), QPointF(x + 178, mid + 14) })
         p.drawEllipse(c, 6, 6);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::darkGrey, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(tools::colour::darkGrey, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     // lower arm: a frame from the two pivots to the knee
     const QPointF knee(x + 176, mid);
     p.drawPolyline(QPolygonF(QVector<QPointF> { QPointF(x + 26, mid - 14), knee, QPointF(x + 26, mid + 14) }));
     // upper arm back to the collector head
     const QPointF head(x + 70, mid);
     p.drawLine(knee, head);
-    p.setPen(QPen(colour::darkGrey, 9, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(tools::colour::darkGrey, 9, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(head + QPointF(0, -38), head + QPointF(0, 38));
     p.setPen(QPen(QColor(0xB8, 0x73, 0x33), 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(head + QPointF(0, -30), head + QPointF(0, 30));
@@ -97,23 +99,26 @@ void drawBody(QPainter& p, double length, bool nose)
 
     p.save();
     p.setClipPath(body);
-    p.fillPath(body, colour::trainWhite);
+    p.fillPath(body, tools::colour::trainWhite);
 
     QLinearGradient roofShade(0, 0, 0, bodyWidth);
-    roofShade.setColorAt(0, shade(colour::trainRoof, 1.06));
-    roofShade.setColorAt(1, shade(colour::trainRoof, 0.93));
+    roofShade.setColorAt(0, shade(tools::colour::trainRoof, 1.06));
+    roofShade.setColorAt(1, shade(tools::colour::trainRoof, 0.93));
     QPainterPath roof;
     roof.addRect(QRectF(0, 0, nose ? noseStart + 80 : length, bodyWidth));
     p.fillPath(roof, roofShade);
 
     // The sides show beyond the roof's edge: white wall, dark window band, blue stripe.
+    const auto strokeSides = [&] {
+        p.setPen(QPen(tools::colour::teaserBlue, 34, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        p.drawPath(body);
+        p.setPen(QPen(tools::colour::darkGrey, 22, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        p.drawPath(body);
+        p.setPen(QPen(tools::colour::trainWhite, 6, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        p.drawPath(body);
+    };
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::teaserBlue, 34, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-    p.drawPath(body);
-    p.setPen(QPen(colour::darkGrey, 22, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-    p.drawPath(body);
-    p.setPen(QPen(colour::trainWhite, 6, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-    p.drawPath(body);
+    strokeSides();
 
     if (nose) {
         // wrap-around windscreen of the cab
@@ -123,7 +128,7 @@ void drawBody(QPainter& p, double length, bool nose)
         screen.lineTo(noseStart + 128, bodyWidth);
         screen.quadTo(noseStart + 178, mid, noseStart + 128, 0);
         screen.closeSubpath();
-        p.fillPath(screen, colour::darkGrey);
+        p.fillPath(screen, tools::colour::darkGrey);
         // a glint on the glass
         p.setPen(QPen(QColor(0x5C, 0x6B, 0x7A), 6, Qt::SolidLine, Qt::RoundCap));
         QPainterPath glint;
@@ -133,21 +138,16 @@ void drawBody(QPainter& p, double length, bool nose)
         // green accent following the blue stripe round the nose tip
         p.save();
         p.setClipRect(QRectF(noseStart + 150, 0, noseLength, bodyWidth), Qt::IntersectClip);
-        p.setPen(QPen(colour::teaserGreen, 46, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        p.setPen(QPen(tools::colour::teaserGreen, 46, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(body);
-        p.setPen(QPen(colour::teaserBlue, 34, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-        p.drawPath(body);
-        p.setPen(QPen(colour::darkGrey, 22, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-        p.drawPath(body);
-        p.setPen(QPen(colour::trainWhite, 6, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-        p.drawPath(body);
+        strokeSides();
         p.restore();
     }
 
     // dark gangway bellows where the car meets the next one
     p.setPen(Qt::NoPen);
-    p.setBrush(colour::darkGrey);
+    p.setBrush(tools::colour::darkGrey);
     p.drawRect(QRectF(0, 0, 10, bodyWidth));
     if (!nose)
         p.drawRect(QRectF(length - 10, 0, 10, bodyWidth));
@@ -186,9 +186,9 @@ const std::vector<CarPicture>& carPictures()
 
 QImage drawCar(const CarPicture& car)
 {
-    QImage image = transparentCanvas(pictureWidth, pictureHeight);
+    QImage image = tools::transparentCanvas(pictureWidth, pictureHeight);
     QPainter p(&image);
-    prepare(p);
+    tools::prepare(p);
     const double length = car.body.width();
     const bool nose = car.nose != CarPicture::Nose::none;
 

@@ -1,26 +1,10 @@
 #include "Drawing.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QImageWriter>
+#include "common/Painting.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace topdown {
-
-QImage transparentCanvas(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void prepare(QPainter& painter)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-}
 
 namespace {
 
@@ -69,10 +53,10 @@ void blurLine(std::vector<std::uint8_t>& samples, int radius)
 }
 
 ShadowLayer::ShadowLayer(int width, int height)
-    : m_mask(transparentCanvas(width, height))
+    : m_mask(tools::transparentCanvas(width, height))
     , m_painter(&m_mask)
 {
-    prepare(m_painter);
+    tools::prepare(m_painter);
     m_painter.setPen(Qt::NoPen);
     m_painter.setBrush(Qt::black);
 }
@@ -136,8 +120,8 @@ QPainterPath smoothOpenPath(const QVector<QPointF>& points)
     return path;
 }
 
-QPainterPath blob(QPointF centre, double radiusX, double radiusY, double wobble, Random& random,
-    int corners)
+QPainterPath blob(QPointF centre, double radiusX, double radiusY, double wobble,
+    tools::Random& random, int corners)
 {
     QVector<QPointF> points;
     const double start = random.uniform(0, 2 * M_PI);
@@ -153,19 +137,6 @@ QColor shade(const QColor& c, double factor)
 {
     return factor >= 1.0 ? c.lighter(int(std::lround(factor * 100)))
                          : c.darker(int(std::lround(100 / factor)));
-}
-
-void saveWebp(const QImage& image, const QString& path, int quality)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QImageWriter writer(path);
-    writer.setQuality(quality);
-    // Opaque pictures go out without an alpha channel, so that readers see them as opaque.
-    const QImage out = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
-                                               : image.convertToFormat(QImage::Format_RGB32);
-    if (!writer.write(out))
-        throw std::runtime_error("cannot write " + path.toStdString() + ": "
-            + writer.errorString().toStdString());
 }
 
 }

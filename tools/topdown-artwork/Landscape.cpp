@@ -1,6 +1,8 @@
 #include "Landscape.h"
 #include "Drawing.h"
 #include "Scenery.h"
+#include "common/Painting.h"
+#include "common/Palette.h"
 
 #include <QLinearGradient>
 
@@ -49,7 +51,7 @@ QImage meadowGround()
 namespace {
 
 /** Points scattered over an area, no two closer than `spacing`. */
-QVector<QPointF> scatter(Random& random, const QRectF& area, int count, double spacing)
+QVector<QPointF> scatter(tools::Random& random, const QRectF& area, int count, double spacing)
 {
     QVector<QPointF> points;
     for (int attempt = 0; attempt < count * 40 && points.size() < count; ++attempt) {
@@ -105,7 +107,7 @@ void grazing(Scenery& scenery, QPointF at, double angle, bool sheep)
         });
 }
 
-void woodFloor(QPainter& p, QPointF centre, double rx, double ry, Random& random)
+void woodFloor(QPainter& p, QPointF centre, double rx, double ry, tools::Random& random)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x4C, 0x78, 0x30));
@@ -123,7 +125,7 @@ const QColor brownRoof(0xA8, 0x5A, 0x42);
 const QColor slateRoof(0x62, 0x6E, 0x7C);
 const QColor barnRoof(0x8A, 0x96, 0xA2);
 
-void farm(QPainter& p, Scenery& s, Random& r)
+void farm(QPainter& p, Scenery& s, tools::Random& r)
 {
     // north: farmstead with a sheep paddock and an orchard corner
     QPainterPath yard;
@@ -164,7 +166,7 @@ void farm(QPainter& p, Scenery& s, Random& r)
     s.bush(QPointF(2320, 2120), 80, r);
 }
 
-void pondLand(QPainter& p, Scenery& s, Random& r)
+void pondLand(QPainter& p, Scenery& s, tools::Random& r)
 {
     // north: open meadow with a curving hedge and loose trees
     s.hedge({ QPointF(260, 760), QPointF(900, 690), QPointF(1500, 560), QPointF(1900, 300), QPointF(2050, -60) },
@@ -191,7 +193,7 @@ void pondLand(QPainter& p, Scenery& s, Random& r)
     });
 }
 
-void village(QPainter& p, Scenery& s, Random& r)
+void village(QPainter& p, Scenery& s, tools::Random& r)
 {
     // north: three houses with gardens along a lane
     track(p, { QPointF(300, 120), QPointF(1800, 110), QPointF(3560, 130) }, 90);
@@ -211,7 +213,7 @@ void village(QPainter& p, Scenery& s, Random& r)
             p.fillPath(pool, QColor(0xE8, 0xEC, 0xEE));
             QPainterPath water;
             water.addRoundedRect(QRectF(left + 574, 534, 212, 112), 14, 14);
-            p.fillPath(water, colour::teaserBlue);
+            p.fillPath(water, tools::colour::teaserBlue);
         } else {
             s.shed(QPointF(left + 720, 640), 150, 110, 0, QColor(0x9E, 0x8A, 0x72));
         }
@@ -232,7 +234,7 @@ void village(QPainter& p, Scenery& s, Random& r)
     s.tree(QPointF(3300, 2080), 140, r);
 }
 
-void woodland(QPainter& p, Scenery& s, Random& r)
+void woodland(QPainter& p, Scenery& s, tools::Random& r)
 {
     // north: a copse of mixed trees
     woodFloor(p, QPointF(1900, 380), 1050, 330, r);
@@ -256,7 +258,7 @@ void woodland(QPainter& p, Scenery& s, Random& r)
     s.tree(QPointF(1880, 1560), 190, r);
 }
 
-void pasture(QPainter& p, Scenery& s, Random& r)
+void pasture(QPainter& p, Scenery& s, tools::Random& r)
 {
     // north: a horse paddock with a field shelter and a row of trees behind it
     const QPolygonF paddockEdge(
@@ -291,8 +293,8 @@ QImage drawLandscapeTile(int variant)
 {
     QImage image = meadowGround();
     QPainter p(&image);
-    prepare(p);
-    Random random(0x1A4D + 977 * variant);
+    tools::prepare(p);
+    tools::Random random(0x1A4D + 977 * variant);
     Scenery scenery;
     switch (variant) {
     case 1:

@@ -10,15 +10,15 @@ namespace topdown {
 
 namespace {
 
-QColor pick(Random& random, std::initializer_list<QColor> colours)
+QColor pick(tools::Random& random, std::initializer_list<QColor> colours)
 {
-    const int index = random.integer(0, int(colours.size()) - 1);
+    const int index = random.between(0, int(colours.size()) - 1);
     return *(colours.begin() + index);
 }
 
 QPointF castBy(double height) { return shadowDirection * height; }
 
-QPainterPath lobedCrown(QPointF centre, double radius, int lobes, Random& random,
+QPainterPath lobedCrown(QPointF centre, double radius, int lobes, tools::Random& random,
     std::vector<std::pair<QPointF, double>>* parts)
 {
     QPainterPath crown;
@@ -81,10 +81,10 @@ void Scenery::paint(QPainter& target, int width, int height) const
     }
 }
 
-void Scenery::tree(QPointF centre, double radius, Random& random)
+void Scenery::tree(QPointF centre, double radius, tools::Random& random)
 {
     std::vector<std::pair<QPointF, double>> parts;
-    const QPainterPath crown = lobedCrown(centre, radius, random.integer(6, 8), random, &parts);
+    const QPainterPath crown = lobedCrown(centre, radius, random.between(6, 8), random, &parts);
     const QColor body = pick(random,
         { QColor(0x5E, 0x93, 0x34), QColor(0x6C, 0xA0, 0x3A), QColor(0x55, 0x86, 0x30),
             QColor(0x7A, 0xA8, 0x3E) });
@@ -93,7 +93,7 @@ void Scenery::tree(QPointF centre, double radius, Random& random)
         [crown, parts, radius, body](QPainter& p) { paintCrown(p, crown, parts, radius, body); });
 }
 
-void Scenery::conifer(QPointF centre, double radius, Random& random)
+void Scenery::conifer(QPointF centre, double radius, tools::Random& random)
 {
     QVector<QPointF> points;
     const int spikes = 11;
@@ -124,17 +124,17 @@ void Scenery::conifer(QPointF centre, double radius, Random& random)
         });
 }
 
-void Scenery::bush(QPointF centre, double radius, Random& random)
+void Scenery::bush(QPointF centre, double radius, tools::Random& random)
 {
     std::vector<std::pair<QPointF, double>> parts;
-    const QPainterPath crown = lobedCrown(centre, radius, random.integer(4, 5), random, &parts);
+    const QPainterPath crown = lobedCrown(centre, radius, random.between(4, 5), random, &parts);
     const QColor body = pick(random, { QColor(0x74, 0xA6, 0x3F), QColor(0x86, 0xB0, 0x45) });
     add(
         centre.y(), [crown, radius](QPainter& p) { p.drawPath(crown.translated(castBy(0.5 * radius))); },
         [crown, parts, radius, body](QPainter& p) { paintCrown(p, crown, parts, radius, body); });
 }
 
-void Scenery::hedge(const QVector<QPointF>& points, double width, Random& random)
+void Scenery::hedge(const QVector<QPointF>& points, double width, tools::Random& random)
 {
     const QPainterPath line = smoothOpenPath(points);
     QPainterPathStroker stroker;
@@ -167,7 +167,7 @@ void Scenery::hedge(const QVector<QPointF>& points, double width, Random& random
 }
 
 void Scenery::house(QPointF centre, double length, double depth, double angle, const QColor& roof,
-    Random& random)
+    tools::Random& random)
 {
     QTransform place;
     place.translate(centre.x(), centre.y());
@@ -277,7 +277,7 @@ void field(QPainter& p, const QPolygonF& outline, const QColor& crop, double str
 }
 
 void pond(QPainter& p, Scenery& scenery, QPointF centre, double radiusX, double radiusY,
-    Random& random)
+    tools::Random& random)
 {
     const int corners = 10;
     std::vector<double> wobble;

@@ -22,15 +22,15 @@ public:
     void add(double order, Painting shadow, Painting body);
     void paint(QPainter& target, int width, int height) const;
 
-    void tree(QPointF centre, double radius, Random& random);
-    void conifer(QPointF centre, double radius, Random& random);
-    void bush(QPointF centre, double radius, Random& random);
+    void tree(QPointF centre, double radius, tools::Random& random);
+    void conifer(QPointF centre, double radius, tools::Random& random);
+    void bush(QPointF centre, double radius, tools::Random& random);
     /** A hedge along the points, `width` thick. */
-    void hedge(const QVector<QPointF>& points, double width, Random& random);
+    void hedge(const QVector<QPointF>& points, double width, tools::Random& random);
     /** A house with a gable roof: `length` along the ridge, `depth` across, turned by `angle`
         degrees; `roof` is the roof's lit colour. */
     void house(QPointF centre, double length, double depth, double angle, const QColor& roof,
-        Random& random);
+        tools::Random& random);
     /** A flat-roofed shed or garage. */
     void shed(QPointF centre, double length, double depth, double angle, const QColor& roof);
 
@@ -51,7 +51,7 @@ const QPointF shadowDirection(-0.55, 0.8);
 void field(QPainter& p, const QPolygonF& outline, const QColor& crop, double stripeAngle,
     double stripeWidth);
 void pond(QPainter& p, Scenery& scenery, QPointF centre, double radiusX, double radiusY,
-    Random& random);
+    tools::Random& random);
 void track(QPainter& p, const QVector<QPointF>& points, double width);
 void fence(QPainter& p, const QVector<QPointF>& points, bool closed);
 void lawn(QPainter& p, const QRectF& area, double angle, const QColor& colour);

@@ -2,6 +2,8 @@
 #include "Drawing.h"
 #include "Landscape.h"
 #include "Scenery.h"
+#include "common/Painting.h"
+#include "common/Palette.h"
 
 #include <QLinearGradient>
 
@@ -23,7 +25,7 @@ void platform(QPainter& p, double edge, int direction)
 {
     const double far = edge + direction * platformDepth;
     const QRectF slab(0, std::min(edge, far), tileWidth, platformDepth);
-    p.fillRect(slab, colour::lightGrey);
+    p.fillRect(slab, tools::colour::lightGrey);
     // paving joints, a whole number of them per tile and none on its edges
     p.setPen(QPen(QColor(0xCF, 0xCF, 0xCF), 3));
     for (double x = 60; x < tileWidth; x += 120)
@@ -36,7 +38,7 @@ void platform(QPainter& p, double edge, int direction)
         p.fillRect(QRectF(0, std::min(a, b), tileWidth, std::abs(b - a)), c);
     };
     band(0, 16, coping);
-    band(36, 12, colour::teaserYellow);
+    band(36, 12, tools::colour::teaserYellow);
     band(platformDepth - 14, 14, QColor(0xA4, 0xAA, 0xB0));
 }
 
@@ -62,7 +64,7 @@ void canopy(Scenery& scenery, double edge, int direction)
             p.drawLine(QPointF(roof.left() + 8, roof.center().y()),
                 QPointF(roof.right() - 8, roof.center().y()));
             p.setPen(Qt::NoPen);
-            p.setBrush(colour::teaserBlue);
+            p.setBrush(tools::colour::teaserBlue);
             p.drawRect(QRectF(roof.left(), roof.top(), roof.width(), 14));
             p.drawRect(QRectF(roof.left(), roof.bottom() - 14, roof.width(), 14));
             p.drawRect(QRectF(roof.left(), roof.top(), 14, roof.height()));
@@ -86,14 +88,14 @@ void building(Scenery& scenery, const QRectF& body, const QRectF& hall)
             p.drawRect(body);
             const QRectF green = body.adjusted(18, 18, -18, -18);
             QLinearGradient grow(green.topRight(), green.bottomLeft());
-            grow.setColorAt(0, shade(colour::teaserGreen, 1.05));
-            grow.setColorAt(1, shade(colour::teaserGreen, 0.82));
+            grow.setColorAt(0, shade(tools::colour::teaserGreen, 1.05));
+            grow.setColorAt(1, shade(tools::colour::teaserGreen, 0.82));
             p.setBrush(grow);
             p.drawRect(green);
             // patches of the planting
-            Random patches(0x6E0F);
+            tools::Random patches(0x6E0F);
             for (int i = 0; i < 26; ++i) {
-                QColor patch = shade(colour::teaserGreen, patches.uniform(0.78, 0.92));
+                QColor patch = shade(tools::colour::teaserGreen, patches.uniform(0.78, 0.92));
                 patch.setAlphaF(0.8);
                 p.setBrush(patch);
                 const QPointF at(patches.uniform(green.left() + 60, green.right() - 60),
@@ -114,7 +116,7 @@ void building(Scenery& scenery, const QRectF& body, const QRectF& hall)
             p.setPen(QPen(QColor(0x6F, 0x7B, 0x88), 6));
             p.setBrush(QColor(0xC6, 0xED, 0xFA));
             p.drawRect(hall);
-            p.setPen(QPen(colour::teaserBlue, 5));
+            p.setPen(QPen(tools::colour::teaserBlue, 5));
             for (double x = hall.left() + 40; x < hall.right() - 10; x += 40)
                 p.drawLine(QPointF(x, hall.top() + 4), QPointF(x, hall.bottom() - 4));
             p.setPen(QPen(QColor(255, 255, 255, 190), 8, Qt::SolidLine, Qt::RoundCap));
@@ -154,14 +156,15 @@ void roads(QPainter& p, const std::vector<QVector<QPointF>>& lines, double width
 }
 
 /** An asphalt car park with two rows of bays, some of them taken. */
-void carPark(QPainter& p, Scenery& scenery, const QRectF& area, Random& random)
+void carPark(QPainter& p, Scenery& scenery, const QRectF& area, tools::Random& random)
 {
     p.setPen(QPen(QColor(0xB9, 0xBD, 0xC1), 8));
     p.setBrush(QColor(0x80, 0x87, 0x8E));
     p.drawRect(area);
     const double bay = 80;
-    const QColor paints[] = { QColor(0xD9, 0x4A, 0x3D), QColor(0xF4, 0xF4, 0xF4), colour::teaserBlue,
-        QColor(0x3C, 0x45, 0x50), colour::teaserYellow, QColor(0xA8, 0xB0, 0xB8) };
+    const QColor paints[] = { QColor(0xD9, 0x4A, 0x3D), QColor(0xF4, 0xF4, 0xF4),
+        tools::colour::teaserBlue, QColor(0x3C, 0x45, 0x50), tools::colour::teaserYellow,
+        QColor(0xA8, 0xB0, 0xB8) };
     for (int row = 0; row < 2; ++row) {
         const double top = row == 0 ? area.top() + 20 : area.bottom() - 170;
         p.setPen(QPen(QColor(0xF2, 0xF2, 0xF2), 5));
@@ -171,7 +174,7 @@ void carPark(QPainter& p, Scenery& scenery, const QRectF& area, Random& random)
             if (!random.chance(0.7))
                 continue;
             const QRectF car(x + 12, top + 8, bay - 24, 134);
-            const QColor paint = paints[random.integer(0, 5)];
+            const QColor paint = paints[random.between(0, 5)];
             scenery.add(car.center().y(),
                 [car](QPainter& q) { q.drawRoundedRect(car.translated(shadowDirection * 14), 18, 18); },
                 [car, paint](QPainter& q) {
@@ -190,7 +193,7 @@ void carPark(QPainter& p, Scenery& scenery, const QRectF& area, Random& random)
 /** Bicycle stands: short dark bars in a row. */
 void bikes(QPainter& p, QPointF from, int count)
 {
-    p.setPen(QPen(colour::darkGrey, 6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(tools::colour::darkGrey, 6, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < count; ++i) {
         const QPointF at = from + QPointF(i * 34, 0);
         p.drawLine(at, at + QPointF(0, 60));
@@ -205,8 +208,8 @@ QImage drawStationTile()
     // landscape tile beneath is cut off at its edges.
     QImage image = meadowGround().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
-    prepare(p);
-    Random random(0x5747);
+    tools::prepare(p);
+    tools::Random random(0x5747);
     Scenery scenery;
 
     const double upperBack = stationBandTop - platformDepth;

@@ -1,5 +1,6 @@
 #include "Tracks.h"
 #include "Drawing.h"
+#include "common/Painting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,10 +85,10 @@ QPainterPath between(const TrackLine& a, const TrackLine& b)
 /** Ballast in one colour with a darker rim along every edge, also where two beds meet. */
 void paintBallast(QPainter& p, const std::vector<TrackLine>& lines)
 {
-    QImage mask = transparentCanvas(tileWidth, tileHeight);
+    QImage mask = tools::transparentCanvas(tileWidth, tileHeight);
     {
         QPainter m(&mask);
-        prepare(m);
+        tools::prepare(m);
         m.setPen(Qt::NoPen);
         m.setBrush(Qt::black);
         for (const TrackLine& line : lines)
@@ -105,7 +106,7 @@ void paintBallast(QPainter& p, const std::vector<TrackLine>& lines)
     // Only the vertical blur matters for beds that run across the tile; it also keeps the
     // tile's left and right edges free of any fall-off.
     std::vector<std::uint8_t> column(tileHeight), blurred(tileHeight);
-    QImage out = transparentCanvas(tileWidth, tileHeight);
+    QImage out = tools::transparentCanvas(tileWidth, tileHeight);
     for (int x = 0; x < tileWidth; ++x) {
         for (int y = 0; y < tileHeight; ++y)
             column[y] = inner[std::size_t(y) * tileWidth + x];
@@ -208,9 +209,9 @@ std::vector<TrackLine> trackLines(TrackTile tile)
 QImage drawTrackTile(TrackTile tile)
 {
     const std::vector<TrackLine> lines = trackLines(tile);
-    QImage image = transparentCanvas(tileWidth, tileHeight);
+    QImage image = tools::transparentCanvas(tileWidth, tileHeight);
     QPainter p(&image);
-    prepare(p);
+    tools::prepare(p);
     paintBallast(p, lines);
     paintSleepers(p, lines);
     paintRails(p, lines);

@@ -1,35 +1,26 @@
 #include "Cars.h"
-#include "Drawing.h"
 #include "Landscape.h"
 #include "Preview.h"
 #include "Station.h"
 #include "Tracks.h"
+#include "common/CommandLine.h"
+#include "common/Painting.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QStringList>
 
 #include <cstdio>
-#include <exception>
-#include <functional>
-#include <map>
 
 namespace {
 
-using Group = std::function<void(const QString& folder)>;
-
 void save(const QImage& image, const QString& folder, const char* name, int quality)
 {
-    const QString path = folder + QLatin1Char('/') + QString::fromUtf8(name);
-    topdown::saveWebp(image, path, quality);
-    std::printf("wrote %s (%lld bytes)\n", qPrintable(path), QFileInfo(path).size());
+    tools::save(image, folder + QLatin1Char('/') + QString::fromUtf8(name), quality);
 }
 
-const std::map<QString, Group>& groups()
+const tools::Groups& groups()
 {
-    static const std::map<QString, Group> table {
+    static const tools::Groups table {
         { QStringLiteral("cars"),
             [](const QString& folder) {
                 for (const topdown::CarPicture& car : topdown::carPictures())
@@ -68,52 +59,24 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     QStringList arguments = application.arguments().mid(1);
-    QString folder = QStringLiteral(FRW_RESOURCES "/images/top-down");
-    const int out = arguments.indexOf(QStringLiteral("--out"));
-    if (out >= 0 && out + 1 < arguments.size()) {
-        folder = arguments.at(out + 1);
-        arguments.erase(arguments.begin() + out, arguments.begin() + out + 2);
-    }
-    const int preview = arguments.indexOf(QStringLiteral("--preview"));
-    if (preview >= 0 && preview + 1 < arguments.size()) {
-        try {
-            topdown::writePreviews(folder, arguments.at(preview + 1));
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "%s\n", error.what());
-            return 1;
-        }
-        return 0;
-    }
+    const QString folder = tools::takeOption(arguments, QStringLiteral("--out"))
+                               .value_or(QStringLiteral(FRW_RESOURCES "/images/top-down"));
+    if (const auto preview = tools::takeOption(arguments, QStringLiteral("--preview")))
+        return tools::reportingErrors([&] {
+            topdown::writePreviews(folder, *preview);
+            return 0;
+        });
     if (arguments.contains(QStringLiteral("--help"))) {
-        std::printf("usage: frw_topdown_artwork [--out <folder>] [group...]\n"
-                    "       frw_topdown_artwork [--out <folder>] --preview <folder>\ngroups:");
-        for (const auto& entry : groups())
-            std::printf(" %s", qPrintable(entry.first));
-        std::printf("\n");
+        tools::printUsage("usage: frw_topdown_artwork [--out <folder>] [group...]\n"
+                          "       frw_topdown_artwork [--out <folder>] --preview <folder>",
+            groups());
         return 0;
     }
-    if (arguments.isEmpty())
-        for (const auto& entry : groups())
-            arguments << entry.first;
-    QDir().mkpath(folder);
     QElapsedTimer total;
     total.start();
-    try {
-        for (const QString& name : arguments) {
-            const auto found = groups().find(name);
-            if (found == groups().end()) {
-                std::fprintf(stderr, "unknown group %s\n", qPrintable(name));
-                return 2;
-            }
-            QElapsedTimer timer;
-            timer.start();
-            found->second(folder);
-            std::printf("%s: %.1f s\n", qPrintable(name), timer.elapsed() / 1000.0);
-        }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-    std::printf("all: %.1f s\n", total.elapsed() / 1000.0);
-    return 0;
+    const int status
+        = tools::reportingErrors([&] { return tools::drawGroups(groups(), arguments, folder); });
+    if (status == 0)
+        std::printf("all: %.1f s\n", total.elapsed() / 1000.0);
+    return status;
 }

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <random>
 
-namespace art {
+namespace tools {
 
-/** A seeded generator whose numbers are the same with every standard library. */
+/** Seeded numbers that are the same with every standard library: the engine's raw output is
+    fixed by the standard, the library's distributions are not, so they are not used. */
 class Random {
 public:
     explicit Random(std::uint32_t seed)

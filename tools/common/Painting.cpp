@@ -1,4 +1,4 @@
-#include "Painting.h"
+#include "common/Painting.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace art {
+namespace tools {
 
 QImage transparentCanvas(int width, int height)
 {
@@ -28,9 +28,13 @@ void save(const QImage& image, const QString& path, int quality)
     QImageWriter writer(path);
     // For PNG the quality is the inverse of the zlib level: 0 packs hardest, losslessly.
     writer.setQuality(path.endsWith(QLatin1String(".png")) ? 0 : quality);
-    // Opaque pictures are stored without an alpha channel, so that readers see them as opaque.
-    const QImage out = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
-                                               : image.convertToFormat(QImage::Format_RGB32);
+    // Opaque pictures are stored without an alpha channel, so that readers see them as opaque;
+    // grey ones keep their single channel.
+    QImage out = image;
+    if (image.hasAlphaChannel())
+        out = image.convertToFormat(QImage::Format_ARGB32);
+    else if (image.format() != QImage::Format_Grayscale8)
+        out = image.convertToFormat(QImage::Format_RGB32);
     if (!writer.write(out))
         throw std::runtime_error(
             "cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
