@@ -12,8 +12,7 @@
  * answers from what it remembers of an earlier path. Errors that the loaders report are expected;
  * anything else (a crash, a sanitizer report) is a finding.
  */
-template <typename Load>
-int loadFuzzInput(const std::uint8_t* data, std::size_t size, Load load)
+template <typename Load> int loadFuzzInput(const std::uint8_t* data, std::size_t size, Load load)
 {
     static QTemporaryDir folder;
     static unsigned long long count = 0;

@@ -4,9 +4,6 @@
 
 namespace frw::io {
 
-QString FileReader::readFile(const QString& fileName) const
-{
-    return readResourceText(fileName);
-}
+QString FileReader::readFile(const QString& fileName) const { return readResourceText(fileName); }
 
 } // namespace frw::io

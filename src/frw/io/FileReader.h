@@ -12,7 +12,8 @@ class FileReader : public QObject {
 public:
     using QObject::QObject;
 
-    /** The whole file decoded as UTF-8, line ends as stored; the empty text when it cannot be opened. */
+    /** The whole file decoded as UTF-8, line ends as stored; the empty text when it cannot be
+     * opened. */
     Q_INVOKABLE QString readFile(const QString& fileName) const;
 };
 

@@ -40,7 +40,8 @@ namespace {
         prepareEnvironment();
         SingleInstance instance;
         if (!instance.acquire()) {
-            spdlog::critical("Another demonstrator is already running on this display! Terminating.");
+            spdlog::critical(
+                "Another demonstrator is already running on this display! Terminating.");
             return -1;
         }
         spdlog::info("Starting Demonstrator!");

@@ -13,10 +13,12 @@ int run(int argc, char* argv[]);
  *  stream when the log itself fails. Returns the exit code. */
 int reportFailure(const std::exception& error);
 
-/** Hides the mouse cursor everywhere, the scenes' own cursor shapes included, when the options ask for it. */
+/** Hides the mouse cursor everywhere, the scenes' own cursor shapes included, when the options ask
+ * for it. */
 void applyCursorOption(const utils::ExhibitOptions& options);
 
-/** Registers the bundle's fonts and makes every request for "Arial" find them where Arial is missing. */
+/** Registers the bundle's fonts and makes every request for "Arial" find them where Arial is
+ * missing. */
 void registerFonts();
 
 } // namespace frw::startup

@@ -5,7 +5,8 @@
 
 namespace frw::startup {
 
-/** The command line handed to the application object: the received arguments plus the platform's own. */
+/** The command line handed to the application object: the received arguments plus the platform's
+ * own. */
 class ArgumentList {
 public:
     ArgumentList(int argc, char* argv[]);
@@ -15,7 +16,8 @@ public:
     /** Null-terminated, as the application object expects; valid while this list lives. */
     char** values() { return m_values.data(); }
 
-    /** What the platform needs appended so that the framework never scales the scenes for the screen's DPI. */
+    /** What the platform needs appended so that the framework never scales the scenes for the
+     * screen's DPI. */
     static std::vector<std::string> platformArguments();
 
 private:

@@ -13,7 +13,8 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 /** The message text as logged: UTF-8, with every "qrc:" read as "resources". */
 std::string logText(const QString& message);
 
-/** The source file as logged: cut at "resources/" for scene messages and at "src/" for all others. */
+/** The source file as logged: cut at "resources/" for scene messages and at "src/" for all others.
+ */
 std::string logFile(const QMessageLogContext& context);
 
 } // namespace frw::startup

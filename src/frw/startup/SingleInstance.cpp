@@ -26,9 +26,6 @@ SingleInstance::SingleInstance()
     m_lock->setStaleLockTime(0);
 }
 
-bool SingleInstance::acquire()
-{
-    return m_lock->tryLock(0);
-}
+bool SingleInstance::acquire() { return m_lock->tryLock(0); }
 
 } // namespace frw::startup

@@ -11,7 +11,8 @@ class SingleInstance {
 public:
     SingleInstance();
 
-    /** True when no other instance holds the display; a lock left by a crashed one is taken over. */
+    /** True when no other instance holds the display; a lock left by a crashed one is taken over.
+     */
     bool acquire();
 
 private:

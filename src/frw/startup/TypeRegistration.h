@@ -4,7 +4,8 @@
 
 namespace frw {
 
-/** Offers every scene-facing native type to the scene engine; the program and the scene tests call it alike. */
+/** Offers every scene-facing native type to the scene engine; the program and the scene tests call
+ * it alike. */
 void registerTypes(const utils::ExhibitOptions& options = {});
 
 } // namespace frw

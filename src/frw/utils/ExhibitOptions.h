@@ -4,7 +4,8 @@
 
 namespace frw::utils {
 
-/** How an exhibit technician runs the program, from its command line; everything is off by default. */
+/** How an exhibit technician runs the program, from its command line; everything is off by default.
+ */
 struct ExhibitOptions {
     /** Seconds without input after which the window counts down back to the map; 0 is never. */
     int idleResetSeconds = 0;
@@ -13,7 +14,8 @@ struct ExhibitOptions {
     /** Starts full screen instead of maximised. */
     bool fullScreen = false;
 
-    /** Reads the options it knows and leaves every other argument to the framework; logs what it cannot use. */
+    /** Reads the options it knows and leaves every other argument to the framework; logs what it
+     * cannot use. */
     static ExhibitOptions fromArguments(const QStringList& arguments);
 };
 

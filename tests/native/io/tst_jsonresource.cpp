@@ -24,7 +24,8 @@ void JsonResourceTest::parsesStrictly_data()
     const auto files = cases.entryList({ QStringLiteral("y_*.json"), QStringLiteral("n_*.json") });
     QVERIFY(files.size() > 250);
     for (const QString& file : files)
-        QTest::newRow(qPrintable(file)) << cases.filePath(file) << file.startsWith(QLatin1Char('y'));
+        QTest::newRow(qPrintable(file))
+            << cases.filePath(file) << file.startsWith(QLatin1Char('y'));
 }
 
 void JsonResourceTest::parsesStrictly()
@@ -43,9 +44,10 @@ void JsonResourceTest::parsesStrictly()
 void JsonResourceTest::missingFileIsLoggedAndFailsToParse()
 {
     LogCapture log;
-    QVERIFY_EXCEPTION_THROWN(loadJsonResource(QStringLiteral(":/data/missing.json")),
-        nlohmann::json::parse_error);
-    QCOMPARE(log.lines(), std::vector<std::string> { "[C] Can't open resource file: :/data/missing.json" });
+    QVERIFY_EXCEPTION_THROWN(
+        loadJsonResource(QStringLiteral(":/data/missing.json")), nlohmann::json::parse_error);
+    QCOMPARE(log.lines(),
+        std::vector<std::string> { "[C] Can't open resource file: :/data/missing.json" });
 }
 
 QTEST_GUILESS_MAIN(JsonResourceTest)

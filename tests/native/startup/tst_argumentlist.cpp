@@ -19,8 +19,9 @@ void ArgumentListTest::keepsReceivedArgumentsAheadOfThePlatformOnes_data()
 {
     QTest::addColumn<QStringList>("received");
     QTest::newRow("program name only") << QStringList { QStringLiteral("ferrowline") };
-    QTest::newRow("extra arguments") << QStringList { QStringLiteral("ferrowline"),
-        QStringLiteral("-qmljsdebugger=port:1234"), QStringLiteral("--extra"), QStringLiteral("x y") };
+    QTest::newRow("extra arguments")
+        << QStringList { QStringLiteral("ferrowline"), QStringLiteral("-qmljsdebugger=port:1234"),
+               QStringLiteral("--extra"), QStringLiteral("x y") };
 }
 
 void ArgumentListTest::keepsReceivedArgumentsAheadOfThePlatformOnes()

@@ -28,7 +28,8 @@ void MessageHandlerTest::writesMessage_data()
     QTest::newRow("scene warning with its address")
         << int(QtWarningMsg) << QByteArray() << 0 << QByteArray() << QByteArray("qml")
         << QStringLiteral("qrc:/gui/main.qml:12: ReferenceError: x is not defined")
-        << QStringList { QStringLiteral("[W] resources/gui/main.qml:12: ReferenceError: x is not defined") };
+        << QStringList { QStringLiteral(
+               "[W] resources/gui/main.qml:12: ReferenceError: x is not defined") };
     QTest::newRow("two qrc: in one text")
         << int(QtWarningMsg) << QByteArray() << 0 << QByteArray() << QByteArray("default")
         << QStringLiteral("qrc:/a.qml and qrc:/b.qml")

@@ -79,7 +79,10 @@ void StartupTest::failingLogFallsBackToStandardError()
     std::streambuf* previous = std::cerr.rdbuf(standardError.rdbuf());
     spdlog::default_logger()->sinks().clear();
     struct ThrowingSink : spdlog::sinks::base_sink<spdlog::details::null_mutex> {
-        void sink_it_(const spdlog::details::log_msg&) override { throw std::runtime_error("sink"); }
+        void sink_it_(const spdlog::details::log_msg&) override
+        {
+            throw std::runtime_error("sink");
+        }
         void flush_() override { }
     };
     spdlog::default_logger()->sinks().push_back(std::make_shared<ThrowingSink>());

@@ -27,19 +27,18 @@ void ExhibitOptionsTest::readsTheCommandLine_data()
     QTest::newRow("framework arguments are left alone")
         << QStringList { program, QStringLiteral("-platform"), QStringLiteral("xcb") } << 0 << false
         << false << 0;
-    QTest::newRow("all on")
-        << QStringList { program, QStringLiteral("--idle-reset=90"), QStringLiteral("--hide-cursor"),
-               QStringLiteral("--full-screen") }
-        << 90 << true << true << 0;
+    QTest::newRow("all on") << QStringList { program, QStringLiteral("--idle-reset=90"),
+        QStringLiteral("--hide-cursor"), QStringLiteral("--full-screen") }
+                            << 90 << true << true << 0;
     QTest::newRow("idle reset not a number")
         << QStringList { program, QStringLiteral("--idle-reset=soon") } << 0 << false << false << 1;
     QTest::newRow("idle reset of zero")
         << QStringList { program, QStringLiteral("--idle-reset=0") } << 0 << false << false << 1;
     QTest::newRow("idle reset without a value")
         << QStringList { program, QStringLiteral("--idle-reset=") } << 0 << false << false << 1;
-    QTest::newRow("the last idle reset counts")
-        << QStringList { program, QStringLiteral("--idle-reset=5"), QStringLiteral("--idle-reset=7") }
-        << 7 << false << false << 0;
+    QTest::newRow("the last idle reset counts") << QStringList { program,
+        QStringLiteral("--idle-reset=5"), QStringLiteral("--idle-reset=7") }
+                                                << 7 << false << false << 0;
 }
 
 void ExhibitOptionsTest::readsTheCommandLine()
