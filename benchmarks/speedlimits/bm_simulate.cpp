@@ -11,7 +11,8 @@ using namespace frw::speedlimits;
 namespace {
 
 /** Ticks until the run is over, i.e. up to the first tick that does not step; returns the ticks. */
-template <typename Model, typename Signal> std::int64_t runToTheStation(Model& model, Signal stepSignal)
+template <typename Model, typename Signal>
+std::int64_t runToTheStation(Model& model, Signal stepSignal)
 {
     bool stepped = true;
     const auto connection = QObject::connect(&model, stepSignal, [&stepped] { stepped = true; });
@@ -36,8 +37,8 @@ void simulatorRun(benchmark::State& state)
         ticks += runToTheStation(simulator, &Simulator::simulationUpdate);
     }
     state.SetItemsProcessed(ticks);
-    state.counters["ticks"] = benchmark::Counter(
-        static_cast<double>(ticks) / static_cast<double>(state.iterations()));
+    state.counters["ticks"]
+        = benchmark::Counter(static_cast<double>(ticks) / static_cast<double>(state.iterations()));
 }
 
 // What the scene calls: the model also announces every tick to its view models.
@@ -51,8 +52,8 @@ void modelRun(benchmark::State& state)
         ticks += runToTheStation(model, &SpeedLimits::update);
     }
     state.SetItemsProcessed(ticks);
-    state.counters["ticks"] = benchmark::Counter(
-        static_cast<double>(ticks) / static_cast<double>(state.iterations()));
+    state.counters["ticks"]
+        = benchmark::Counter(static_cast<double>(ticks) / static_cast<double>(state.iterations()));
 }
 
 } // namespace

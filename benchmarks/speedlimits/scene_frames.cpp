@@ -43,10 +43,7 @@ long statusKiB(const std::string& field)
 }
 
 /** Starts the peak resident size afresh, so that it covers only what follows. */
-void resetPeakResident()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 /** CPU time of the calling thread, in ms: the scene's own work, without the renderer's. */
 double threadCpuMs()
@@ -62,11 +59,14 @@ public:
     explicit FrameClock(QQuickWindow* window)
     {
         m_clock.start();
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
-            QMutexLocker lock(&m_mutex);
-            if (m_recording)
-                m_swaps.push_back(m_clock.nsecsElapsed());
-        }, Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [this] {
+                QMutexLocker lock(&m_mutex);
+                if (m_recording)
+                    m_swaps.push_back(m_clock.nsecsElapsed());
+            },
+            Qt::DirectConnection);
     }
 
     void record(bool on)
@@ -93,15 +93,16 @@ private:
     std::vector<qint64> m_swaps;
 };
 
-void printIntervals(const char* phase, std::vector<double> intervals, double seconds, int ticks,
-    double guiCpuMs)
+void printIntervals(
+    const char* phase, std::vector<double> intervals, double seconds, int ticks, double guiCpuMs)
 {
     if (intervals.empty()) {
         std::printf("%s: no frames\n", phase);
         return;
     }
     std::sort(intervals.begin(), intervals.end());
-    const auto at = [&](double q) { return intervals[static_cast<std::size_t>(q * (intervals.size() - 1))]; };
+    const auto at
+        = [&](double q) { return intervals[static_cast<std::size_t>(q * (intervals.size() - 1))]; };
     const double mean = std::accumulate(intervals.begin(), intervals.end(), 0.0) / intervals.size();
     std::printf("%s: %zu frames in %.1f s, interval mean %.1f ms, median %.1f, p95 %.1f, max %.1f; "
                 "%d timer ticks (%.0f per s), user-interface thread %.2f ms of CPU per tick\n",
@@ -174,7 +175,8 @@ int main(int argc, char** argv)
         if (step == 2) {
             beforePage = statusKiB("VmRSS");
             resetPeakResident();
-            child(window, "pageLoader")->setProperty("source", QStringLiteral("qrc:/gui/speed-limits.qml"));
+            child(window, "pageLoader")
+                ->setProperty("source", QStringLiteral("qrc:/gui/speed-limits.qml"));
         } else if (step == 4) {
             model = window->findChild<SpeedLimits*>();
             QObject::connect(model, &SpeedLimits::update, [&ticks] { ++ticks; });
@@ -196,12 +198,14 @@ int main(int argc, char** argv)
                 cpuAtStart = threadCpuMs();
                 phaseClock.start();
                 frames.record(true);
-                std::printf("zoomed out to %.2f km at %.1f km\n", bounds.y() - bounds.x(), bounds.y());
+                std::printf(
+                    "zoomed out to %.2f km at %.1f km\n", bounds.y() - bounds.x(), bounds.y());
             }
         } else if (measuring && phaseClock.elapsed() > 5000) {
             printIntervals("zoomed out, speed 100, 7.4 km shown", frames.intervalsMs(),
                 phaseClock.elapsed() / 1000.0, ticks, threadCpuMs() - cpuAtStart);
-            std::printf("resident without a page %ld KiB; with the page now %ld KiB, at most %ld KiB\n",
+            std::printf(
+                "resident without a page %ld KiB; with the page now %ld KiB, at most %ld KiB\n",
                 beforePage, statusKiB("VmRSS"), statusKiB("VmHWM"));
             application.quit();
         }

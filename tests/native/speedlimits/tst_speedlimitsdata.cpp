@@ -26,12 +26,15 @@ QString fileWith(const QTemporaryDir& folder, const char* key, const QString& va
     const QString quotedKey = QLatin1Char('"') + QLatin1String(key) + QLatin1Char('"');
     const int at = properties.indexOf(quotedKey);
     const int end = properties.indexOf(QLatin1Char(','), at);
-    properties.replace(at, (end < 0 ? properties.size() : end) - at, quotedKey + QStringLiteral(": ") + value);
-    const QString path = folder.filePath(QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".json"));
+    properties.replace(
+        at, (end < 0 ? properties.size() : end) - at, quotedKey + QStringLiteral(": ") + value);
+    const QString path
+        = folder.filePath(QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".json"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    file.write(QStringLiteral(R"({ "trainProperties": { %1 }, "track": [ { "length": 1, "speedLimit": 40, "min": 30, "max": 50 } ] })")
+    file.write(QStringLiteral(
+        R"({ "trainProperties": { %1 }, "track": [ { "length": 1, "speedLimit": 40, "min": 30, "max": 50 } ] })")
                    .arg(properties)
                    .toUtf8());
     return path;
@@ -244,11 +247,21 @@ void TestSpeedLimitsData::numbersOnly_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message");
-    QTest::newRow("count as a boolean") << "wagons" << "true" << "type must be number, but is boolean";
-    QTest::newRow("count as text") << "wagons" << "\"4\"" << "type must be number, but is string";
-    QTest::newRow("gap as a boolean") << "vctsMinDistance" << "false" << "type must be number, but is boolean";
-    QTest::newRow("length as null") << "length" << "null" << "type must be number, but is null";
-    QTest::newRow("deceleration as an array") << "deceleration" << "[-1]" << "type must be number, but is array";
+    QTest::newRow("count as a boolean") << "wagons"
+                                        << "true"
+                                        << "type must be number, but is boolean";
+    QTest::newRow("count as text") << "wagons"
+                                   << "\"4\""
+                                   << "type must be number, but is string";
+    QTest::newRow("gap as a boolean") << "vctsMinDistance"
+                                      << "false"
+                                      << "type must be number, but is boolean";
+    QTest::newRow("length as null") << "length"
+                                    << "null"
+                                    << "type must be number, but is null";
+    QTest::newRow("deceleration as an array") << "deceleration"
+                                              << "[-1]"
+                                              << "type must be number, but is array";
 }
 
 void TestSpeedLimitsData::numbersOnly()

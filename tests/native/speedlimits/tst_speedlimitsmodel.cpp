@@ -1,4 +1,5 @@
-// The scene-facing speed-limits model and its two train view models, read the way the scene reads them.
+// The scene-facing speed-limits model and its two train view models, read the way the scene reads
+// them.
 #include "frw/startup/TypeRegistration.h"
 #include "frw/views/speed-limits/SpeedLimits.h"
 
@@ -110,7 +111,8 @@ void TestSpeedLimitsModel::firstTickAnnouncesTheUnits()
     QCOMPARE(updated.count(), 21);
     QCOMPARE(restarted.count(), 0);
     QCOMPARE(model.simulationTime(), 1); // the 21st tick stepped at 1600 ms
-    QCOMPARE(model.property("mctsSpeeds").value<std::vector<double>>(), std::vector<double> { 40.0 });
+    QCOMPARE(
+        model.property("mctsSpeeds").value<std::vector<double>>(), std::vector<double> { 40.0 });
     const auto unitSpeeds = model.property("vctsSpeeds").value<QList<QList<double>>>();
     QCOMPARE(unitSpeeds.size(), 4);
     QCOMPARE(unitSpeeds.last(), QList<double> { 40.0 });
@@ -213,7 +215,8 @@ void TestSpeedLimitsModel::boundsFollowTheTrains()
     const double lastRear = units.data(units.index(3), 256).toDouble() - 0.2;
     const double mctsRear = model.mcts()->position() - 0.8;
     QCOMPARE(bounds.x(), std::min(lastRear, mctsRear));
-    QCOMPARE(bounds.y(), std::max(units.data(units.index(0), 256).toDouble(), model.mcts()->position()));
+    QCOMPARE(
+        bounds.y(), std::max(units.data(units.index(0), 256).toDouble(), model.mcts()->position()));
     QVERIFY(bounds.y() > bounds.x());
 }
 

@@ -98,8 +98,10 @@ void TestSpeedLimitsSimulator::expectedTimes()
     simulator.setNextRunNumberOfTrains(static_cast<std::uint8_t>(units));
     simulator.setNextRunTrainLength(unitLength);
     simulator.restart();
-    QVERIFY2(std::abs(simulator.mctsTime() - mctsTime) < 0.005, qPrintable(QString::number(simulator.mctsTime(), 'f', 4)));
-    QVERIFY2(std::abs(simulator.vctsTime() - vctsTime) < 0.005, qPrintable(QString::number(simulator.vctsTime(), 'f', 4)));
+    QVERIFY2(std::abs(simulator.mctsTime() - mctsTime) < 0.005,
+        qPrintable(QString::number(simulator.mctsTime(), 'f', 4)));
+    QVERIFY2(std::abs(simulator.vctsTime() - vctsTime) < 0.005,
+        qPrintable(QString::number(simulator.vctsTime(), 'f', 4)));
 }
 
 void TestSpeedLimitsSimulator::defaultRun()
@@ -135,7 +137,8 @@ void TestSpeedLimitsSimulator::defaultRun()
     }
     // Each unit stops later than the one ahead; the last one well before the MCTS.
     QVERIFY(std::is_sorted(unitStops.begin(), unitStops.end()));
-    QVERIFY2(std::abs(unitStops.back() - 1338) < 0.5, qPrintable(QString::number(unitStops.back())));
+    QVERIFY2(
+        std::abs(unitStops.back() - 1338) < 0.5, qPrintable(QString::number(unitStops.back())));
 }
 
 void TestSpeedLimitsSimulator::speedsAreRecordedOncePerSecond()

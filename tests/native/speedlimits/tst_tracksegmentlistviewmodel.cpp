@@ -88,12 +88,15 @@ void TestTrackSegmentListViewModel::setData_data()
     QTest::addColumn<double>("speedLimit");
     QTest::addColumn<double>("length");
     QTest::newRow("length cannot be set") << 257 << QVariant(5.0) << false << 80.0 << 2.0;
-    QTest::newRow("edit role cannot be set") << int(Qt::EditRole) << QVariant(90.0) << false << 80.0 << 2.0;
+    QTest::newRow("edit role cannot be set")
+        << int(Qt::EditRole) << QVariant(90.0) << false << 80.0 << 2.0;
     QTest::newRow("number") << 258 << QVariant(110.0) << true << 110.0 << 2.0;
     QTest::newRow("outside the allowed range") << 258 << QVariant(500.0) << true << 500.0 << 2.0;
     QTest::newRow("whole number") << 258 << QVariant(70) << true << 70.0 << 2.0;
-    QTest::newRow("text of a number") << 258 << QVariant(QStringLiteral("120")) << true << 120.0 << 2.0;
-    QTest::newRow("text that is no number") << 258 << QVariant(QStringLiteral("abc")) << true << 0.0 << 2.0;
+    QTest::newRow("text of a number")
+        << 258 << QVariant(QStringLiteral("120")) << true << 120.0 << 2.0;
+    QTest::newRow("text that is no number")
+        << 258 << QVariant(QStringLiteral("abc")) << true << 0.0 << 2.0;
 }
 
 void TestTrackSegmentListViewModel::setData()
@@ -114,7 +117,8 @@ void TestTrackSegmentListViewModel::setData()
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed[0][0].value<QModelIndex>(), second);
         QCOMPARE(changed[0][1].value<QModelIndex>(), second);
-        QCOMPARE(changed[0][2].value<QVector<int>>(), (QVector<int> { Qt::EditRole, Qt::DisplayRole }));
+        QCOMPARE(
+            changed[0][2].value<QVector<int>>(), (QVector<int> { Qt::EditRole, Qt::DisplayRole }));
     } else {
         QCOMPARE(changed.count(), 0);
     }

@@ -6,12 +6,12 @@ namespace frw::speedlimits {
 
 namespace {
 
-void requireSections(const Route& route)
-{
-    // Both look-ups would otherwise step before begin() of an empty map.
-    if (route.sections.empty())
-        throw std::out_of_range("The route has no sections.");
-}
+    void requireSections(const Route& route)
+    {
+        // Both look-ups would otherwise step before begin() of an empty map.
+        if (route.sections.empty())
+            throw std::out_of_range("The route has no sections.");
+    }
 
 } // namespace
 

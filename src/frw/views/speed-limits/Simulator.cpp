@@ -9,14 +9,11 @@ namespace frw::speedlimits {
 
 namespace {
 
-const QString dataFile = QStringLiteral(":/data/speed-limits/speed-limits.json");
-constexpr auto restartPause = std::chrono::seconds(3);
-constexpr double stopSpeed = 2.0 * 5 / 18; // m/s: the station stop aims at 2 km/h, not at 0
+    const QString dataFile = QStringLiteral(":/data/speed-limits/speed-limits.json");
+    constexpr auto restartPause = std::chrono::seconds(3);
+    constexpr double stopSpeed = 2.0 * 5 / 18; // m/s: the station stop aims at 2 km/h, not at 0
 
-double metresPerSecond(double kmh)
-{
-    return kmh * 5 / 18;
-}
+    double metresPerSecond(double kmh) { return kmh * 5 / 18; }
 
 } // namespace
 
@@ -35,75 +32,33 @@ Simulator::Simulator()
 
 Simulator::~Simulator() = default;
 
-void Simulator::setClock(std::function<Clock::time_point()> now)
-{
-    m_now = std::move(now);
-}
+void Simulator::setClock(std::function<Clock::time_point()> now) { m_now = std::move(now); }
 
-Route& Simulator::track()
-{
-    return *m_track;
-}
+Route& Simulator::track() { return *m_track; }
 
-Route& Simulator::nextTrack()
-{
-    return *m_nextTrack;
-}
+Route& Simulator::nextTrack() { return *m_nextTrack; }
 
-const std::vector<TrainState>& Simulator::vcts() const
-{
-    return *m_vcts;
-}
+const std::vector<TrainState>& Simulator::vcts() const { return *m_vcts; }
 
-const TrainState& Simulator::mcts() const
-{
-    return *m_mcts;
-}
+const TrainState& Simulator::mcts() const { return *m_mcts; }
 
-double Simulator::nextRunTrainLength() const
-{
-    return m_nextRunTrainLength;
-}
+double Simulator::nextRunTrainLength() const { return m_nextRunTrainLength; }
 
-std::uint8_t Simulator::nextRunNumberOfTrains() const
-{
-    return m_nextRunNumberOfTrains;
-}
+std::uint8_t Simulator::nextRunNumberOfTrains() const { return m_nextRunNumberOfTrains; }
 
-double Simulator::mctsTime() const
-{
-    return m_mctsTime;
-}
+double Simulator::mctsTime() const { return m_mctsTime; }
 
-double Simulator::vctsTime() const
-{
-    return m_vctsTime;
-}
+double Simulator::vctsTime() const { return m_vctsTime; }
 
-const std::vector<double>& Simulator::mctsSpeeds() const
-{
-    return m_mctsSpeeds;
-}
+const std::vector<double>& Simulator::mctsSpeeds() const { return m_mctsSpeeds; }
 
-const QList<QList<double>>& Simulator::vctsSpeeds() const
-{
-    return m_vctsSpeeds;
-}
+const QList<QList<double>>& Simulator::vctsSpeeds() const { return m_vctsSpeeds; }
 
-void Simulator::setSpeed(double newSpeed)
-{
-    m_speedFactor = newSpeed;
-}
+void Simulator::setSpeed(double newSpeed) { m_speedFactor = newSpeed; }
 
-void Simulator::setNextRunNumberOfTrains(std::uint8_t num)
-{
-    m_nextRunNumberOfTrains = num;
-}
+void Simulator::setNextRunNumberOfTrains(std::uint8_t num) { m_nextRunNumberOfTrains = num; }
 
-void Simulator::setNextRunTrainLength(double length)
-{
-    m_nextRunTrainLength = length;
-}
+void Simulator::setNextRunTrainLength(double length) { m_nextRunTrainLength = length; }
 
 void Simulator::prepareFirstRun()
 {
@@ -162,8 +117,8 @@ void Simulator::placeTrains(double startSpeed)
     m_vcts->clear();
     m_vctsSpeeds.clear();
     for (int i = 0; i < units; ++i) {
-        m_vcts->push_back({ -(unitLength + m_trainParameters.vctsMinDistance) * i / 1000, startSpeed,
-            unitLength });
+        m_vcts->push_back({ -(unitLength + m_trainParameters.vctsMinDistance) * i / 1000,
+            startSpeed, unitLength });
         m_vctsSpeeds.append(QList<double>());
     }
 }

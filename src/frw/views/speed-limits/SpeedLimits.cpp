@@ -16,9 +16,10 @@ SpeedLimits::SpeedLimits(QObject* parent)
     qRegisterMetaType<QList<QList<double>>>();
 
     connect(this, &SpeedLimits::setSpeed, &m_simulator, &Simulator::setSpeed);
-    connect(this, &SpeedLimits::setNextRunTrains, &m_simulator, &Simulator::setNextRunNumberOfTrains);
-    connect(this, &SpeedLimits::setNextRunTrainLength, &m_simulator,
-        &Simulator::setNextRunTrainLength);
+    connect(
+        this, &SpeedLimits::setNextRunTrains, &m_simulator, &Simulator::setNextRunNumberOfTrains);
+    connect(
+        this, &SpeedLimits::setNextRunTrainLength, &m_simulator, &Simulator::setNextRunTrainLength);
     // Made before the scene can connect, so the simulator restarts before the scene hears of it.
     connect(this, &SpeedLimits::restart, &m_simulator, &Simulator::restart);
     connect(&m_simulator, &Simulator::simulationUpdate, this, &SpeedLimits::simulationUpdate);
@@ -26,15 +27,9 @@ SpeedLimits::SpeedLimits(QObject* parent)
     m_simulator.prepareFirstRun();
 }
 
-int SpeedLimits::simulationTime() const
-{
-    return m_simulationTime;
-}
+int SpeedLimits::simulationTime() const { return m_simulationTime; }
 
-double SpeedLimits::simulationSpeed() const
-{
-    return m_simulationSpeed;
-}
+double SpeedLimits::simulationSpeed() const { return m_simulationSpeed; }
 
 void SpeedLimits::setSimulationSpeed(double value)
 {
@@ -44,45 +39,24 @@ void SpeedLimits::setSimulationSpeed(double value)
     }
 }
 
-double SpeedLimits::trainLength() const
-{
-    return m_simulator.nextRunTrainLength();
-}
+double SpeedLimits::trainLength() const { return m_simulator.nextRunTrainLength(); }
 
-void SpeedLimits::setTrainLength(double value)
-{
-    emit setNextRunTrainLength(value);
-}
+void SpeedLimits::setTrainLength(double value) { emit setNextRunTrainLength(value); }
 
-int SpeedLimits::numTrains() const
-{
-    return m_simulator.nextRunNumberOfTrains();
-}
+int SpeedLimits::numTrains() const { return m_simulator.nextRunNumberOfTrains(); }
 
 void SpeedLimits::setNumTrains(int value)
 {
     emit setNextRunTrains(static_cast<std::uint8_t>(value & 0xFF));
 }
 
-TrackSegmentListViewModel* SpeedLimits::track()
-{
-    return &m_track;
-}
+TrackSegmentListViewModel* SpeedLimits::track() { return &m_track; }
 
-TrackSegmentListViewModel* SpeedLimits::nextTrack()
-{
-    return &m_nextTrack;
-}
+TrackSegmentListViewModel* SpeedLimits::nextTrack() { return &m_nextTrack; }
 
-TrainViewModel* SpeedLimits::mcts()
-{
-    return &m_mcts;
-}
+TrainViewModel* SpeedLimits::mcts() { return &m_mcts; }
 
-TrainListViewModel* SpeedLimits::vcts()
-{
-    return &m_vcts;
-}
+TrainListViewModel* SpeedLimits::vcts() { return &m_vcts; }
 
 QPointF SpeedLimits::bounds() const
 {
@@ -93,25 +67,13 @@ QPointF SpeedLimits::bounds() const
         std::max(units.front().position, mcts.position) };
 }
 
-std::vector<double> SpeedLimits::mctsSpeeds() const
-{
-    return m_simulator.mctsSpeeds();
-}
+std::vector<double> SpeedLimits::mctsSpeeds() const { return m_simulator.mctsSpeeds(); }
 
-QList<QList<double>> SpeedLimits::vctsSpeeds() const
-{
-    return m_simulator.vctsSpeeds();
-}
+QList<QList<double>> SpeedLimits::vctsSpeeds() const { return m_simulator.vctsSpeeds(); }
 
-double SpeedLimits::vctsTime() const
-{
-    return m_simulator.vctsTime();
-}
+double SpeedLimits::vctsTime() const { return m_simulator.vctsTime(); }
 
-double SpeedLimits::mctsTime() const
-{
-    return m_simulator.mctsTime();
-}
+double SpeedLimits::mctsTime() const { return m_simulator.mctsTime(); }
 
 void SpeedLimits::nextRun()
 {
@@ -121,15 +83,13 @@ void SpeedLimits::nextRun()
     emit m_track.layoutChanged();
 }
 
-void SpeedLimits::simulate(int deltaT)
-{
-    m_simulator.simulate(deltaT);
-}
+void SpeedLimits::simulate(int deltaT) { m_simulator.simulate(deltaT); }
 
 void SpeedLimits::simulationUpdate(int t)
 {
     if (t < m_simulationTime) {
-        // A falling clock means a new run: take over the settings as they are now, then tell the scene.
+        // A falling clock means a new run: take over the settings as they are now, then tell the
+        // scene.
         emit restart();
         emit m_track.layoutChanged();
     }

@@ -27,7 +27,7 @@ class SpeedLimits : public QObject {
     Q_PROPERTY(TrainListViewModel* vcts READ vcts NOTIFY update)
     Q_PROPERTY(QPointF bounds READ bounds NOTIFY update)
     Q_PROPERTY(std::vector<double> mctsSpeeds READ mctsSpeeds NOTIFY update)
-    Q_PROPERTY(QList<QList<double> > vctsSpeeds READ vctsSpeeds NOTIFY update)
+    Q_PROPERTY(QList<QList<double>> vctsSpeeds READ vctsSpeeds NOTIFY update)
     Q_PROPERTY(double vctsTime READ vctsTime NOTIFY update)
     Q_PROPERTY(double mctsTime READ mctsTime NOTIFY update)
 

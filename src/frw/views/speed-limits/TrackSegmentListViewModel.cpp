@@ -10,10 +10,7 @@ TrackSegmentListViewModel::TrackSegmentListViewModel(Route* route, QObject* pare
 {
 }
 
-double TrackSegmentListViewModel::totalLength() const
-{
-    return m_route->totalLength;
-}
+double TrackSegmentListViewModel::totalLength() const { return m_route->totalLength; }
 
 int TrackSegmentListViewModel::numSegments() const
 {
@@ -25,7 +22,8 @@ int TrackSegmentListViewModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : numSegments();
 }
 
-std::map<double, RouteSection>::iterator TrackSegmentListViewModel::entry(const QModelIndex& index) const
+std::map<double, RouteSection>::iterator TrackSegmentListViewModel::entry(
+    const QModelIndex& index) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= numSegments())
         return m_route->sections.end();

@@ -31,7 +31,8 @@ public:
 public slots:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    /** Only the speed limit can be set; it is stored unchecked, the scene's slider keeps it in range. */
+    /** Only the speed limit can be set; it is stored unchecked, the scene's slider keeps it in
+     * range. */
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QHash<int, QByteArray> roleNames() const override;
 

@@ -10,10 +10,7 @@ TrainListViewModel::TrainListViewModel(const std::vector<TrainState>* units, QOb
 {
 }
 
-int TrainListViewModel::numTrains() const
-{
-    return static_cast<int>(m_units->size());
-}
+int TrainListViewModel::numTrains() const { return static_cast<int>(m_units->size()); }
 
 void TrainListViewModel::refresh()
 {

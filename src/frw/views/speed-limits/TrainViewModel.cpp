@@ -10,19 +10,10 @@ TrainViewModel::TrainViewModel(const TrainState* train, QObject* parent)
 {
 }
 
-double TrainViewModel::position() const
-{
-    return m_train->position;
-}
+double TrainViewModel::position() const { return m_train->position; }
 
-int TrainViewModel::speed() const
-{
-    return static_cast<int>(std::lround(m_train->speed));
-}
+int TrainViewModel::speed() const { return static_cast<int>(std::lround(m_train->speed)); }
 
-int TrainViewModel::length() const
-{
-    return static_cast<int>(m_train->length);
-}
+int TrainViewModel::length() const { return static_cast<int>(m_train->length); }
 
 } // namespace frw::speedlimits
