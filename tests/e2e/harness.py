@@ -246,8 +246,14 @@ class Session:
         return path
 
     # -- pages ----------------------------------------------------------------------------
+    def dismiss_introduction(self):
+        """Clicks "Go!" of the overview's introduction, shown on the first visit; elsewhere the
+        click lands on the map, where a single click does nothing."""
+        self.click(*self.at("center", 0, 304))
+
     def open_scenario(self, name, settle=1.5):
         """Clicks the overview's button for a further scenario and lets the page start."""
+        self.dismiss_introduction()
         self.click(*self.at("bottomright", *SCENARIO_BUTTONS[name]))
         self.settle(settle)
 
