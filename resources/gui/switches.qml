@@ -1,0 +1,579 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Shapes 1.14
+import "theme"
+import "components"
+import "scenario"
+import "top-down"
+import "switches"
+import "switches/simulation.js" as FRW
+
+// Two virtually coupled units through a station between a separating and a merging switch, seen
+// from above: the switch technology sets how far apart they must run, and with it the density.
+Item {
+    id: switchesRoot
+
+    readonly property real wagonLengthMeter: 21
+    readonly property real halfWagonLengthMeter: wagonLengthMeter / 2
+    readonly property real imageLengthMeters: 114
+    readonly property real imageWidth: width
+    readonly property real imageHeight: height
+    readonly property real imageScaleW: imageWidth / 3840
+    readonly property real imageScaleH: imageHeight / 2160
+    readonly property real upperTrackCenter: 0.485 * imageHeight
+    readonly property real lowerTrackCenter: 0.572 * imageHeight
+    readonly property int currentScenario: radioGroup.checkedButton
+                                           ? FRW.Scenario[radioGroup.checkedButton.text.toUpperCase()]
+                                           : FRW.Scenario.TRADITIONAL
+    readonly property real density: FRW.getFrequency(currentScenario, speed.current, switchTime.current) * 60 * 60
+    property alias simulationSpeed: timeRow.speedSlider
+
+    // One scenario button with the badge that explains its technology.
+    component SwitchButton: Row {
+        id: switchButtonRoot
+
+        property alias text: button.text
+        property alias checked: button.checked
+        property alias tooltipText: info.tooltipText
+        readonly property alias button: button
+
+        width: parent.width
+        height: button.implicitHeight
+        spacing: 5
+
+        TavikButton {
+            id: button
+
+            width: switchButtonRoot.width - info.width - switchButtonRoot.spacing
+            checkable: true
+            ButtonGroup.group: radioGroup
+        }
+
+        InfoPopup {
+            id: info
+        }
+    }
+
+    // Red dots along a unit's braking distance ahead of its front, one size on screen whatever the
+    // zoom, shrinking towards the far end. Without a lane path they run straight along trackCenterY.
+    component BrakePoints: Item {
+        id: brakePointsRoot
+
+        property real frontMeter
+        property real brakeDistanceMeter: 0
+        property LanePath lanePath: null
+        property real trackCenterY
+
+        function pointAt(i) {
+            const meters = frontMeter + i / 19 * brakeDistanceMeter;
+            if (lanePath)
+                return lanePath.pointAtPercent(trackMap.meterToPercent(meters));
+            return { x: trackMap.meterToPixel(meters), y: trackCenterY };
+        }
+
+        Repeater {
+            model: 20
+
+            Circle {
+                readonly property var centre: brakePointsRoot.pointAt(index)
+
+                centerX: centre.x
+                centerY: centre.y
+                radius: (4 / (index / 16 + 1)) / trackMap.scale
+                scale: widgetScale
+                color: "red"
+            }
+        }
+    }
+
+    function restart() {
+        FRW.createSimulation(currentScenario, speed.current, switchTime.current);
+        simLoop.simulation = FRW.simulation;
+        simLoop.wait = 0;
+        simLoop.tick = 0;
+    }
+
+    // The marker's right end is the unit's front; a position past the line's end counts as the end.
+    function placeUnitMarker(marker, path, position) {
+        const p = path.pointAtPercent(FRW.relativePosition(position));
+        marker.x = trackShape.x + p.x - marker.width;
+        marker.y = p.y - marker.height / 2;
+    }
+
+    function update() {
+        const run = FRW.simulation;
+        trackTrainB.trackPositionMeter = run.leader.position;
+        trackTrainA.trackPositionMeter = run.follower.position;
+        entrySignal.open = !run.entrySwitchBlocked;
+        mmEntrySignal.open = !run.entrySwitchBlocked;
+        exitSignal.open = !run.exitSwitchBlocked;
+        mmExitSignal.open = !run.exitSwitchBlocked;
+        leaderBrakePoints.brakeDistanceMeter = run.brakeDistance(run.leader.speed);
+        followerBrakePoints.brakeDistanceMeter = run.brakeDistance(run.follower.speed);
+        placeUnitMarker(minimapLeader, leaderPath, run.leader.position);
+        placeUnitMarker(minimapFollower, followerPath, run.follower.position);
+    }
+
+    Rectangle {
+        width: parent.width
+        height: parent.height * 2 / 3
+        color: "#739535"
+    }
+
+    Rectangle {
+        y: parent.height * 2 / 3
+        width: parent.width
+        height: parent.height - y
+        color: "#517832"
+    }
+
+    TrackMap {
+        id: trackMap
+
+        objectName: "trackMap"
+        imageWidth: switchesRoot.imageWidth
+        imageHeight: switchesRoot.imageHeight
+        imageLengthMeters: switchesRoot.imageLengthMeters
+        lineLengthMeters: FRW.Track.end
+        height: imageHeight
+        y: switchesRoot.height / 2 + switchesRoot.height / 6 - height / 2
+        rearmost: Math.min(trackTrainA.back, trackTrainB.x)
+        foremost: Math.max(trackTrainA.front, trackTrainB.rightEdge)
+
+        BackgroundTiles {
+            map: trackMap
+            count: trackMap.trackSegments
+        }
+
+        TrackSection {
+            map: trackMap
+            startMeters: FRW.Track.start
+            endMeters: FRW.Track.entrySwitch
+            source: "../images/top-down/E2-Einzelschiene TV.webp"
+        }
+
+        TrackSection {
+            id: separatingSwitch
+
+            map: trackMap
+            startMeters: FRW.Track.entrySwitch
+            endMeters: FRW.Track.entrySwitch + trackMap.imageLengthMeters
+            source: "../images/top-down/E2-Weiche 1zu2-TopView.webp"
+        }
+
+        TrackSection {
+            id: secondTrack
+
+            map: trackMap
+            startMeters: FRW.Track.entrySwitch + trackMap.imageLengthMeters
+            endMeters: FRW.Track.station - trackMap.imageLengthMeters
+            source: "../images/top-down/E2-Doppelschiene TV.webp"
+        }
+
+        TrackSection {
+            map: trackMap
+            startMeters: FRW.Track.station - trackMap.imageLengthMeters
+            endMeters: FRW.Track.station
+            source: "../images/top-down/E2-Doppelschiene TV.webp"
+        }
+
+        TrackSection {
+            objectName: "stationSection"
+            map: trackMap
+            startMeters: FRW.Track.station - trackMap.imageLengthMeters
+            endMeters: FRW.Track.station
+            source: "../images/top-down/E6-Bahnhof-Doppel.webp"
+        }
+
+        TrackSection {
+            map: trackMap
+            startMeters: FRW.Track.station
+            endMeters: FRW.Track.exitSwitch - trackMap.imageLengthMeters
+            source: "../images/top-down/E2-Doppelschiene TV.webp"
+        }
+
+        TrackSection {
+            id: mergingSwitch
+
+            map: trackMap
+            startMeters: FRW.Track.exitSwitch - trackMap.imageLengthMeters
+            endMeters: FRW.Track.exitSwitch
+            source: "../images/top-down/E2-Weiche 2zu1-TopView.webp"
+        }
+
+        TrackSection {
+            id: singleTrack
+
+            map: trackMap
+            startMeters: FRW.Track.exitSwitch
+            endMeters: FRW.Track.end
+            source: "../images/top-down/E2-Einzelschiene TV.webp"
+        }
+
+        // The follower turns onto the second track behind the separating switch and back onto
+        // the through track before the merging switch.
+        LanePath {
+            id: trackPath
+
+            points: [
+                Qt.point(0, switchesRoot.upperTrackCenter),
+                Qt.point(separatingSwitch.x + 0.1 * trackMap.imageWidth, switchesRoot.upperTrackCenter),
+                Qt.point(secondTrack.x - 0.1 * trackMap.imageWidth, switchesRoot.lowerTrackCenter),
+                Qt.point(mergingSwitch.x + 0.1 * trackMap.imageWidth, switchesRoot.lowerTrackCenter),
+                Qt.point(singleTrack.x - 0.1 * trackMap.imageWidth, switchesRoot.upperTrackCenter),
+                Qt.point(trackMap.width, switchesRoot.upperTrackCenter)
+            ]
+        }
+
+        // Keeps one size on screen; stands just above the through track at its switch.
+        Signal {
+            id: entrySignal
+
+            readonly property real screenScale: widgetScale / trackMap.scale
+
+            objectName: "entrySignal"
+            x: separatingSwitch.x
+            y: switchesRoot.upperTrackCenter - 0.2 * height * screenScale
+            transformOrigin: Item.Bottom
+            scale: screenScale
+        }
+
+        Signal {
+            id: exitSignal
+
+            readonly property real screenScale: widgetScale / trackMap.scale
+
+            objectName: "exitSignal"
+            x: singleTrack.x
+            y: switchesRoot.upperTrackCenter - 0.2 * height * screenScale
+            transformOrigin: Item.Bottom
+            scale: screenScale
+        }
+
+        PathTrain {
+            id: trackTrainA
+
+            objectName: "trackTrainA"
+            width: trackMap.width
+            height: trackMap.height
+            map: trackMap
+            lanePath: trackPath
+            trackPositionMeter: 5 * switchesRoot.wagonLengthMeter
+            halfWagonLengthMeter: switchesRoot.halfWagonLengthMeter
+            carSpacingMeter: switchesRoot.wagonLengthMeter
+            circleColor: TavikTheme.teaserYellow
+        }
+
+        BrakePoints {
+            id: followerBrakePoints
+
+            objectName: "followerBrakePoints"
+            frontMeter: trackTrainA.trackPositionMeter
+            lanePath: trackPath
+        }
+
+        StraightTrain {
+            id: trackTrainB
+
+            objectName: "trackTrainB"
+            map: trackMap
+            trackPositionMeter: 268
+            trackCenterY: switchesRoot.upperTrackCenter
+            circleColor: TavikTheme.teaserYellow
+        }
+
+        BrakePoints {
+            id: leaderBrakePoints
+
+            objectName: "leaderBrakePoints"
+            frontMeter: trackTrainB.trackPositionMeter
+            trackCenterY: switchesRoot.upperTrackCenter
+        }
+    }
+
+    TavikLabel {
+        id: titleLabel
+
+        anchors.top: parent.top
+        anchors.topMargin: verticalMargin
+        anchors.horizontalCenter: parent.horizontalCenter
+        transformOrigin: Item.Top
+        scale: widgetScale
+        z: 1000
+        text: "Switches"
+        font.pointSize: 40
+        font.bold: true
+    }
+
+    ButtonGroup {
+        id: radioGroup
+
+        exclusive: true
+    }
+
+    Column {
+        id: scenarioColumn
+
+        objectName: "scenarioColumn"
+        anchors.left: parent.left
+        anchors.leftMargin: horizontalMargin
+        y: (verticalMargin + titleLabel.height + verticalMargin) * widgetScale
+        width: 250
+        spacing: 5
+        transformOrigin: Item.TopLeft
+        scale: widgetScale
+        z: 1000
+
+        SwitchButton {
+            objectName: "traditionalButton"
+            text: "Traditional"
+            checked: true
+            tooltipText: "Traditional Switches. They require some time to change position and during the change the track section gets blocked."
+        }
+
+        SwitchButton {
+            objectName: "smartButton"
+            text: "Smart"
+            tooltipText: "The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to its own braking capability. (The train must always be sure that in case the switch fail to change, it will be able to brake before the switch)."
+        }
+
+        SwitchButton {
+            objectName: "passiveButton"
+            text: "Passive"
+            tooltipText: "The merging switch does not require any switching time and is safe by design: it does not need to confirm that it managed to change positions. The separating switch works like a smart switch."
+        }
+
+        SwitchButton {
+            objectName: "failsafeButton"
+            text: "Failsafe"
+            tooltipText: "Both switches have some switching time, but they assume that they always succeed in changing the position: trains can target its front end to pass over the switch directly after the switch changed its position."
+        }
+    }
+
+    Column {
+        id: parameterColumn
+
+        objectName: "parameterColumn"
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        y: scenarioColumn.y
+        width: app.referenceWidth / 4
+        spacing: 5
+        transformOrigin: Item.TopRight
+        scale: widgetScale
+        z: 1000
+
+        ValueSlider {
+            id: speed
+
+            objectName: "speed"
+            width: parameterColumn.width - 5
+            title: "Train Initial Speed"
+            unit: "km/h"
+            start: 120
+            current: 200
+            end: 320
+            step: 10
+            tooltipText: "Initial speed that the trains will approach the station."
+        }
+
+        ValueSlider {
+            id: switchTime
+
+            objectName: "switchTime"
+            width: parameterColumn.width - 5
+            title: "Switch Time"
+            unit: "s"
+            start: 5
+            current: 10
+            end: 20
+            step: 1
+            tooltipText: "The time the switch requires to change its position. In the Passive mode, the switch time only applies for the first (separating) switch."
+        }
+
+        TavikLabel {
+            id: frequencyText
+
+            objectName: "frequencyText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            topPadding: 20
+            bottomPadding: 20
+            text: "Maximal Track Density: " + Math.round(switchesRoot.density) + " services/hour"
+            font.pointSize: 16
+        }
+
+        TimeRow {
+            id: timeRow
+
+            objectName: "timeRow"
+            width: parameterColumn.width - 5
+            spacing: 5
+            onRestartClicked: switchesRoot.restart()
+        }
+    }
+
+    RunLoop {
+        id: simLoop
+
+        objectName: "simLoop"
+        simulation: FRW.simulation
+        speed: timeRow.speed
+        onRefresh: switchesRoot.update()
+        onHoldOver: switchesRoot.restart()
+    }
+
+    MinimapFrame {
+        id: miniMap
+
+        objectName: "miniMap"
+        height: 0.06 * app.referenceHeight
+
+        Shape {
+            id: trackShape
+
+            function getXFromPercent(p) {
+                return p * width;
+            }
+
+            function xAt(meters) {
+                return getXFromPercent(FRW.relativePosition(meters));
+            }
+
+            objectName: "trackShape"
+            anchors.centerIn: parent
+            width: 0.9 * parent.width
+            height: 0.9 * parent.height
+
+            MinimapPath {
+                id: leaderPath
+
+                readonly property real level: 0.5 * trackShape.height - 6
+
+                objectName: "leaderPath"
+                points: [
+                    Qt.point(0, level),
+                    Qt.point(trackShape.xAt(FRW.Track.end), level)
+                ]
+            }
+
+            MinimapPath {
+                id: followerPath
+
+                readonly property real level: 0.5 * trackShape.height - 6
+
+                objectName: "followerPath"
+                points: [
+                    Qt.point(0, level),
+                    Qt.point(trackShape.xAt(FRW.Track.entrySwitch), level),
+                    Qt.point(trackShape.xAt(FRW.Track.entrySwitch + switchesRoot.imageLengthMeters), level + 12),
+                    Qt.point(trackShape.xAt(FRW.Track.exitSwitch - switchesRoot.imageLengthMeters), level + 12),
+                    Qt.point(trackShape.xAt(FRW.Track.exitSwitch), level),
+                    Qt.point(trackShape.xAt(FRW.Track.end), level)
+                ]
+            }
+        }
+
+        Item {
+            id: miniMapContent
+
+            anchors.centerIn: parent
+            width: parent.width
+            height: 0.9 * parent.height
+
+            MinimapMarker {
+                id: minimapStation
+
+                readonly property var p: leaderPath.pointAtPercent(FRW.relativePosition(FRW.Track.station))
+
+                objectName: "minimapStation"
+                x: trackShape.x + p.x - width
+                y: p.y + 3
+                width: 18
+                height: 6
+                color: TavikTheme.teaserGreen
+                label: "Station"
+                labelPointSize: 7
+                labelPosition: "left"
+            }
+
+            Signal {
+                id: mmEntrySignal
+
+                readonly property var p: leaderPath.pointAtPercent(FRW.relativePosition(FRW.Track.entrySwitch))
+
+                objectName: "mmEntrySignal"
+                x: trackShape.x + p.x - 0.5 * width
+                y: p.y - height / 1.3
+                scale: 0.4
+            }
+
+            Signal {
+                id: mmExitSignal
+
+                readonly property var p: leaderPath.pointAtPercent(FRW.relativePosition(FRW.Track.exitSwitch))
+
+                objectName: "mmExitSignal"
+                x: trackShape.x + p.x - 0.5 * width
+                y: p.y - height / 1.3
+                scale: 0.4
+            }
+
+            MinimapMarker {
+                id: minimapLeader
+
+                objectName: "minimapLeader"
+                width: 12
+                radius: 3
+                color: TavikTheme.teaserYellow
+                label: "1"
+            }
+
+            MinimapMarker {
+                id: minimapFollower
+
+                objectName: "minimapFollower"
+                width: 12
+                radius: 3
+                color: TavikTheme.teaserYellow
+                label: "2"
+                labelPosition: "below"
+            }
+        }
+    }
+
+    TavikButton {
+        id: showInfoButton
+
+        objectName: "showInfoButton"
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
+        transformOrigin: Item.BottomRight
+        scale: widgetScale
+        z: 1000
+        text: "Show Info"
+        onClicked: description.open()
+    }
+
+    ScenarioDescription {
+        id: description
+
+        objectName: "description"
+        z: 3000
+        title: "Switches"
+        descriptionURL: ":/gui/switches/description.html"
+        onOpened: timeRow.speed = 0
+        onClosed: timeRow.speed = 1
+    }
+
+    ReturnToOverviewButton {
+        id: returnButton
+
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: verticalMargin
+        z: 3001
+    }
+}
