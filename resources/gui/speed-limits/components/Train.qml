@@ -58,5 +58,8 @@ Item {
         y: trainRoot.labelPos === "bottom" ? 1.5 * height : -3 * height
         text: trainRoot.speed + " km/h"
         color: TavikTheme.textWhite
+        // Readable against the light sky as well as the meadow.
+        style: Text.Outline
+        styleColor: "#404040"
     }
 }
