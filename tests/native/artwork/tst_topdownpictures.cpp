@@ -41,7 +41,8 @@ QList<double> railsInColumn(const QImage& image, int x)
         bool steel = false;
         if (y < image.height()) {
             const QRgb pixel = image.pixel(x, y);
-            steel = qAlpha(pixel) == 255 && qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel))) < 110;
+            steel = qAlpha(pixel) == 255
+                && qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel))) < 110;
         }
         if (steel && runStart < 0)
             runStart = y;
@@ -115,7 +116,10 @@ void TopDownPicturesTest::tracksMeetTheEdgesAtTheTrainHeights()
         const double middle = (rails[2 * i] + rails[2 * i + 1]) / 2;
         // a few pixels at the tile's size are a fraction of a pixel on screen
         QVERIFY2(std::abs(middle - centres[i]) <= 4,
-            qPrintable(QStringLiteral("track %1 centred at %2, not %3").arg(i).arg(middle).arg(centres[i])));
+            qPrintable(QStringLiteral("track %1 centred at %2, not %3")
+                           .arg(i)
+                           .arg(middle)
+                           .arg(centres[i])));
     }
 }
 
@@ -151,7 +155,10 @@ void TopDownPicturesTest::neighboursJoinWithoutSeam()
     const auto [inside, insideMean] = columnDifference(a, a.width() - 1, a, a.width() - 2);
     QVERIFY2(mean <= insideMean + 1.5 && largest <= inside + 24,
         qPrintable(QStringLiteral("across the seam %1 (mean %2), inside %3 (mean %4)")
-                       .arg(largest).arg(mean).arg(inside).arg(insideMean)));
+                       .arg(largest)
+                       .arg(mean)
+                       .arg(inside)
+                       .arg(insideMean)));
 }
 
 void TopDownPicturesTest::stationLeavesTheTracksInSight()
@@ -177,9 +184,12 @@ void TopDownPicturesTest::carBodyFillsItsBox_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("body");
     // the scenes draw each picture at (-offset) from the body's top-left corner
-    QTest::newRow("power car facing right") << QStringLiteral("E3-Triebwagen rechts.webp") << QRect(91, 24, 712, 108);
-    QTest::newRow("middle car") << QStringLiteral("E4-Mittelwagen.webp") << QRect(105, 24, 691, 108);
-    QTest::newRow("power car facing left") << QStringLiteral("E5-Triebwagen links.webp") << QRect(83, 24, 722, 108);
+    QTest::newRow("power car facing right")
+        << QStringLiteral("E3-Triebwagen rechts.webp") << QRect(91, 24, 712, 108);
+    QTest::newRow("middle car") << QStringLiteral("E4-Mittelwagen.webp")
+                                << QRect(105, 24, 691, 108);
+    QTest::newRow("power car facing left")
+        << QStringLiteral("E5-Triebwagen links.webp") << QRect(83, 24, 722, 108);
 }
 
 void TopDownPicturesTest::carBodyFillsItsBox()
