@@ -48,7 +48,6 @@ class BrokenDataTest(unittest.TestCase):
             # The exception passes through the event loop, which says so.
             s.expect(r"^\[W\] Qt has caught an exception thrown from an event handler\.")
             s.expect("^" + re.escape(critical) + "$")
-            s.click(*s.at("topleft", 300, 20))  # closes the map's introduction
             s.open_scenario("Speed Limits", settle=0)
             self.assert_ends_with(s, critical)
 
