@@ -1,21 +1,147 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Overview 1.0
+import IO 1.0
 import "theme"
 import "components"
+import "overview"
 import "overview/components"
+import "overview/descriptions.js" as Descriptions
 
-// Stands in for the network overview until its map exists: the title and the way to the scenarios.
+// The network overview: the replayed trains of three operating scenarios on the map of Germany,
+// with the texts that explain them and the way to the further scenarios.
 Item {
-    TavikLabel {
-        anchors.centerIn: parent
+    id: overviewRoot
+
+    readonly property alias overviewModel: overviewModel
+    readonly property alias radioGroup: radioGroup
+
+    OverviewModel {
+        id: overviewModel
+
+        simulationSpeed: speedSlider.current
+    }
+
+    // Simulated time moves by the nominal interval, never by the time that really passed.
+    Timer {
+        interval: 8
+        running: true
+        repeat: true
+        onTriggered: overviewModel.simulate(interval)
+    }
+
+    FileReader {
+        id: fileReader
+    }
+
+    OverviewMap {
+        id: overviewMap
+
+        anchors.fill: parent
+    }
+
+    Column {
+        id: timeCol
+
+        objectName: "timeCol"
+        anchors.top: parent.top
+        anchors.topMargin: verticalMargin
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        width: 0.25 * app.referenceWidth
+        transformOrigin: Item.TopRight
         scale: widgetScale
-        text: "Ferrowline demonstrator"
-        font.pointSize: 32
-        font.bold: true
+
+        ValueSlider {
+            id: speedSlider
+
+            objectName: "speedSlider"
+            width: parent.width
+            title: "Simulation Speed"
+            unit: "x"
+            start: 0
+            end: 100
+            step: 1
+            current: 5
+        }
+
+        TavikLabel {
+            objectName: "zoomLabel"
+            anchors.right: parent.right
+            text: "Zoom: " + Math.round(overviewMap.touchMap.currentZoom) + "x"
+            font.pointSize: 18
+        }
+    }
+
+    TavikLabel {
+        objectName: "titleLabel"
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        anchors.verticalCenter: parent.verticalCenter
+        transformOrigin: Item.Right
+        scale: widgetScale
+        text: "Slip Coaching,\npowered by Virtual Coupling"
+        font.pointSize: 25
+        font.italic: true
+        wrapMode: Text.WordWrap
+    }
+
+    Rectangle {
+        id: descriptionBox
+
+        objectName: "descriptionBox"
+        anchors.left: parent.left
+        anchors.leftMargin: horizontalMargin
+        anchors.verticalCenter: parent.verticalCenter
+        width: 250
+        height: app.referenceHeight / 3
+        transformOrigin: Item.Left
+        scale: widgetScale
+        radius: 10
+        border.width: 2
+        color: TavikTheme.backgroundLightGrey
+
+        TavikLabel {
+            objectName: "shortText"
+            anchors.fill: parent
+            anchors.margins: 10
+            text: Descriptions.getTexts(radioGroup.lastScenario).short
+            textFormat: Text.RichText
+            wrapMode: Text.WordWrap
+            font.pointSize: 11
+        }
+
+        Column {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: descriptionBox.border.width + 4
+            spacing: 5
+
+            TavikButton {
+                id: showDetailsButton
+
+                objectName: "showDetailsButton"
+                width: parent.width
+                text: "In Detail"
+                checkable: true
+            }
+
+            TavikButton {
+                id: referenceLineButton
+
+                objectName: "referenceLineButton"
+                width: parent.width
+                text: "Reference Line"
+                checkable: true
+            }
+        }
     }
 
     Rectangle {
         id: navigation
 
+        objectName: "navigation"
         anchors.right: parent.right
         anchors.rightMargin: horizontalMargin
         anchors.bottom: parent.bottom
@@ -44,19 +170,182 @@ Item {
                 font.bold: true
             }
 
-            Repeater {
-                model: [
-                    ["Slip Coaching", "../slip-coaching.qml"],
-                    ["Speed Limits", "../speed-limits.qml"],
-                    ["Brake Curves", "../brake-curves.qml"],
-                    ["Coupling", "../coupling.qml"],
-                    ["Switches", "../switches.qml"]
-                ]
+            ZoomButton {
+                labelText: "Slip Coaching"
+                targetView: "../slip-coaching.qml"
+            }
 
-                ZoomButton {
-                    labelText: modelData[0]
-                    targetView: modelData[1]
+            ZoomButton {
+                labelText: "Speed Limits"
+                targetView: "../speed-limits.qml"
+            }
+
+            ZoomButton {
+                labelText: "Brake Curves"
+                targetView: "../brake-curves.qml"
+            }
+
+            ZoomButton {
+                labelText: "Coupling"
+                targetView: "../coupling.qml"
+            }
+
+            ZoomButton {
+                labelText: "Switches"
+                targetView: "../switches.qml"
+            }
+        }
+    }
+
+    Rectangle {
+        id: legend
+
+        objectName: "legend"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: verticalMargin
+        anchors.left: parent.left
+        anchors.leftMargin: signet.width * 0.2 * widgetScale + 2 * horizontalMargin
+        width: app.referenceWidth / 5
+        height: app.referenceHeight / 12
+        transformOrigin: Item.BottomLeft
+        scale: widgetScale
+        radius: 10
+        border.width: 2
+        color: TavikTheme.backgroundLightGrey
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 5
+
+            TavikLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Legend"
+                font.bold: true
+            }
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: app.referenceWidth / 6
+                height: 1
+                color: "black"
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 20
+
+                Repeater {
+                    model: [
+                        { text: "Train Wagon", size: 7, colour: TavikTheme.teaserGreen },
+                        { text: "Station", size: 10, colour: TavikTheme.teaserYellow },
+                        { text: "Switch", size: 10, colour: "white" }
+                    ]
+
+                    Row {
+                        spacing: 5
+
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: modelData.size
+                            height: modelData.size
+                            radius: modelData.size / 2
+                            color: modelData.colour
+                            border.color: "black"
+                        }
+
+                        TavikLabel {
+                            text: modelData.text
+                            font.pointSize: 12
+                        }
+                    }
                 }
+            }
+        }
+    }
+
+    DetailOverlay {
+        objectName: "detailsOverlay"
+        z: 1000
+        visible: showDetailsButton.checked
+        title: radioGroup.checkedButton ? radioGroup.checkedButton.text : ""
+        text: fileReader.readFile(Descriptions.getTexts(radioGroup.lastScenario).url)
+        onDismissed: showDetailsButton.checked = false
+    }
+
+    DetailOverlay {
+        objectName: "referenceLineOverlay"
+        z: 2000
+        visible: referenceLineButton.checked
+        title: "Reference Line"
+        text: fileReader.readFile(":/gui/overview/reference-line.html")
+        onDismissed: referenceLineButton.checked = false
+    }
+
+    TavikButton {
+        objectName: "showInfoButton"
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 1.5 * verticalMargin + navigation.height * widgetScale
+        width: navigation.width
+        transformOrigin: Item.BottomRight
+        scale: widgetScale
+        text: "Show Info"
+        onClicked: scenarioDescription.open()
+    }
+
+    ScenarioDescription {
+        id: scenarioDescription
+
+        objectName: "scenarioDescription"
+        z: 2000
+        visible: !readOverviewText
+        title: "Map of Germany"
+        descriptionURL: ":/gui/overview/description.html"
+        onOpened: speedSlider.current = 0
+        onClosed: {
+            speedSlider.current = 5;
+            app.readOverviewText = true;
+        }
+    }
+
+    ButtonGroup {
+        id: radioGroup
+
+        property int lastScenario: 0
+
+        exclusive: true
+        onClicked: {
+            if (button.scenario !== lastScenario) {
+                lastScenario = button.scenario;
+                overviewModel.setScenario(button.scenario);
+            }
+        }
+    }
+
+    Column {
+        objectName: "scenarioButtons"
+        anchors.top: parent.top
+        anchors.topMargin: verticalMargin
+        anchors.left: parent.left
+        anchors.leftMargin: horizontalMargin
+        z: 1500
+        width: 250
+        transformOrigin: Item.TopLeft
+        scale: widgetScale
+        spacing: 5
+
+        Repeater {
+            model: ["Conventional Trains", "Single Slip Coaching", "Double Slip Coaching"]
+
+            TavikButton {
+                readonly property int scenario: index
+
+                width: parent.width
+                text: modelData
+                checkable: true
+                checked: index === 0
+                ButtonGroup.group: radioGroup
             }
         }
     }
