@@ -19,11 +19,20 @@ TestCase {
         return found;
     }
 
+    function findWhere(item, test, found) {
+        found = found || [];
+        if (test(item))
+            found.push(item);
+        for (let i = 0; i < item.children.length; ++i)
+            findWhere(item.children[i], test, found);
+        return found;
+    }
+
     function findChild(item, objectName) {
         return findAll(item, objectName)[0] || null;
     }
 
-    function openMap(width, height) {
+    function openMap(width, height, dontWait) {
         window = createTemporaryObject(Qt.createComponent("qrc:/gui/main.qml"), testCase);
         tryCompare(window, "visibility", Window.Maximized);
         window.showNormal();
@@ -36,7 +45,8 @@ TestCase {
         page = loader.item;
         map = page.map;
         touchMap = map.touchMap;
-        tryCompare(touchMap, "visible", true, 20000);
+        if (!dontWait)
+            tryCompare(touchMap, "visible", true, 20000);
     }
 
     function paintedWidth() {
@@ -56,6 +66,20 @@ TestCase {
 
     name: "OverviewMap"
     when: windowShown
+
+    // The big picture decodes in the background; the map and its layers wait for it.
+    function test_busyWhileThePictureDecodes() {
+        openMap(1600, 900, true);
+        const busy = findWhere(map, item => item.running !== undefined)[0];
+        const picture = findWhere(map, item => String(item.source).indexOf("germany-grey.webp") >= 0)[0];
+        compare(picture.status, Image.Loading);
+        compare(busy.running, true);
+        compare(touchMap.visible, false);
+        tryCompare(picture, "status", Image.Ready, 20000);
+        compare(busy.running, false);
+        compare(touchMap.visible, true);
+        compare(picture.sourceSize, Qt.size(4313, 5865));
+    }
 
     function test_projection_data() {
         return [
@@ -247,7 +271,7 @@ TestCase {
     function test_trackRunsBetweenItsNodes() {
         openMap(1600, 900);
         const nodes = symbols("node");
-        const track = findAll(touchMap, "").find(item => item.xEnd !== undefined && item.length !== undefined);
+        const track = findWhere(touchMap, item => item.xEnd !== undefined)[0];
         verify(track);
         const start = nodes[0].mapToItem(track, nodes[0].width / 2, nodes[0].height / 2);
         const end = nodes[1].mapToItem(track, nodes[1].width / 2, nodes[1].height / 2);
