@@ -3,7 +3,10 @@
 // the through track; the long section waits for the separating switch, stops on the second track,
 // leaves first and is joined again by the short units behind the merging switch. SI units
 // throughout; a position is a section's front in metres from the start of the line.
+import { brakingDistance, relativePositionOn, ScriptedRun, Train } from "./run-common.mjs";
 import { infoTexts } from "./dsc-info-texts.mjs";
+
+export { Train };
 
 export const ACCELERATION = 1;
 export const SHORT_TRAIN_LENGTH = 84;
@@ -23,15 +26,9 @@ export const Track = {
     end: 10032
 };
 
-export class Train {
-    constructor(speed, position) {
-        this.speed = speed;
-        this.position = position;
-    }
-}
-
-export class Simulation {
+export class Simulation extends ScriptedRun {
     constructor() {
+        super(infoTexts);
         const v = TARGET_SPEED;
         const separation = v * HEADWAY_TIME;
         this.trainA = new Train(v, LONG_TRAIN_LENGTH);
@@ -45,33 +42,23 @@ export class Simulation {
         this.entrySwitchStartedSwitching = false;
         this.entrySwitchSwitchTime = 0;
         this.exitSwitchSwitchTime = 0;
-        this.stopTime = 0;
-        this.infoText = "";
-        this.infoTextIndex = 0;
-        this.finished = false;
-        this.elapsedTime = 0;
     }
 
     breakDistance(speed) {
-        return speed * speed / (2 * ACCELERATION);
+        return brakingDistance(speed, ACCELERATION);
+    }
+
+    // Whether a section has to brake now to stop at a mark ahead of its front.
+    reachesBrakingPoint(train, mark) {
+        return mark - train.position < this.breakDistance(train.speed);
     }
 
     simulate(dt) {
-        this.elapsedTime += dt;
-        this.advanceNarration();
+        this.advanceClock(dt);
         // A finished run keeps the short units where they are.
         if (!this.finished)
             this.simulateShortTrains(dt);
         this.simulateLongTrain(dt);
-    }
-
-    // At most one entry per step, so that entries passed together still show one after another.
-    advanceNarration() {
-        if (this.infoTextIndex < infoTexts.length
-                && infoTexts[this.infoTextIndex].time < this.elapsedTime) {
-            this.infoText = infoTexts[this.infoTextIndex].text;
-            this.infoTextIndex += 1;
-        }
     }
 
     // The short units stop nose to tail, the front one at the station mark, and leave front
@@ -95,30 +82,16 @@ export class Simulation {
     simulateShortTrain(train, phase, dt, stopOffset, releaseTime) {
         switch (phase) {
         case 0:
-            train.position += train.speed * dt;
-            if (Track.station - train.position - stopOffset < this.breakDistance(train.speed))
-                return 1;
-            return 0;
+            train.cruise(dt);
+            return Track.station - train.position - stopOffset < this.breakDistance(train.speed) ? 1 : 0;
         case 1:
-            train.speed -= ACCELERATION * dt;
-            train.position += train.speed * dt;
-            if (train.speed <= 0) {
-                train.speed = 0;
-                return 2;
-            }
-            return 1;
+            return train.brakeToStop(ACCELERATION, dt) ? 2 : 1;
         case 2:
             return this.exitSwitchSwitchTime >= releaseTime ? 3 : 2;
         case 3:
-            train.speed += ACCELERATION * dt;
-            train.position += train.speed * dt;
-            if (train.speed >= TARGET_SPEED) {
-                train.speed = TARGET_SPEED;
-                return 4;
-            }
-            return 3;
+            return train.accelerateTo(TARGET_SPEED, ACCELERATION, dt) ? 4 : 3;
         default:
-            train.position += train.speed * dt;
+            train.cruise(dt);
             return phase;
         }
     }
@@ -129,53 +102,45 @@ export class Simulation {
         const front = this.trainD;
         switch (this.trainAPhase) {
         case 0:
-            train.position += train.speed * dt;
+            train.cruise(dt);
             // The separating switch counts as a red signal until it has turned.
-            if (Track.entrySwitch - train.position < this.breakDistance(train.speed))
+            if (this.reachesBrakingPoint(train, Track.entrySwitch))
                 this.trainAPhase = 1;
             break;
         case 1:
+            // Brakes for the switch but leaves as soon as it has turned, stopped or not.
             train.speed = Math.max(train.speed - ACCELERATION * dt, 0);
-            train.position += train.speed * dt;
+            train.cruise(dt);
             if (this.entrySwitchSwitchTime >= SWITCH_TIME)
                 this.trainAPhase = 2;
             break;
         case 2:
-            train.speed += ACCELERATION * dt;
-            train.position += train.speed * dt;
-            if (train.speed >= TARGET_SPEED) {
-                train.speed = TARGET_SPEED;
+            if (train.accelerateTo(TARGET_SPEED, ACCELERATION, dt))
                 this.trainAPhase = 3;
-            }
-            if (Track.station - train.position < this.breakDistance(train.speed))
+            if (this.reachesBrakingPoint(train, Track.station))
                 this.trainAPhase = 4;
             break;
         case 3:
-            train.position += train.speed * dt;
-            if (Track.station - train.position < this.breakDistance(train.speed))
+            train.cruise(dt);
+            if (this.reachesBrakingPoint(train, Track.station))
                 this.trainAPhase = 4;
             break;
         case 4:
-            train.speed -= ACCELERATION * dt;
-            train.position += train.speed * dt;
-            if (train.speed <= 0) {
-                train.speed = 0;
+            if (train.brakeToStop(ACCELERATION, dt))
                 this.trainAPhase = 5;
-            }
             break;
         case 5:
-            this.stopTime += dt;
-            if (this.stopTime > STOPPING_TIME)
+            if (this.holdStop(dt, STOPPING_TIME))
                 this.trainAPhase = 6;
             break;
         case 6:
-            train.speed += ACCELERATION * dt;
-            train.position += train.speed * dt;
+            // Not held at 120 km/h exactly: the section keeps the speed its last step reached.
+            train.changeSpeed(ACCELERATION, dt);
             if (train.speed >= LONG_TRAIN_SPEED_AFTER_STATION)
                 this.trainAPhase = 7;
             break;
         case 7: {
-            train.position += train.speed * dt;
+            train.cruise(dt);
             const rear = train.position - LONG_TRAIN_LENGTH;
             // The merging switch turns for the short units once the long section's rear is past.
             if (rear >= Track.exitSwitch)
@@ -187,20 +152,13 @@ export class Simulation {
             break;
         }
         case 8:
-            train.speed += ACCELERATION * dt;
-            train.position += train.speed * dt;
             this.exitSwitchSwitchTime += dt;
-            if (train.speed >= TARGET_SPEED) {
-                train.speed = TARGET_SPEED;
+            if (train.accelerateTo(TARGET_SPEED, ACCELERATION, dt))
                 this.trainAPhase = 9;
-            }
             break;
         case 9:
-            train.position += train.speed * dt;
-            if (train.position >= Track.end) {
-                train.position = Track.end;
+            if (train.runOutTo(Track.end, dt))
                 this.trainAPhase = 10;
-            }
             break;
         default:
             this.finished = true;
@@ -215,7 +173,4 @@ export function createSimulation() {
     simulation = new Simulation();
 }
 
-// Fraction of the line up to a position, for the minimap; not clamped.
-export function relativePosition(position) {
-    return position / Track.end;
-}
+export const relativePosition = relativePositionOn(Track);

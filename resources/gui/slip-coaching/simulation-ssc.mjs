@@ -1,7 +1,10 @@
 // Single slip coaching: unit 2 leaves the virtually coupled pair of units 1 and 2, stops at the
 // station and is picked up by unit 3, which has been cruising behind it all along. SI units
 // throughout; a position is a unit's front in metres from the start of the line.
+import { brakingDistance, relativePositionOn, ScriptedRun, Train } from "./run-common.mjs";
 import { infoTexts } from "./ssc-info-texts.mjs";
+
+export { Train };
 
 export const ACCELERATION = 1;
 export const TRAIN_LENGTH = 100;
@@ -15,14 +18,7 @@ export const Track = {
     end: 4500
 };
 
-export class Train {
-    constructor(speed, position) {
-        this.speed = speed;
-        this.position = position;
-    }
-}
-
-export class Simulation {
+export class Simulation extends ScriptedRun {
     constructor() {
         const v = TARGET_SPEED;
         const a = ACCELERATION;
@@ -30,37 +26,23 @@ export class Simulation {
         // time the same distance takes at cruising speed; unit 3 starts that much further back
         // so that it arrives one headway behind unit 2 as unit 2 is back at speed.
         const mainStopGoTime = STOPPING_TIME + 2 * v / a;
-        const followerStopGoTime = (2 * v * v / (2 * a)) / v;
+        const followerStopGoTime = 2 * brakingDistance(v, a) / v;
         const stopGoDiff = mainStopGoTime - followerStopGoTime;
 
+        super(infoTexts);
         this.leader = new Train(v, v * HEADWAY_TIME + TRAIN_LENGTH);
         this.main = new Train(v, 0);
         this.follower = new Train(v, -(v * (HEADWAY_TIME + stopGoDiff) + TRAIN_LENGTH));
-        this.breakPoint = Track.station - v * v / (2 * a);
+        this.breakPoint = Track.station - brakingDistance(v, a);
         this.phase = 0;
-        this.stopTime = 0;
-        this.infoText = "";
-        this.infoTextIndex = 0;
-        this.finished = false;
-        this.elapsedTime = 0;
     }
 
     simulate(dt) {
-        this.elapsedTime += dt;
-        this.advanceNarration();
+        this.advanceClock(dt);
         if (!this.simulateMain(dt))
             return;
-        this.leader.position += TARGET_SPEED * dt;
-        this.follower.position += TARGET_SPEED * dt;
-    }
-
-    // At most one entry per step, so that entries passed together still show one after another.
-    advanceNarration() {
-        if (this.infoTextIndex < infoTexts.length
-                && infoTexts[this.infoTextIndex].time < this.elapsedTime) {
-            this.infoText = infoTexts[this.infoTextIndex].text;
-            this.infoTextIndex += 1;
-        }
+        this.leader.cruise(dt);
+        this.follower.cruise(dt);
     }
 
     // One row of unit 2's phase table; a transition takes effect in the next step. Returns false
@@ -69,37 +51,25 @@ export class Simulation {
         const train = this.main;
         switch (this.phase) {
         case 0:
-            train.position += train.speed * dt;
+            train.cruise(dt);
             if (train.position > this.breakPoint)
                 this.phase = 1;
             break;
         case 1:
-            train.speed -= ACCELERATION * dt;
-            train.position += train.speed * dt;
-            if (train.speed <= 0) {
-                train.speed = 0;
+            if (train.brakeToStop(ACCELERATION, dt))
                 this.phase = 2;
-            }
             break;
         case 2:
-            this.stopTime += dt;
-            if (this.stopTime > STOPPING_TIME)
+            if (this.holdStop(dt, STOPPING_TIME))
                 this.phase = 3;
             break;
         case 3:
-            train.speed += ACCELERATION * dt;
-            train.position += train.speed * dt;
-            if (train.speed >= TARGET_SPEED) {
-                train.speed = TARGET_SPEED;
+            if (train.accelerateTo(TARGET_SPEED, ACCELERATION, dt))
                 this.phase = 4;
-            }
             break;
         case 4:
-            train.position += train.speed * dt;
-            if (train.position >= Track.end) {
-                train.position = Track.end;
+            if (train.runOutTo(Track.end, dt))
                 this.phase = 5;
-            }
             break;
         default:
             this.finished = true;
@@ -115,8 +85,5 @@ export function createSimulation() {
     simulation = new Simulation();
 }
 
-// Fraction of the line up to a position, for the minimap; positions off the line give fractions
-// outside 0 to 1.
-export function relativePosition(position) {
-    return position / Track.end;
-}
+// Positions off the line give fractions outside 0 to 1; the minimap hides units 1 and 3 there.
+export const relativePosition = relativePositionOn(Track);
