@@ -1,0 +1,64 @@
+#include "ProgramWindow.h"
+
+#include "frw/startup/Application.h"
+#include "frw/startup/TypeRegistration.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFont>
+#include <QQuickWindow>
+#include <QSurfaceFormat>
+#include <QTest>
+#include <QTimer>
+
+namespace frw::bench {
+
+void ProgramWindow::prepareProcess()
+{
+    qputenv("QT_SCALE_FACTOR", "1");
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
+}
+
+ProgramWindow::ProgramWindow(int width, int height, int samples)
+{
+    startup::registerFonts();
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 14));
+    registerTypes();
+    QSurfaceFormat format;
+    format.setSamples(samples);
+    QSurfaceFormat::setDefaultFormat(format);
+
+    m_engine.load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
+    auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
+    if (!window)
+        return;
+    window->showNormal();
+    window->setGeometry(0, 0, width, height);
+    if (QTest::qWaitForWindowExposed(window))
+        m_window = window;
+}
+
+QObject* ProgramWindow::pageLoader() const
+{
+    return m_window->findChild<QObject*>(QStringLiteral("pageLoader"));
+}
+
+QObject* ProgramWindow::openPage(const QString& file) const
+{
+    QObject* loader = pageLoader();
+    loader->setProperty("source", QUrl(QStringLiteral("qrc:/gui/") + file));
+    return qvariant_cast<QObject*>(loader->property("item"));
+}
+
+void ProgramWindow::closePage() const { pageLoader()->setProperty("source", QUrl()); }
+
+void runEventsFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace frw::bench

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QQmlApplicationEngine>
+#include <QString>
+
+class QQuickWindow;
+
+namespace frw::bench {
+
+/**
+ * The program's main window, set up as the program sets it up (fonts, scene-facing types,
+ * multisampling, the main scene) but at a size of the caller's choosing and without a window
+ * manager's say. The caller creates the application object after prepareProcess().
+ */
+class ProgramWindow {
+public:
+    /** The environment and attributes the program gives itself; call before the application. */
+    static void prepareProcess();
+
+    ProgramWindow(int width, int height, int samples = 8);
+
+    /** False when the main scene did not load or its window never showed. */
+    bool isValid() const { return m_window != nullptr; }
+    QQuickWindow* window() const { return m_window; }
+    QQmlApplicationEngine& engine() { return m_engine; }
+    QObject* pageLoader() const;
+
+    /** Loads qrc:/gui/<file> into the page loader, as the page buttons do; returns the page. */
+    QObject* openPage(const QString& file) const;
+    /** Leaves the page loader empty: the page and everything it made are destroyed. */
+    void closePage() const;
+
+private:
+    QQmlApplicationEngine m_engine;
+    QQuickWindow* m_window = nullptr;
+};
+
+/** Runs the event loop for the given time. Unlike QTest::qWait, which sleeps 10 ms between its
+ *  rounds of events, this leaves the pages' timers their own pace. */
+void runEventsFor(int milliseconds);
+
+} // namespace frw::bench
