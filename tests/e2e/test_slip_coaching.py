@@ -70,6 +70,9 @@ class SlipCoachingTest(unittest.TestCase):
                 s.settle(1.5)
                 self.start_at_speed_10(s)
                 self.stages(s, "double", 10, 6.0)
+                # A finished run still counts down to its restart while paused, so pause a fresh one.
+                s.click(*s.at(*REWIND_BUTTON))
+                s.settle(1.0)
                 s.click(*s.at(*SHOW_INFO_BUTTON))
                 s.settle(0.5)
                 paused = s.screenshot("slip-coaching-double-paused")
