@@ -58,7 +58,7 @@ class Session:
         with os.fdopen(reader) as numbers:
             self.display = ":" + numbers.readline().strip()
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
-                        LIBGL_ALWAYS_SOFTWARE="1", QT_XCB_GL_INTEGRATION="xcb_glx")
+                        LIBGL_ALWAYS_SOFTWARE="1", QT_XCB_GL_INTEGRATION="xcb_glx", LP_NUM_THREADS="2")
         self.env.pop("QT_QUICK_BACKEND", None)
         self._runtime = tempfile.TemporaryDirectory(prefix="frw-runtime-")
         self.env["XDG_RUNTIME_DIR"] = self._runtime.name
@@ -124,6 +124,10 @@ class Session:
     def settle(self, seconds):
         """Lets the program run: animations advance and frames are drawn."""
         time.sleep(seconds)
+
+    def eventually(self, condition, timeout=15, what="the condition"):
+        """Polls condition() until it holds; on a loaded machine the first frames come late."""
+        self._wait(condition, timeout, what)
 
     # -- log ----------------------------------------------------------------------------------
     def wait_for_log(self, pattern, timeout=20):

@@ -150,7 +150,8 @@ class OverviewTest(unittest.TestCase):
     def test_scenarios_overlays_and_zoom(self):
         for width, height in SIZES:
             with self.subTest(size=f"{width}x{height}"), Session(width, height) as s:
-                self.assertTrue(self.dimmed(s, "overview-introduction"), "introduction on the first visit")
+                s.eventually(lambda: self.dimmed(s, "overview-introduction"), 20,
+                             "the introduction on the first visit")
                 s.click(*s.at(*GO))
                 self.assertFalse(self.dimmed(s, "overview-conventional"))
                 self.assert_stations_on_their_cities(s, "overview-stations")

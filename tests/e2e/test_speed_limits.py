@@ -50,7 +50,9 @@ class SpeedLimitsTest(unittest.TestCase):
             s.open_scenario("Speed Limits")
             band = self.scene_band(s)
 
-            # The description holds the trains.
+            # The description holds the trains: once the pictures have come in, nothing moves.
+            self.wait_for_shot(s, "speed-limits-description", lambda before, shot: before == shot,
+                               30, "the page's pictures to load")
             first = pixels(s.screenshot("speed-limits-description"), band)
             s.settle(1.0)
             self.assertEqual(first, pixels(s.screenshot("speed-limits-description"), band))
