@@ -1,0 +1,148 @@
+"""The Switches scenario in the real program: each technology run until its signal shows red, then
+held for a screenshot with the units' brake-point trails.
+
+Red is found in the minimap, where nothing but the lower lamps of the two signals is red; the
+brake-point dots and the track signals are the red of the main view. The run loop fires about once
+a frame here, so the switch time is set to its longest and the speed to its highest: a changing
+switch then shows red for 200 firings.
+"""
+
+import subprocess
+import tempfile
+import time
+import unittest
+
+from harness import Session
+
+SIZES = ((1600, 900), (1920, 1080))
+LINE_END = 23484
+ENTRY_SWITCH = 10716
+
+# Reference units from the window's top-left corner: the centres of the four technology buttons.
+BUTTONS = {"Traditional": (135, 131), "Smart": (135, 173), "Passive": (135, 215), "Failsafe": (135, 257)}
+# Reference units from the top-right corner: the rows of the speed and switch-time grooves, the
+# right end of the switch-time groove and the rewind button.
+SPEED_Y = 381
+SWITCH_TIME_END = (40, 238)
+REWIND = (50, 380)
+GO = (0, 302)
+
+
+def speed_x(value):
+    """Distance from the right edge of the speed handle's centre at a value."""
+    return 1600 - (1199 + value / 100 * 301)
+
+
+# The minimap, in reference units from the bottom centre: the strip that holds both signals, the
+# left end and width of the track shape, the x of each signal and the height of the leader's line.
+STRIP_TOP = 79
+STRIP_BOTTOM = 25
+SHAPE_LEFT = -432
+SHAPE_WIDTH = 864
+ENTRY_X = -38
+EXIT_X = 46
+LEADER_LINE = 58
+
+
+def is_red(r, g, b):
+    return r > 190 and g < 60 and b < 60
+
+
+def is_yellow(r, g, b):
+    return r > 200 and g > 190 and b < 90
+
+
+class SwitchesTest(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.TemporaryDirectory(prefix="frw-switches-")
+        self.addCleanup(self.scratch.cleanup)
+
+    def pixels(self, path, x, y, width, height):
+        data = subprocess.run(["convert", str(path), "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8",
+                               "rgb:-"], capture_output=True, check=True).stdout
+        for i in range(0, len(data) - 2, 3):
+            yield (i // 3) % width, (i // 3) // width, data[i:i + 3]
+
+    def red_signals(self, s, path):
+        """Which minimap signals show red: a set of "entry" and "exit"."""
+        left, top = s.at("bottom", -480, STRIP_TOP)
+        right, bottom = s.at("bottom", 480, STRIP_BOTTOM)
+        centre = s.at("bottom", 0, 0)[0]
+        found = set()
+        for x, _, rgb in self.pixels(path, left, top, right - left, bottom - top):
+            if is_red(*rgb):
+                offset = (left + x - centre) / s.widget_scale
+                found.add("entry" if abs(offset - ENTRY_X) < 10 else "exit" if abs(offset - EXIT_X) < 10 else "?")
+        return found
+
+    def leader_front(self, s, path):
+        """The leader's front in metres: the right end of the rightmost marker on its line."""
+        left, y = s.at("bottom", SHAPE_LEFT, LEADER_LINE)
+        width = round(SHAPE_WIDTH * s.widget_scale)
+        xs = [x for x, _, rgb in self.pixels(path, left, y, width + 2, 1) if is_yellow(*rgb)]
+        return (max(xs) + 1) / width * LINE_END if xs else 0
+
+    def red_on_map(self, s, path):
+        """Red pixels of the track map: between the control panels and the minimap."""
+        top = s.at("top", 0, 420)[1]
+        bottom = s.at("bottom", 0, 90)[1]
+        return sum(1 for _, _, rgb in self.pixels(path, 0, top, s.width, bottom - top) if is_red(*rgb))
+
+    def grab(self, s):
+        path = f"{self.scratch.name}/grab.png"
+        subprocess.run(["import", "-window", "root", path], env=s.env, check=True)
+        return path
+
+    def set_speed(self, s, value):
+        s.click(*s.at("topright", speed_x(value), SPEED_Y), pause=0.05)
+
+    def hold_when(self, s, condition, speed, timeout=180):
+        """Restarts the run at a speed and sets the speed to 0 once a screen grab meets condition."""
+        s.click(*s.at("topright", *REWIND), pause=0.05)
+        self.set_speed(s, speed)
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if condition(self.grab(s)):
+                self.set_speed(s, 0)
+                s.settle(0.5)
+                return True
+        self.set_speed(s, 0)
+        return False
+
+    def test_each_technology_mid_run(self):
+        # What to wait for, and which signals show red then. Failsafe switches never show red:
+        # its picture is taken once the leader is well past the separating switch.
+        cases = (("Traditional", "entry", {"entry"}), ("Smart", "entry", {"entry"}),
+                 ("Passive", "exit", {"exit"}), ("Failsafe", None, set()))
+        for width, height in SIZES:
+            with self.subTest(size=f"{width}x{height}"), Session(width, height) as s:
+                # The map greets a first visit with its introduction; a click beside the panel
+                # closes it, and lands on blank map when there is none.
+                s.click(*s.at("topleft", 300, 20))
+                s.open_scenario("Switches")
+                s.screenshot("switches-description")
+                s.click(*s.at("center", *GO))
+                s.settle(0.5)
+                self.assertEqual(self.red_signals(s, s.screenshot("switches-start")), set())
+                s.click(*s.at("topright", *SWITCH_TIME_END))
+                for name, signal, red in cases:
+                    with self.subTest(technology=name):
+                        s.click(*s.at("topleft", *BUTTONS[name]))
+                        if signal:
+                            condition = lambda path: signal in self.red_signals(s, path)
+                        else:
+                            condition = lambda path: self.leader_front(s, path) > ENTRY_SWITCH + 300
+                        # A grab may come late in the red phase; a slower run catches it then.
+                        for speed in (100, 50, 25):
+                            self.assertTrue(self.hold_when(s, condition, speed), f"{name} at {speed} x")
+                            path = s.screenshot(f"switches-{name.lower()}")
+                            if self.red_signals(s, path) == red:
+                                break
+                        self.assertEqual(self.red_signals(s, path), red)
+                        self.assertGreater(self.leader_front(s, path), ENTRY_SWITCH)
+                        # The trails of both units, and the red lamp of a changing switch.
+                        self.assertGreater(self.red_on_map(s, path), 150 * s.widget_scale ** 2)
+
+
+if __name__ == "__main__":
+    unittest.main()
