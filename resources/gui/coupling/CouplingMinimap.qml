@@ -1,0 +1,202 @@
+import QtQuick 2.15
+import QtQuick.Shapes 1.14
+import "../theme"
+import "../components"
+import "../scenario"
+import "../top-down"
+import "simulation.js" as FRW
+
+// The whole line of both cases at a glance: a leader's and a follower's line per case, the
+// stations, and a marker per unit placed by placeUnits().
+MinimapFrame {
+    id: couplingMinimapRoot
+
+    // The case labels keep half of it from the left edge; the lines sit half of it right of the
+    // centre.
+    property real horizontalPadding
+    // Length of line the merging switch takes: over it a follower's line joins its leader's.
+    property real switchLengthMeters
+
+    // The marker's right end is the unit's front.
+    function placeUnitMarker(marker, path, position) {
+        const p = path.pointAtPercent(FRW.relativePosition(position));
+        marker.x = trackShape.x + p.x - marker.width;
+        marker.y = p.y - marker.height / 2;
+    }
+
+    // Positions in metres of the units' fronts.
+    function placeUnits(mctsLeader, mctsFollower, vctsLeader, vctsFollower) {
+        placeUnitMarker(minimapMCTSLeader, mctsLeaderPath, mctsLeader);
+        placeUnitMarker(minimapMCTSFollower, mctsFollowerPath, mctsFollower);
+        placeUnitMarker(minimapVCTSLeader, vctsLeaderPath, vctsLeader);
+        placeUnitMarker(minimapVCTSFollower, vctsFollowerPath, vctsFollower);
+    }
+
+    Rectangle {
+        anchors.centerIn: couplingMinimapRoot
+        width: couplingMinimapRoot.width - 2 * couplingMinimapRoot.border.width
+        height: 1
+        color: "white"
+    }
+
+    Shape {
+        id: trackShape
+
+        function getXFromPercent(p) {
+            return p * width;
+        }
+
+        objectName: "trackShape"
+        anchors.centerIn: couplingMinimapRoot
+        anchors.horizontalCenterOffset: 0.5 * couplingMinimapRoot.horizontalPadding
+        width: 0.9 * couplingMinimapRoot.width
+        height: 0.9 * couplingMinimapRoot.height
+
+        MinimapPath {
+            id: mctsLeaderPath
+
+            objectName: "mctsLeaderPath"
+            points: [
+                Qt.point(0, 0.25 * trackShape.height - 3),
+                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.end)),
+                         0.25 * trackShape.height - 3)
+            ]
+        }
+
+        MinimapPath {
+            id: mctsFollowerPath
+
+            objectName: "mctsFollowerPath"
+            points: [
+                Qt.point(0, 0.25 * trackShape.height + 3),
+                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.switch)),
+                         0.25 * trackShape.height + 3),
+                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.switch + couplingMinimapRoot.switchLengthMeters)),
+                         0.25 * trackShape.height - 3),
+                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.end)),
+                         0.25 * trackShape.height - 3)
+            ]
+        }
+
+        MinimapPath {
+            id: vctsLeaderPath
+
+            objectName: "vctsLeaderPath"
+            points: [
+                Qt.point(0, 0.75 * trackShape.height - 3),
+                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.end)),
+                         0.75 * trackShape.height - 3)
+            ]
+        }
+
+        MinimapPath {
+            id: vctsFollowerPath
+
+            objectName: "vctsFollowerPath"
+            points: [
+                Qt.point(0, 0.75 * trackShape.height + 3),
+                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.switch)),
+                         0.75 * trackShape.height + 3),
+                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.switch + couplingMinimapRoot.switchLengthMeters)),
+                         0.75 * trackShape.height - 3),
+                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.end)),
+                         0.75 * trackShape.height - 3)
+            ]
+        }
+    }
+
+    Item {
+        id: miniMapContent
+
+        readonly property real unitWidth: FRW.TRAIN_LENGTH / FRW.Track.end * trackShape.width
+        readonly property real stationWidth: 200 / FRW.Track.end * trackShape.width
+
+        anchors.centerIn: couplingMinimapRoot
+        width: couplingMinimapRoot.width
+        height: 0.9 * couplingMinimapRoot.height
+
+        TavikLabel {
+            x: 0.5 * couplingMinimapRoot.horizontalPadding
+            y: 0.25 * miniMapContent.height - height / 2
+            text: "MCTS"
+            font.pointSize: 10
+            font.bold: true
+        }
+
+        TavikLabel {
+            x: 0.5 * couplingMinimapRoot.horizontalPadding
+            y: 0.75 * miniMapContent.height - height / 2
+            text: "VCTS"
+            font.pointSize: 10
+            font.bold: true
+        }
+
+        MinimapMarker {
+            id: minimapMCTSStation
+
+            readonly property var p: mctsLeaderPath.pointAtPercent(FRW.relativePosition(FRW.Track.station))
+
+            objectName: "minimapMCTSStation"
+            x: trackShape.x + p.x - width
+            y: p.y + 2.5
+            width: miniMapContent.stationWidth
+            color: TavikTheme.teaserGreen
+            label: "Station"
+            labelPosition: "below"
+        }
+
+        MinimapMarker {
+            id: minimapVCTSStation
+
+            readonly property var p: vctsLeaderPath.pointAtPercent(FRW.relativePosition(FRW.Track.station))
+
+            objectName: "minimapVCTSStation"
+            x: trackShape.x + p.x - width
+            y: p.y + 2.5
+            width: miniMapContent.stationWidth
+            color: TavikTheme.teaserGreen
+            label: "Station"
+            labelPosition: "below"
+        }
+
+        MinimapMarker {
+            id: minimapMCTSLeader
+
+            objectName: "minimapMCTSLeader"
+            width: miniMapContent.unitWidth
+            radius: 3
+            color: TavikTheme.teaserBlue
+            label: "1"
+        }
+
+        MinimapMarker {
+            id: minimapMCTSFollower
+
+            objectName: "minimapMCTSFollower"
+            width: miniMapContent.unitWidth
+            radius: 3
+            color: TavikTheme.teaserBlue
+            label: "2"
+        }
+
+        MinimapMarker {
+            id: minimapVCTSLeader
+
+            objectName: "minimapVCTSLeader"
+            width: miniMapContent.unitWidth
+            radius: 3
+            color: TavikTheme.teaserYellow
+            label: "1"
+        }
+
+        MinimapMarker {
+            id: minimapVCTSFollower
+
+            objectName: "minimapVCTSFollower"
+            width: miniMapContent.unitWidth
+            radius: 3
+            color: TavikTheme.teaserYellow
+            label: "2"
+        }
+    }
+}

@@ -1,0 +1,136 @@
+import QtQuick 2.15
+import "../theme"
+import "../components"
+
+// The seven sliders of a run, four to a row in a framed panel. The scene reads their current
+// values through the aliases.
+Rectangle {
+    id: parameterPanelRoot
+
+    // The grid keeps half of each from the frame's edges; the frame is verticalPadding taller
+    // than the grid.
+    property real horizontalPadding
+    property real verticalPadding
+    readonly property alias couplingTime: couplingTime
+    readonly property alias headwayTime: headwayTime
+    readonly property alias fixDistance: fixDistance
+    readonly property alias switchTime: switchTime
+    readonly property alias stopTime: stopTime
+    readonly property alias robustness: robustness
+    readonly property alias gainDistribution: gainDistribution
+
+    height: sliderGrid.height + verticalPadding
+    radius: 5
+    color: TavikTheme.backgroundLightGrey
+    border.color: "black"
+
+    Grid {
+        id: sliderGrid
+
+        readonly property real cellWidth: (width - 3 * spacing) / 4
+
+        x: parameterPanelRoot.horizontalPadding / 2
+        y: parameterPanelRoot.verticalPadding / 2
+        width: parameterPanelRoot.width - parameterPanelRoot.horizontalPadding
+        columns: 4
+        spacing: 10
+
+        ValueSlider {
+            id: couplingTime
+
+            objectName: "couplingTime"
+            width: sliderGrid.cellWidth
+            title: "Mechanical Coupling Time"
+            unit: "s"
+            start: 60
+            current: 120
+            end: 180
+            step: 10
+            tooltipText: "The time trains require to mechanically couple."
+        }
+
+        ValueSlider {
+            id: headwayTime
+
+            objectName: "headwayTime"
+            width: sliderGrid.cellWidth
+            title: "VCTS Headway"
+            unit: "s"
+            start: 1
+            current: 3
+            end: 5
+            step: 1
+            tooltipText: "The headway that trains inside the VCTS will keep from each other."
+        }
+
+        ValueSlider {
+            id: fixDistance
+
+            objectName: "fixDistance"
+            width: sliderGrid.cellWidth
+            title: "VCTS Fixed Distance"
+            unit: "m"
+            start: 1
+            current: 3
+            end: 5
+            step: 1
+            tooltipText: "The distance that trains inside the VCTS will keep from each other in standstill."
+        }
+
+        ValueSlider {
+            id: switchTime
+
+            objectName: "switchTime"
+            width: sliderGrid.cellWidth
+            title: "Switch Time"
+            unit: "s"
+            start: 1
+            current: 10
+            end: 20
+            step: 1
+            tooltipText: "The time required by the switch to change position safely."
+        }
+
+        ValueSlider {
+            id: stopTime
+
+            objectName: "stopTime"
+            width: sliderGrid.cellWidth
+            title: "Stop Time"
+            unit: "s"
+            start: 30
+            current: 60
+            end: 180
+            step: 10
+            tooltipText: "Time the trains will provide for disembark and embarking passengers."
+        }
+
+        ValueSlider {
+            id: robustness
+
+            objectName: "robustness"
+            width: sliderGrid.cellWidth
+            title: "Initial Line Robustness"
+            unit: "s"
+            start: 0
+            current: 300
+            end: 600
+            step: 10
+            tooltipText: "Buffer between trains, to mitgate unpredictable delays. A delay smaller than the line robustness will not impact the next train on the line."
+        }
+
+        ValueSlider {
+            id: gainDistribution
+
+            objectName: "gainDistribution"
+            width: sliderGrid.cellWidth
+            title: "Gain Distribution"
+            unit: "%"
+            start: 0
+            current: 50
+            end: 100
+            step: 10
+            tooltipText: "The extra time that is gained with VCTS is distributed by increasing the line robustness or increasing the track capacity. 100% means all the gain will be used to increase track capacity."
+        }
+    }
+}
