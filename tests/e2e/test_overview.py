@@ -93,11 +93,13 @@ def map_position(session, longitude, latitude):
 
 
 def step_aside(session):
-    """xdotool's synchronous move waits for a motion, so a click where the pointer already is
-    would stall; the pointer first leaves by one pixel."""
+    """Before a click where the pointer already is: xdotool's synchronous move waits for a motion,
+    so the pointer first leaves by one pixel; and the pause keeps the two clicks from making a
+    double click."""
     x, y = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=session.env, capture_output=True,
                           text=True, check=True).stdout.split()[:2]
     session.move(int(x.split("=")[1]) + 1, int(y.split("=")[1]) + 1)
+    session.settle(0.6)
 
 
 class OverviewTest(unittest.TestCase):
@@ -106,6 +108,11 @@ class OverviewTest(unittest.TestCase):
         shot = Picture(session.screenshot(name))
         x, y = session.at("top", -300, 12)
         return shot.brightness((x - 10, y - 5, x + 10, y + 5)) < 128
+
+    def assert_dimmed(self, session, name, expected, what=""):
+        """An overlay open (or closed), as a busy machine may draw the change late."""
+        session.eventually(lambda: self.dimmed(session, name) == expected, 10,
+                           f"{name}: page {'dimmed' if expected else 'clear'} {what}")
 
     def map_box(self, session):
         left, top = session.at("topleft", 300, 0)
@@ -153,7 +160,7 @@ class OverviewTest(unittest.TestCase):
                 s.eventually(lambda: self.dimmed(s, "overview-introduction"), 20,
                              "the introduction on the first visit")
                 s.click(*s.at(*GO))
-                self.assertFalse(self.dimmed(s, "overview-conventional"))
+                self.assert_dimmed(s, "overview-conventional", False)
                 self.assert_stations_on_their_cities(s, "overview-stations")
                 self.assert_short_text_clears_the_buttons(s, "overview-conventional-text")
                 self.fastest(s)
@@ -168,18 +175,18 @@ class OverviewTest(unittest.TestCase):
 
                 # The scenario buttons stay usable above the details.
                 s.click(*s.at(*IN_DETAIL))
-                self.assertTrue(self.dimmed(s, "overview-details-double"))
+                self.assert_dimmed(s, "overview-details-double", True)
                 s.click(*s.at("topleft", 150, SCENARIOS["Single Slip Coaching"]))
-                self.assertTrue(self.dimmed(s, "overview-details-single"))
+                self.assert_dimmed(s, "overview-details-single", True)
                 # A click where "Reference Line" lies closes the details and opens nothing.
                 s.click(*s.at(*REFERENCE_LINE))
-                self.assertFalse(self.dimmed(s, "overview-details-closed"))
+                self.assert_dimmed(s, "overview-details-closed", False)
 
                 step_aside(s)
                 s.click(*s.at(*REFERENCE_LINE))
-                self.assertTrue(self.dimmed(s, "overview-reference-line"))
+                self.assert_dimmed(s, "overview-reference-line", True)
                 s.click(*s.at(*IN_DETAIL))
-                self.assertFalse(self.dimmed(s, "overview-reference-line-closed"))
+                self.assert_dimmed(s, "overview-reference-line-closed", False)
 
                 # Two wheel steps up over Frankfurt: Frankfurt stays under the cursor.
                 frankfurt = map_position(s, *CITIES["Frankfurt"])
@@ -201,16 +208,16 @@ class OverviewTest(unittest.TestCase):
                 self.assert_stations_on_their_cities(s, "overview-zoom-reset")
 
                 s.click(*s.at(*SHOW_INFO))
-                self.assertTrue(self.dimmed(s, "overview-show-info"))
+                self.assert_dimmed(s, "overview-show-info", True)
                 paused = self.wagons(s, "overview-show-info-a")
                 s.settle(1.0)
                 self.assertEqual(self.wagons(s, "overview-show-info-b"), paused, "paused behind the introduction")
                 s.click(*s.at(*GO))
-                self.assertFalse(self.dimmed(s, "overview-resumed"))
+                self.assert_dimmed(s, "overview-resumed", False)
 
                 s.open_scenario("Brake Curves")
                 s.return_to_map()
-                self.assertFalse(self.dimmed(s, "overview-returned"), "no introduction on the second visit")
+                self.assert_dimmed(s, "overview-returned", False, "no introduction on the second visit")
                 self.fastest(s)
                 self.assert_moving(s, "overview-returned")
 

@@ -29,12 +29,11 @@ Item {
     }
 
     TavikLabel {
-        objectName: "stationLabel"
-
         readonly property real centreX: circle.x + circle.radius
         // The gap is measured from the circle as drawn, that is after its scaling.
         readonly property real gap: (circle.radius + 10) * widgetScale
 
+        objectName: "stationLabel"
         visible: stationRoot.displayName
         x: stationRoot.showLeft ? centreX - gap - width : centreX + gap
         y: circle.y + circle.radius - height / 2
