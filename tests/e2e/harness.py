@@ -206,6 +206,11 @@ class Session:
         subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True)
 
     def move(self, x, y):
+        # "--sync" waits for the pointer to move, which it never does when it is already there.
+        location = subprocess.run(["xdotool", "getmouselocation"], env=self.env, capture_output=True,
+                                  text=True).stdout
+        if f"x:{x} y:{y} " in location:
+            return
         self._xdotool("mousemove", "--sync", x, y)
 
     def click(self, x, y, button=1, pause=0.3):
