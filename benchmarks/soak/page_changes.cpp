@@ -152,10 +152,12 @@ int main(int argc, char* argv[])
     const int warmUp = arguments.size() > 2 ? arguments.at(2).toInt() : 100;
     const int checkpointEvery = 100;
 
-    ProgramWindow program(1920, 1080);
+    ProgramWindow program;
     if (!program.isValid())
         return 1;
     FrameRecorder frames(program.window());
+    if (!program.show(1920, 1080))
+        return 1;
     QTest::qWait(500);
 
     QElapsedTimer clock;

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace frw::bench {
@@ -14,6 +15,9 @@ FrameRecorder::FrameRecorder(QQuickWindow* window)
     : m_window(window)
 {
     m_clock.start();
+    m_monotonicStart = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
     m_swapped = QObject::connect(
         window, &QQuickWindow::frameSwapped, window, [this] { record(m_swaps); },
         Qt::DirectConnection);

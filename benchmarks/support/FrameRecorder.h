@@ -24,6 +24,9 @@ public:
 
     /** The recorder's clock, in ns; the times below are on it. */
     qint64 now() const;
+    /** A time of the recorder's clock on the system's monotonic clock, in ns, so that another
+     *  process can relate it to its own readings (Python's time.monotonic_ns(), for one). */
+    qint64 monotonic(qint64 time) const { return m_monotonicStart + time; }
     /** ms between consecutive swaps that both fall within [from, to]. */
     std::vector<double> intervals(qint64 from, qint64 to) const;
     /** ms from the start of synchronising to the swap, for every swap within [from, to]. */
@@ -43,6 +46,7 @@ private:
 
     QQuickWindow* m_window;
     QElapsedTimer m_clock;
+    qint64 m_monotonicStart = 0;
     mutable std::mutex m_mutex;
     std::vector<qint64> m_swaps;
     std::vector<qint64> m_starts;

@@ -21,7 +21,7 @@ void ProgramWindow::prepareProcess()
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
 }
 
-ProgramWindow::ProgramWindow(int width, int height, int samples)
+ProgramWindow::ProgramWindow(int samples)
 {
     startup::registerFonts();
     QApplication::setFont(QFont(QStringLiteral("Arial"), 14));
@@ -31,13 +31,16 @@ ProgramWindow::ProgramWindow(int width, int height, int samples)
     QSurfaceFormat::setDefaultFormat(format);
 
     m_engine.load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
-    auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
-    if (!window)
-        return;
-    window->showNormal();
-    window->setGeometry(0, 0, width, height);
-    if (QTest::qWaitForWindowExposed(window))
-        m_window = window;
+    m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
+}
+
+bool ProgramWindow::show(int width, int height)
+{
+    if (!m_window)
+        return false;
+    m_window->showNormal();
+    m_window->setGeometry(0, 0, width, height);
+    return QTest::qWaitForWindowExposed(m_window);
 }
 
 QObject* ProgramWindow::pageLoader() const

@@ -17,9 +17,13 @@ public:
     /** The environment and attributes the program gives itself; call before the application. */
     static void prepareProcess();
 
-    ProgramWindow(int width, int height, int samples = 8);
+    /** Loads the main scene; its window shows once the event loop runs. */
+    explicit ProgramWindow(int samples = 8);
 
-    /** False when the main scene did not load or its window never showed. */
+    /** Places the window at the top left with the given size; false when it never showed. */
+    bool show(int width, int height);
+
+    /** False when the main scene did not load. */
     bool isValid() const { return m_window != nullptr; }
     QQuickWindow* window() const { return m_window; }
     QQmlApplicationEngine& engine() { return m_engine; }

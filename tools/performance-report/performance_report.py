@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""Measures the program in a virtual X server of its own, with Mesa's software renderer, and writes
+the performance report: start-up, click to first frame, frame intervals and peak memory of every
+page, the native step benchmarks and, unless --quick, the soak; each figure beside its limit.
+
+    performance_report.py BUILD_DIR OUTPUT [--quick]
+
+BUILD_DIR holds the built benchmarks (build/ of scripts/build.sh); OUTPUT is the Markdown file.
+"""
+
+import argparse
+import json
+import os
+import platform
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+WIDTH, HEIGHT = 1920, 1080
+TICK_MS = 8.0
+PAGES = [
+    ("overview", "Overview (map)"),
+    ("slip-coaching", "Slip Coaching, single"),
+    ("slip-coaching-double", "Slip Coaching, double"),
+    ("speed-limits", "Speed Limits"),
+    ("brake-curves", "Brake Curves"),
+    ("coupling", "Coupling"),
+    ("switches", "Switches"),
+]
+WHAT_RUNS = {"brake-curves": "a slider dragged, one report every 8 ms"}
+SOAK_GOAL_MIB = 5.0
+
+
+class Display:
+    """An X server of our own, sized like the exhibit's screen."""
+
+    def __enter__(self):
+        reader, writer = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(writer), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp",
+             "-dpi", "96"], pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(writer)
+        with os.fdopen(reader) as numbers:
+            display = ":" + numbers.readline().strip()
+        self.runtime = tempfile.TemporaryDirectory(prefix="frw-report-")
+        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", LIBGL_ALWAYS_SOFTWARE="1",
+                        QT_XCB_GL_INTEGRATION="xcb_glx", XDG_RUNTIME_DIR=self.runtime.name)
+        self.env.pop("QT_QUICK_BACKEND", None)
+        return self
+
+    def __exit__(self, *exception):
+        self.server.terminate()
+        self.server.wait()
+        self.runtime.cleanup()
+        return False
+
+
+def figures_of(output):
+    return {name: float(value) for name, value in re.findall(r"^figure (\S+) (\S+)$", output, re.M)}
+
+
+def run(command, env, timeout=900):
+    result = subprocess.run(command, env=env, capture_output=True, text=True, timeout=timeout)
+    if result.returncode != 0:
+        sys.exit(f"{' '.join(map(str, command))} failed:\n{result.stdout}\n{result.stderr}")
+    return result.stdout
+
+
+def start_up(program, mode, env, runs):
+    """ms from starting the process to the named frame, the median of several starts."""
+    times = {}
+    for _ in range(runs):
+        started = time.monotonic_ns()
+        output = run([program, mode, "1"], env)
+        for name, value in figures_of(output).items():
+            if name.endswith("_at"):
+                times.setdefault(name, []).append((value - started) / 1e6)
+    return {name: statistics.median(values) for name, values in times.items()}, output
+
+
+def benchmark(program, arguments, env):
+    output = run([program, "--benchmark_format=json", *arguments], env)
+    return json.loads(output)["benchmarks"]
+
+
+def median_of(benchmarks, prefix):
+    for entry in benchmarks:
+        if entry["name"].startswith(prefix) and entry.get("aggregate_name") == "median":
+            return entry
+    return next(entry for entry in benchmarks if entry["name"].startswith(prefix))
+
+
+def in_ms(entry, field="real_time"):
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[entry["time_unit"]]
+    return entry[field] * scale
+
+
+def soak(program, env):
+    output = run([program], dict(env, QT_QPA_PLATFORM="offscreen", QT_QUICK_BACKEND="software"), timeout=3600)
+    resident = re.search(r"growth (-?[\d.]+) MiB per 1000 page changes\n", output)
+    peaks = re.search(r"peak memory per \d+ page changes: ([\d.]+) MiB in the first stretch, ([\d.]+) MiB "
+                      r"in the last, ([\d.]+) MiB at most; growth (-?[\d.]+)", output)
+    left = re.search(r"(\d+) objects left behind", output)
+    per_change = re.search(r"([\d.]+) ms per page change", output)
+    return {"resident": float(resident.group(1)), "peak_first": float(peaks.group(1)),
+            "peak_last": float(peaks.group(2)), "peak_max": float(peaks.group(3)),
+            "peak_growth": float(peaks.group(4)), "objects": int(left.group(1)),
+            "per_change": float(per_change.group(1))}
+
+
+def row(*cells):
+    return "| " + " | ".join(cells) + " |"
+
+
+def write_report(path, facts, quick):
+    f = facts["pages"]
+    refresh = facts["refresh"]
+    bare = facts["bare"]
+    paused = [f"{title} {int(f[key + '.pauses'])}" for key, title in PAGES if f[key + '.pauses']]
+    pauses = "; such pauses: " + ", ".join(paused) if paused else ""
+    lines = [
+        "# Performance",
+        "",
+        "Measured by `scripts/performance-report.sh`, which writes this file"
+        + (" (short run: fewer seconds per page, no soak)" if quick else "") + ". "
+        f"Window {WIDTH}×{HEIGHT} in Xvfb, drawn by Mesa's software renderer ({facts['renderer']}) "
+        f"with the program's own surface format; {facts['machine']}. "
+        "Every page is measured with its simulation at the highest speed its slider allows, "
+        "since that is where a frame has the most to do.",
+        "",
+        "The limits: the display's refresh interval "
+        f"({refresh:.1f} ms; Xvfb does not wait for it, so frames may come faster), the 8 ms tick "
+        "that the simulated pages step by, and a bare Qt Quick window (one animated rectangle, same "
+        "surface format) started and measured in the same run.",
+        "",
+        "## Start-up",
+        "",
+        row("Figure", "Value", "Limit"),
+        row("---", "---:", "---"),
+        row("Start of the process to the map's first complete frame",
+            f"{facts['startup']:.0f} ms", f"bare window's first frame: {facts['bare_startup']:.0f} ms"),
+        row("Start of the process to the program's first frame (the map still decoding)",
+            f"{facts['startup_any']:.0f} ms", f"bare window's first frame: {facts['bare_startup']:.0f} ms"),
+        "",
+        f"Median of {facts['runs']} start{'s' if facts['runs'] > 1 else ''} each. A frame counts as "
+        "complete once every picture and loader of the page has finished loading.",
+        "",
+        "## Pages",
+        "",
+        row("Page", "Click to first complete frame", "Frame interval p50", "p99", "max",
+            "One frame's work p50 / p99", "Peak memory", "Before the page"),
+        row("---", "---:", "---:", "---:", "---:", "---:", "---:", "---:"),
+    ]
+    for key, title in PAGES:
+        label = title + (f" ({WHAT_RUNS[key]})" if key in WHAT_RUNS else "")
+        lines.append(row(label, f"{f[key + '.click_to_frame']:.0f} ms", f"{f[key + '.interval.p50']:.1f} ms",
+                         f"{f[key + '.interval.p99']:.1f} ms", f"{f[key + '.interval.max']:.1f} ms",
+                         f"{f[key + '.work.p50']:.1f} / {f[key + '.work.p99']:.1f} ms",
+                         f"{f[key + '.peak_memory']:.0f} MiB", f"{f[key + '.base_memory']:.0f} MiB"))
+    lines += [
+        row("Limit: bare window", "", f"{bare['bare.interval.p50']:.1f} ms", f"{bare['bare.interval.p99']:.1f} ms",
+            f"{bare['bare.interval.max']:.1f} ms", f"{bare['bare.work.p50']:.1f} / {bare['bare.work.p99']:.1f} ms",
+            "", ""),
+        row("Limit: display refresh", "", f"{refresh:.1f} ms", f"{refresh:.1f} ms", f"{refresh:.1f} ms", "", "", ""),
+        "",
+        "The click is a pointer press and release on the page's button (\"Return to Map\" for the "
+        "overview, \"Double Slip Coaching\" on the Slip Coaching page); the time runs to the first "
+        "frame that shows the new page complete. Frame intervals leave out the pauses of more than "
+        "250 ms in which nothing on the page changes and it asks for no frame (a finished run held "
+        "on screen, units standing at a station)" + pauses + ". One frame's work runs from the start of its "
+        "synchronisation to the swap. Peak memory is the process's highest resident size while the "
+        "page was shown, counted afresh when it opened; the last column is what was resident then "
+        "(the program without a page, or with the single demonstration for the double one).",
+        "",
+        "## Simulation steps",
+        "",
+        row("Step", "Time", "Limit"),
+        row("---", "---:", "---"),
+    ]
+    for name, entry in facts["steps"]:
+        lines.append(row(name, f"{in_ms(entry) * 1000:.1f} µs", f"{TICK_MS:.0f} ms tick"))
+    lines += [
+        "",
+        "Google Benchmark medians (`benchmarks/overview`, `benchmarks/speedlimits`); a whole "
+        "speed-limits run is given per tick.",
+    ]
+    if facts.get("soak"):
+        s = facts["soak"]
+        lines += [
+            "",
+            "## Soak",
+            "",
+            row("Figure", "Value", "Goal"),
+            row("---", "---:", "---"),
+            row("Resident memory without a page, growth per 1000 page changes", f"{s['resident']:.2f} MiB",
+                f"under {SOAK_GOAL_MIB:.0f} MiB"),
+            row("Peak memory per 100 page changes: first, last, highest stretch",
+                f"{s['peak_first']:.0f}, {s['peak_last']:.0f}, {s['peak_max']:.0f} MiB", "flat"),
+            row("Objects left behind after 2000 page changes", str(s["objects"]), "none"),
+            row("Time per page change (offscreen, software scene graph)", f"{s['per_change']:.0f} ms", ""),
+            "",
+            "`benchmarks/soak`: 2000 page changes through the page loader (every scenario and back), "
+            "after 100 to warm up, every object followed from creation to deletion. The peak varies "
+            "with how many pictures are still being decoded when the next page opens.",
+        ]
+    Path(path).write_text("\n".join(lines) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("build")
+    parser.add_argument("output")
+    parser.add_argument("--quick", action="store_true", help="fewer seconds per page, one start each, no soak")
+    arguments = parser.parse_args()
+    build = Path(arguments.build)
+    timings = build / "benchmarks" / "pages" / "bench_page_timings"
+    runs, seconds = (1, 2) if arguments.quick else (3, 5)
+
+    facts = {"machine": f"{os.cpu_count()} cores, {platform.processor() or platform.machine()}", "runs": runs}
+    with Display() as display:
+        bare, _ = start_up(timings, "bare", display.env, runs)
+        program, output = start_up(timings, "startup", display.env, runs)
+        facts["bare_startup"] = bare["startup.bare.first_frame_at"]
+        facts["startup"] = program["startup.program.first_frame_at"]
+        facts["startup_any"] = program["startup.program.any_frame_at"]
+        facts["renderer"] = re.search(r"renderer (.+?), display refresh", output).group(1)
+        facts["refresh"] = figures_of(output)["display.refresh_interval"]
+        facts["bare"] = figures_of(run([timings, "bare", str(seconds)], display.env))
+        facts["pages"] = figures_of(run([timings, "pages", str(seconds)], display.env))
+
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    overview = benchmark(build / "benchmarks" / "overview" / "bm_overview",
+                         ["--benchmark_filter=simulateStep"], env)
+    limits = benchmark(build / "benchmarks" / "speedlimits" / "bm_speedlimits_simulate", [], env)
+    steps = [(f"Overview, one 8 ms tick ({name})", median_of(overview, f"simulateStep/scenario:{i}"))
+             for i, name in enumerate(("conventional", "single slip coaching", "double slip coaching"))]
+    model = median_of(limits, "modelRun")
+    per_tick = dict(model, real_time=model["real_time"] / model["ticks"])
+    steps.append(("Speed Limits, one 8 ms tick (model, averaged over a whole run)", per_tick))
+    facts["steps"] = steps
+
+    if not arguments.quick:
+        facts["soak"] = soak(build / "benchmarks" / "soak" / "soak_page_changes", os.environ)
+    write_report(arguments.output, facts, arguments.quick)
+    print(f"Wrote {arguments.output}.")
+
+
+if __name__ == "__main__":
+    main()
