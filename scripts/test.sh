@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: all of them on the normal build, then the
-# native ones again under AddressSanitizer and UndefinedBehaviorSanitizer, then the loaders' fuzzers.
+# native ones again under AddressSanitizer and UndefinedBehaviorSanitizer, then the loaders' fuzzers,
+# then a short performance report into build/, so that the report's measuring keeps working.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -11,3 +12,5 @@ cmake --build build-sanitize --target native_tests frw_check_runtime
 (cd build-sanitize && ctest --output-on-failure --parallel "$(nproc)" --label-regex native "$@")
 
 bash scripts/fuzz.sh 30
+
+python3 tools/performance-report/performance_report.py build build/performance.md --quick
