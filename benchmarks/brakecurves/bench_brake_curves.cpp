@@ -1,52 +1,28 @@
 // Times the Brake Curves page in a real window: one recomputation of the curves, and the frame
 // intervals while a slider is dragged with real pointer events (xdotool). Prints figures and
-// judges nothing; run it on a display of its own, e.g. DISPLAY=:NN bench_brake_curves [width height].
-#include "frw/startup/Application.h"
-#include "frw/startup/TypeRegistration.h"
+// judges nothing; run it on a display of its own, e.g. DISPLAY=:NN bench_brake_curves [width
+// height].
+#include "../support/Figures.h"
+#include "../support/FrameRecorder.h"
+#include "../support/ProgramWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QFont>
-#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
+#include <QSGRendererInterface>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <vector>
 
+using namespace frw::bench;
+
 namespace {
-
-void printFigures(const char* what, std::vector<double> values)
-{
-    if (values.empty()) {
-        std::printf("%-44s no samples\n", what);
-        return;
-    }
-    std::sort(values.begin(), values.end());
-    double sum = 0;
-    for (double value : values)
-        sum += value;
-    const auto at = [&values](double fraction) {
-        return values[std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()))];
-    };
-    std::printf("%-44s n %5zu  mean %7.3f  median %7.3f  p95 %7.3f  max %7.3f ms\n", what,
-        values.size(), sum / values.size(), at(0.5), at(0.95), values.back());
-}
-
-double milliseconds(const QElapsedTimer& timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
 
 QQuickItem* sliderIn(QObject* valueSlider)
 {
@@ -102,15 +78,15 @@ void timeCalculation(QQmlEngine& engine)
                 Q_ARG(QVariant, c.offset));
             times.push_back(milliseconds(timer));
         }
-        const QByteArray label = QByteArray(c.what) + " (" + QByteArray::number(samples.toInt())
-            + " samples)";
+        const QByteArray label
+            = QByteArray(c.what) + " (" + QByteArray::number(samples.toInt()) + " samples)";
         printFigures(label.constData(), times);
     }
 }
 
 /** A whole page update: both curves, the three series, the axes and the labels. */
-void timePageUpdate(QObject* page, const char* what,
-    const std::vector<std::pair<const char*, double>>& settings)
+void timePageUpdate(
+    QObject* page, const char* what, const std::vector<std::pair<const char*, double>>& settings)
 {
     setSliders(page, settings);
     auto* speed = page->findChild<QObject*>(QStringLiteral("speedSlider"));
@@ -135,66 +111,6 @@ public:
 
 public slots:
     void add() { ++count; }
-};
-
-/** Frame swaps and the start of each frame's synchronisation, taken on the render thread. */
-class FrameRecorder {
-public:
-    explicit FrameRecorder(QQuickWindow* window)
-        : window(window)
-    {
-        clock.start();
-        swapped = QObject::connect(
-            window, &QQuickWindow::frameSwapped, window, [this] { record(swaps); },
-            Qt::DirectConnection);
-        synchronizing = QObject::connect(
-            window, &QQuickWindow::beforeSynchronizing, window, [this] { record(starts); },
-            Qt::DirectConnection);
-    }
-
-    ~FrameRecorder()
-    {
-        QObject::disconnect(swapped);
-        QObject::disconnect(synchronizing);
-    }
-
-    qint64 now() const { return clock.nsecsElapsed(); }
-
-    void print(qint64 from, qint64 to)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        std::vector<double> intervals;
-        std::vector<double> frameTimes;
-        for (size_t i = 1; i < swaps.size(); ++i) {
-            if (swaps[i - 1] >= from && swaps[i] <= to)
-                intervals.push_back((swaps[i] - swaps[i - 1]) / 1e6);
-        }
-        for (qint64 swap : swaps) {
-            const auto began = std::upper_bound(starts.begin(), starts.end(), swap);
-            if (swap >= from && swap <= to && began != starts.begin())
-                frameTimes.push_back((swap - *(began - 1)) / 1e6);
-        }
-        std::printf("  frames drawn on the %s thread\n", renderThread ? "render" : "user-interface");
-        printFigures("  frame interval", intervals);
-        printFigures("  synchronising and drawing one frame", frameTimes);
-    }
-
-private:
-    void record(std::vector<qint64>& into)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        into.push_back(clock.nsecsElapsed());
-        renderThread = QThread::currentThread() != window->thread();
-    }
-
-    QQuickWindow* window;
-    QElapsedTimer clock;
-    std::mutex mutex;
-    std::vector<qint64> swaps;
-    std::vector<qint64> starts;
-    bool renderThread = false;
-    QMetaObject::Connection swapped;
-    QMetaObject::Connection synchronizing;
 };
 
 /** Redraws the unchanged page for two seconds: what a frame costs on this display at all. */
@@ -223,8 +139,10 @@ void timeDrag(QQuickWindow* window, QObject* page, const char* what,
     auto* handle = qvariant_cast<QQuickItem*>(slider->property("handle"));
     const QPoint centre = window->mapToGlobal(
         handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint());
-    const int left = window->mapToGlobal(slider->mapToScene(QPointF(slider->width() * 0.1, 0)).toPoint()).x();
-    const int right = window->mapToGlobal(slider->mapToScene(QPointF(slider->width() * 0.9, 0)).toPoint()).x();
+    const int left
+        = window->mapToGlobal(slider->mapToScene(QPointF(slider->width() * 0.1, 0)).toPoint()).x();
+    const int right
+        = window->mapToGlobal(slider->mapToScene(QPointF(slider->width() * 0.9, 0)).toPoint()).x();
 
     QStringList script = { QStringLiteral("mousemove"), QString::number(centre.x()),
         QString::number(centre.y()), QStringLiteral("mousedown"), QStringLiteral("1") };
@@ -267,36 +185,20 @@ void timeDrag(QQuickWindow* window, QObject* page, const char* what,
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_SCALE_FACTOR", "1");
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
-    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
+    ProgramWindow::prepareProcess();
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const int width = arguments.size() > 2 ? arguments.at(1).toInt() : 1600;
     const int height = arguments.size() > 2 ? arguments.at(2).toInt() : 900;
 
-    frw::startup::registerFonts();
-    QApplication::setFont(QFont(QStringLiteral("Arial"), 14));
-    frw::registerTypes();
-    QSurfaceFormat format;
-    format.setSamples(8);
-    QSurfaceFormat::setDefaultFormat(format);
-
-    QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!window)
+    ProgramWindow program;
+    if (!program.show(width, height))
         return 1;
-    window->showNormal();
-    window->setGeometry(0, 0, width, height);
-    if (!QTest::qWaitForWindowExposed(window))
-        return 1;
+    QQuickWindow* window = program.window();
+    QQmlEngine& engine = program.engine();
     QTest::qWait(500);
 
-    auto* loader = window->findChild<QObject*>(QStringLiteral("pageLoader"));
-    loader->setProperty("source", QUrl(QStringLiteral("qrc:/gui/brake-curves.qml")));
-    auto* page = qvariant_cast<QObject*>(loader->property("item"));
+    QObject* page = program.openPage(QStringLiteral("brake-curves.qml"));
     if (!page)
         return 1;
     QMetaObject::invokeMethod(page->findChild<QObject*>(QStringLiteral("description")), "close");
