@@ -4,6 +4,7 @@
 #include "frw/startup/TypeRegistration.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFont>
 #include <QQuickWindow>
@@ -30,7 +31,10 @@ ProgramWindow::ProgramWindow(int samples)
     format.setSamples(samples);
     QSurfaceFormat::setDefaultFormat(format);
 
+    QElapsedTimer loading;
+    loading.start();
     m_engine.load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
+    m_loadMilliseconds = static_cast<double>(loading.nsecsElapsed()) / 1e6;
     m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
 }
 

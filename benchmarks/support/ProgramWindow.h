@@ -27,6 +27,8 @@ public:
     bool isValid() const { return m_window != nullptr; }
     QQuickWindow* window() const { return m_window; }
     QQmlApplicationEngine& engine() { return m_engine; }
+    /** How long loading the main scene with its first page took, in ms. */
+    double loadMilliseconds() const { return m_loadMilliseconds; }
     QObject* pageLoader() const;
 
     /** Loads qrc:/gui/<file> into the page loader, as the page buttons do; returns the page. */
@@ -37,6 +39,7 @@ public:
 private:
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;
+    double m_loadMilliseconds = 0;
 };
 
 /** Runs the event loop for the given time. Unlike QTest::qWait, which sleeps 10 ms between its

@@ -4,95 +4,23 @@
 // DISPLAY=:NN bench_overview_frames [width height [samples [hidden...]]]
 // where samples overrides the program's 8 multisamples and each hidden part (picture, tracks,
 // nodes, stations, wagons, panels) is left out, to see what a frame's time goes to.
-#include "frw/startup/Application.h"
-#include "frw/startup/TypeRegistration.h"
+#include "../support/Figures.h"
+#include "../support/FrameRecorder.h"
+#include "../support/ProgramWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFont>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QSurfaceFormat>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
-#include <mutex>
 #include <vector>
 
+using namespace frw::bench;
+
 namespace {
-
-double percentile(const std::vector<double>& sorted, double fraction)
-{
-    return sorted[std::min(sorted.size() - 1, static_cast<size_t>(fraction * sorted.size()))];
-}
-
-void printFigures(const char* what, std::vector<double> values)
-{
-    if (values.empty()) {
-        std::printf("%-40s no samples\n", what);
-        return;
-    }
-    std::sort(values.begin(), values.end());
-    double sum = 0;
-    for (double value : values)
-        sum += value;
-    std::printf("%-40s n %5zu  mean %7.2f  p50 %7.2f  p99 %7.2f  max %7.2f ms\n", what, values.size(),
-        sum / values.size(), percentile(values, 0.5), percentile(values, 0.99), values.back());
-}
-
-double milliseconds(const QElapsedTimer& timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
-
-/** Frame swaps and the start of each frame's synchronisation; both arrive on the render thread. */
-class FrameRecorder {
-public:
-    explicit FrameRecorder(QQuickWindow* window)
-    {
-        clock.start();
-        QObject::connect(
-            window, &QQuickWindow::frameSwapped, window, [this] { record(swaps); }, Qt::DirectConnection);
-        QObject::connect(
-            window, &QQuickWindow::beforeSynchronizing, window, [this] { record(starts); },
-            Qt::DirectConnection);
-    }
-
-    qint64 now() const { return clock.nsecsElapsed(); }
-
-    void print(qint64 from, qint64 to)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        std::vector<double> intervals;
-        std::vector<double> costs;
-        for (size_t i = 1; i < swaps.size(); ++i) {
-            if (swaps[i - 1] >= from && swaps[i] <= to)
-                intervals.push_back((swaps[i] - swaps[i - 1]) / 1e6);
-        }
-        for (qint64 swap : swaps) {
-            const auto began = std::upper_bound(starts.begin(), starts.end(), swap);
-            if (swap >= from && swap <= to && began != starts.begin())
-                costs.push_back((swap - *(began - 1)) / 1e6);
-        }
-        printFigures("  frame interval", intervals);
-        printFigures("  synchronising and drawing a frame", costs);
-    }
-
-private:
-    void record(std::vector<qint64>& into)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        into.push_back(clock.nsecsElapsed());
-    }
-
-    QElapsedTimer clock;
-    std::mutex mutex;
-    std::vector<qint64> swaps;
-    std::vector<qint64> starts;
-};
 
 /** Counts the model's update() signals: one per timer tick of the page. */
 class Ticks : public QObject {
@@ -140,8 +68,7 @@ void hide(QQuickItem* page, QQuickItem* picture, const QStringList& parts)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_SCALE_FACTOR", "1");
-    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
+    ProgramWindow::prepareProcess();
     QApplication application(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QStringList arguments = QCoreApplication::arguments();
@@ -150,25 +77,14 @@ int main(int argc, char* argv[])
     const int samples = arguments.size() > 3 ? arguments.at(3).toInt() : 8;
     const QStringList hidden = arguments.mid(4);
 
-    frw::startup::registerFonts();
-    QApplication::setFont(QFont(QStringLiteral("Arial"), 14));
-    frw::registerTypes();
-    QSurfaceFormat format;
-    format.setSamples(samples);
-    QSurfaceFormat::setDefaultFormat(format);
-
-    QElapsedTimer building;
-    building.start();
-    QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!window)
+    ProgramWindow program(samples);
+    if (!program.isValid())
         return 1;
-    const double built = milliseconds(building);
-    window->showNormal();
-    window->setGeometry(0, 0, width, height);
-    auto* loader = window->findChild<QObject*>(QStringLiteral("pageLoader"));
-    auto* page = qvariant_cast<QQuickItem*>(loader->property("item"));
+    QElapsedTimer sinceLoad;
+    sinceLoad.start();
+    QQuickWindow* window = program.window();
+    const double built = program.loadMilliseconds();
+    auto* page = qvariant_cast<QQuickItem*>(program.pageLoader()->property("item"));
     QObject* model = page ? qvariant_cast<QObject*>(page->property("overviewModel")) : nullptr;
     if (!model)
         return 1;
@@ -176,23 +92,26 @@ int main(int argc, char* argv[])
         return item->inherits("QQuickImage")
             && item->property("source").toUrl().path().endsWith(QLatin1String("germany-grey.webp"));
     });
-    QQuickItem* busy = findItem(page, [](QQuickItem* item) { return item->inherits("QQuickBusyIndicator"); });
-    const bool busyWhileLoading = busy && busy->property("running").toBool()
-        && picture->property("status").toInt() != 1;
+    QQuickItem* busy
+        = findItem(page, [](QQuickItem* item) { return item->inherits("QQuickBusyIndicator"); });
+    const bool busyWhileLoading
+        = busy && busy->property("running").toBool() && picture->property("status").toInt() != 1;
+    if (!program.show(width, height))
+        return 1;
     if (!QTest::qWaitFor([picture] { return picture->property("status").toInt() == 1; }, 30000))
         std::printf("map picture still loading after 30 s\n");
-    const double decoded = milliseconds(building);
-    if (!QTest::qWaitForWindowExposed(window))
-        return 1;
-    std::printf("Overview at %dx%d, render loop %s, graphics %s\n", window->width(), window->height(),
+    const double decoded = built + milliseconds(sinceLoad);
+    std::printf("Overview at %dx%d, render loop %s, graphics %s\n", window->width(),
+        window->height(),
         qgetenv("QSG_RENDER_LOOP").isEmpty() ? "default" : qgetenv("QSG_RENDER_LOOP").constData(),
         window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? "software"
-                                                                                      : "OpenGL");
+                                                                                     : "OpenGL");
     std::printf("main window and page built in %.1f ms, map picture ready after %.1f ms, busy "
                 "indicator running meanwhile: %s\n",
         built, decoded, busyWhileLoading ? "yes" : "no");
 
-    QMetaObject::invokeMethod(page->findChild<QObject*>(QStringLiteral("scenarioDescription")), "close");
+    QMetaObject::invokeMethod(
+        page->findChild<QObject*>(QStringLiteral("scenarioDescription")), "close");
     hide(page, picture, hidden);
     std::printf("multisamples %d, left out: %s\n", window->format().samples(),
         hidden.isEmpty() ? "nothing" : qPrintable(hidden.join(QLatin1String(", "))));
@@ -221,8 +140,8 @@ int main(int argc, char* argv[])
         ticks.count = 0;
         const qint64 start = frames.now();
         QTest::qWait(seconds * 1000);
-        std::printf("speed %d for %d s: %d timer ticks (%.1f per second), replay advanced %d s\n", speed,
-            seconds, ticks.count, ticks.count / double(seconds),
+        std::printf("speed %d for %d s: %d timer ticks (%.1f per second), replay advanced %d s\n",
+            speed, seconds, ticks.count, ticks.count / double(seconds),
             model->property("simulationTime").toInt() - firstTime);
         frames.print(start, frames.now());
     }
