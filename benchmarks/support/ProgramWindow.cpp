@@ -4,11 +4,14 @@
 #include "frw/startup/TypeRegistration.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFont>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQuickWindow>
 #include <QSurfaceFormat>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
@@ -22,8 +25,34 @@ void ProgramWindow::prepareProcess()
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
 }
 
-ProgramWindow::ProgramWindow(int samples)
+/** Puts an empty page in place of the overview, so that the window starts without a first page. */
+class ProgramWindow::NoFirstPage : public QQmlAbstractUrlInterceptor {
+public:
+    NoFirstPage()
+    {
+        m_empty.setFileTemplate(QDir::tempPath() + QStringLiteral("/empty-page-XXXXXX.qml"));
+        m_empty.open();
+        m_empty.write("import QtQuick 2.15\nItem {}\n");
+        m_empty.flush();
+    }
+
+    QUrl intercept(const QUrl& url, DataType type) override
+    {
+        if (type == QmlFile && url == QUrl(QStringLiteral("qrc:/gui/overview.qml")))
+            return QUrl::fromLocalFile(m_empty.fileName());
+        return url;
+    }
+
+private:
+    QTemporaryFile m_empty;
+};
+
+ProgramWindow::ProgramWindow(int samples, FirstPage firstPage)
 {
+    if (firstPage == FirstPage::None) {
+        m_noFirstPage = std::make_unique<NoFirstPage>();
+        m_engine.setUrlInterceptor(m_noFirstPage.get());
+    }
     startup::registerFonts();
     QApplication::setFont(QFont(QStringLiteral("Arial"), 14));
     registerTypes();
@@ -37,6 +66,8 @@ ProgramWindow::ProgramWindow(int samples)
     m_loadMilliseconds = static_cast<double>(loading.nsecsElapsed()) / 1e6;
     m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
 }
+
+ProgramWindow::~ProgramWindow() = default;
 
 bool ProgramWindow::show(int width, int height)
 {

@@ -3,6 +3,8 @@
 #include <QQmlApplicationEngine>
 #include <QString>
 
+#include <memory>
+
 class QQuickWindow;
 
 namespace frw::bench {
@@ -17,8 +19,12 @@ public:
     /** The environment and attributes the program gives itself; call before the application. */
     static void prepareProcess();
 
-    /** Loads the main scene; its window shows once the event loop runs. */
-    explicit ProgramWindow(int samples = 8);
+    enum class FirstPage { Overview, None };
+
+    /** Loads the main scene, with the overview as its first page or with an empty one in its
+     *  place (for measuring a page alone); the window shows once the event loop runs. */
+    explicit ProgramWindow(int samples = 8, FirstPage firstPage = FirstPage::Overview);
+    ~ProgramWindow();
 
     /** Places the window at the top left with the given size; false when it never showed. */
     bool show(int width, int height);
@@ -37,6 +43,9 @@ public:
     void closePage() const;
 
 private:
+    class NoFirstPage;
+
+    std::unique_ptr<NoFirstPage> m_noFirstPage; // outlives the engine, which asks it
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;
     double m_loadMilliseconds = 0;
