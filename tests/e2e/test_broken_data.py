@@ -11,8 +11,6 @@ from pathlib import Path
 from harness import Session
 
 EXIT_MINUS_ONE = 255
-# The engine is torn down while the page that threw is still being built.
-TEARDOWN_WARNINGS = r"^\[W\] (QQmlComponent: Component destroyed while completion pending|\"There are still)"
 
 START_UP_CASES = {
     # case: the critical line, read while the first page is built
@@ -37,7 +35,6 @@ class BrokenDataTest(unittest.TestCase):
     def test_broken_overview_data_ends_the_start_up(self):
         for case, critical in START_UP_CASES.items():
             with self.subTest(case=case), Session(program=program(case), wait_for_window=False) as s:
-                s.expect(TEARDOWN_WARNINGS)
                 s.expect("^" + re.escape(critical) + "$")
                 self.assert_ends_with(s, critical)
                 self.assertNotIn("[I] Trains departing!", s.log)
@@ -45,8 +42,6 @@ class BrokenDataTest(unittest.TestCase):
     def test_broken_speed_limits_data_ends_the_program_when_the_page_opens(self):
         critical = "[C] [json.exception.out_of_range.403] key 'vctsMinDistance' not found"
         with Session(program=program("speed-limits")) as s:
-            # The exception passes through the event loop, which says so.
-            s.expect(r"^\[W\] Qt has caught an exception thrown from an event handler\.")
             s.expect("^" + re.escape(critical) + "$")
             s.open_scenario("Speed Limits", settle=0)
             self.assert_ends_with(s, critical)

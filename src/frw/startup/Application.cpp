@@ -5,6 +5,8 @@
 #include "SingleInstance.h"
 #include "TypeRegistration.h"
 
+#include "frw/utils/Failure.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QFont>
@@ -15,7 +17,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <iostream>
 #include <memory>
 
 namespace frw::startup {
@@ -116,26 +117,13 @@ void registerFonts()
         QFont::insertSubstitutions(arial, families);
 }
 
-int reportFailure(const std::exception& error)
-{
-    try {
-        spdlog::critical("{}", error.what());
-    } catch (...) {
-        std::cerr << "There seems to be an issue with logging via 'spdlog'. Logging with "
-                     "'iostream' instead.\n"
-                  << "The original error is:\n"
-                  << error.what() << std::endl;
-    }
-    return -1;
-}
-
 int run(int argc, char* argv[])
 {
     ArgumentList arguments(argc, argv);
     try {
         return runGuarded(arguments);
     } catch (const std::exception& error) {
-        return reportFailure(error);
+        return utils::reportFailure(error);
     }
 }
 

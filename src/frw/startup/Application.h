@@ -9,10 +9,6 @@ namespace frw::startup {
 /** Starts the demonstrator and runs it until its window closes; returns the process exit code. */
 int run(int argc, char* argv[]);
 
-/** Logs an exception that ended the start-up or the event loop; falls back to the standard error
- *  stream when the log itself fails. Returns the exit code. */
-int reportFailure(const std::exception& error);
-
 /** Hides the mouse cursor everywhere, the scenes' own cursor shapes included, when the options ask
  * for it. */
 void applyCursorOption(const utils::ExhibitOptions& options);

@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 
 #include "frw/startup/Application.h"
+#include "frw/utils/Failure.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -66,7 +67,7 @@ void StartupTest::hiddenCursorOverridesEveryShape()
 void StartupTest::failureIsLoggedAtCriticalLevel()
 {
     LogCapture log;
-    QCOMPARE(frw::startup::reportFailure(std::out_of_range("key 'nodes' not found")), -1);
+    QCOMPARE(frw::utils::reportFailure(std::out_of_range("key 'nodes' not found")), -1);
     QCOMPARE(log.lines(), std::vector<std::string> { "[C] key 'nodes' not found" });
 }
 
@@ -87,7 +88,7 @@ void StartupTest::failingLogFallsBackToStandardError()
     };
     spdlog::default_logger()->sinks().push_back(std::make_shared<ThrowingSink>());
 
-    const int code = frw::startup::reportFailure(std::runtime_error("the original"));
+    const int code = frw::utils::reportFailure(std::runtime_error("the original"));
     std::cerr.rdbuf(previous);
 
     QCOMPARE(code, -1);

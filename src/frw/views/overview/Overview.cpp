@@ -1,5 +1,7 @@
 #include "Overview.h"
 
+#include "frw/utils/Failure.h"
+
 #include <QQmlEngine>
 
 #include <stdexcept>
@@ -17,9 +19,9 @@ namespace {
 
 } // namespace
 
+// A broken data file ends the program here: unwinding through the scene engine is not safe.
 Overview::Overview()
-    : m_simulator(0)
-{
+try : m_simulator(0) {
     qRegisterMetaType<StationListViewModel*>();
     qRegisterMetaType<TrackNodeListViewModel*>();
     qRegisterMetaType<TrackSegmentListViewModel*>();
@@ -32,6 +34,8 @@ Overview::Overview()
 
     connect(this, &Overview::setSpeed, &m_simulator, &Simulator::setSpeed);
     connect(&m_simulator, &Simulator::simulationUpdate, this, &Overview::simulationUpdate);
+} catch (const std::exception& error) {
+    utils::endProgram(error);
 }
 
 Overview::~Overview() = default;

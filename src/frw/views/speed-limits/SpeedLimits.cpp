@@ -1,16 +1,15 @@
 #include "SpeedLimits.h"
 
+#include "frw/utils/Failure.h"
+
 #include <algorithm>
 
 namespace frw::speedlimits {
 
+// A broken data file ends the program here: unwinding through the scene engine is not safe.
 SpeedLimits::SpeedLimits(QObject* parent)
-    : QObject(parent)
-    , m_mcts(&m_simulator.mcts(), this)
-    , m_vcts(&m_simulator.vcts(), this)
-    , m_track(&m_simulator.track(), this)
-    , m_nextTrack(&m_simulator.nextTrack(), this)
-{
+try : QObject(parent), m_mcts(&m_simulator.mcts(), this), m_vcts(&m_simulator.vcts(), this),
+    m_track(&m_simulator.track(), this), m_nextTrack(&m_simulator.nextTrack(), this) {
     // The speed records reach the scene as sequences; QMetaProperty::read needs both types known.
     qRegisterMetaType<std::vector<double>>();
     qRegisterMetaType<QList<QList<double>>>();
@@ -25,6 +24,8 @@ SpeedLimits::SpeedLimits(QObject* parent)
     connect(&m_simulator, &Simulator::simulationUpdate, this, &SpeedLimits::simulationUpdate);
 
     m_simulator.prepareFirstRun();
+} catch (const std::exception& error) {
+    utils::endProgram(error);
 }
 
 int SpeedLimits::simulationTime() const { return m_simulationTime; }
