@@ -123,19 +123,20 @@ struct Checkpoint {
     std::size_t objects;
 };
 
-/** Least-squares slope of a memory figure over page changes, in MiB per 1000 changes. */
+/** Slope of a memory figure over page changes, in MiB per 1000 changes: the median of the slopes
+ *  between every two checkpoints, which one checkpoint taken amid a collection does not sway. */
 double growthPerThousand(const std::vector<Checkpoint>& points, double Checkpoint::*figure)
 {
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (const Checkpoint& p : points) {
-        sx += p.changes;
-        sy += p.*figure;
-        sxx += double(p.changes) * p.changes;
-        sxy += p.changes * (p.*figure);
+    std::vector<double> slopes;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        for (std::size_t j = i + 1; j < points.size(); ++j)
+            slopes.push_back(
+                (points[j].*figure - points[i].*figure) / (points[j].changes - points[i].changes));
     }
-    const double n = static_cast<double>(points.size());
-    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-    return 1000 * slope;
+    if (slopes.empty())
+        return 0;
+    std::nth_element(slopes.begin(), slopes.begin() + slopes.size() / 2, slopes.end());
+    return 1000 * slopes[slopes.size() / 2];
 }
 
 } // namespace

@@ -220,7 +220,10 @@ def main():
     timings = build / "benchmarks" / "pages" / "bench_page_timings"
     runs, seconds = (1, 2) if arguments.quick else (3, 5)
 
-    facts = {"machine": f"{os.cpu_count()} cores, {platform.processor() or platform.machine()}", "runs": runs}
+    load = os.getloadavg()[0]
+    facts = {"machine": f"{os.cpu_count()} cores, {platform.processor() or platform.machine()}, load average "
+                        f"{load:.1f} when the measuring began (the bare window's figures show what load there was)",
+             "runs": runs}
     with Display() as display:
         bare, _ = start_up(timings, "bare", display.env, runs)
         program, output = start_up(timings, "startup", display.env, runs)
