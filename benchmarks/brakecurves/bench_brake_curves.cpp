@@ -188,11 +188,10 @@ int main(int argc, char* argv[])
     ProgramWindow::prepareProcess();
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    const int width = arguments.size() > 2 ? arguments.at(1).toInt() : 1600;
-    const int height = arguments.size() > 2 ? arguments.at(2).toInt() : 900;
+    const QSize size = ProgramWindow::requestedSize(arguments);
 
     ProgramWindow program;
-    if (!program.show(width, height))
+    if (!program.show(size.width(), size.height()))
         return 1;
     QQuickWindow* window = program.window();
     QQmlEngine& engine = program.engine();

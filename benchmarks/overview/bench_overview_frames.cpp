@@ -72,8 +72,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QStringList arguments = QCoreApplication::arguments();
-    const int width = arguments.size() > 2 ? arguments.at(1).toInt() : 1600;
-    const int height = arguments.size() > 2 ? arguments.at(2).toInt() : 900;
+    const QSize size = ProgramWindow::requestedSize(arguments);
     const int samples = arguments.size() > 3 ? arguments.at(3).toInt() : 8;
     const QStringList hidden = arguments.mid(4);
 
@@ -96,7 +95,7 @@ int main(int argc, char* argv[])
         = findItem(page, [](QQuickItem* item) { return item->inherits("QQuickBusyIndicator"); });
     const bool busyWhileLoading
         = busy && busy->property("running").toBool() && picture->property("status").toInt() != 1;
-    if (!program.show(width, height))
+    if (!program.show(size.width(), size.height()))
         return 1;
     if (!QTest::qWaitFor([picture] { return picture->property("status").toInt() == 1; }, 30000))
         std::printf("map picture still loading after 30 s\n");

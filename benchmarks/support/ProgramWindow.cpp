@@ -69,6 +69,13 @@ ProgramWindow::ProgramWindow(int samples, FirstPage firstPage)
 
 ProgramWindow::~ProgramWindow() = default;
 
+QSize ProgramWindow::requestedSize(const QStringList& arguments)
+{
+    if (arguments.size() > 2)
+        return { arguments.at(1).toInt(), arguments.at(2).toInt() };
+    return { 1600, 900 };
+}
+
 bool ProgramWindow::show(int width, int height)
 {
     if (!m_window)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QQmlApplicationEngine>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -18,6 +20,10 @@ class ProgramWindow {
 public:
     /** The environment and attributes the program gives itself; call before the application. */
     static void prepareProcess();
+
+    /** The window size a harness's first two arguments name; the reference 1600 × 900 without them.
+     */
+    static QSize requestedSize(const QStringList& arguments);
 
     enum class FirstPage { Overview, None };
 
