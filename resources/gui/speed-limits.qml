@@ -74,12 +74,10 @@ Item {
         numTrains: Math.round(trainProperties.numTrains)
     }
 
-    Timer {
+    PacedTimer {
         interval: 8
-        running: true
-        repeat: true
-        onTriggered: {
-            speedLimitsModel.simulate(8);
+        onStep: {
+            speedLimitsModel.simulate(interval);
             speedLimitsRoot.update();
         }
     }
