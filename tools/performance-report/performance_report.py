@@ -112,6 +112,81 @@ def soak(program, env):
             "per_change": float(per_change.group(1))}
 
 
+PACE_PAGES = [
+    ("overview", "Overview (map)"),
+    ("speed-limits", "Speed Limits"),
+    ("coupling", "Coupling"),
+    ("switches", "Switches"),
+    ("slip-coaching", "Slip Coaching, single"),
+    ("slip-coaching-double", "Slip Coaching, double"),
+]
+PACE_SIZES = [(1600, 900), (1920, 1080)]
+PACE_SLOW_FRAME_MS = 40
+PACE_GOAL = {"initial": "1.00 ± 0.03", "highest": "≥ 0.95"}
+
+
+def measure_pace(build, env, quick):
+    """bench_page_pace at every window size (only the exhibit's in a short run), its figures by size."""
+    program = build / "benchmarks" / "pace" / "bench_page_pace"
+    sizes = PACE_SIZES[-1:] if quick else PACE_SIZES
+    options = ["1"] if quick else ["5", f"--slow-frames={PACE_SLOW_FRAME_MS}", "--holds"]
+    return {size: figures_of(run([program, str(size[0]), str(size[1]), *options], env, timeout=1800))
+            for size in sizes}
+
+
+def pace_lines(pace):
+    """The pace section: simulated seconds per real second and speed factor, and a frame's steps."""
+    sizes = list(pace)
+    largest = pace[sizes[-1]]
+    slow = any(key.endswith(".slow.pace") for key in largest)
+    head = ["Page", "Speed"]
+    for width, height in sizes:
+        head.append(f"Pace {width}×{height}")
+        if slow:
+            head.append(f"{width}×{height}, frames {PACE_SLOW_FRAME_MS} ms slower")
+    head.append("Goal")
+    lines = ["", "## Pace", "",
+             "Pace is the simulated time a page advances divided by the real time and by its speed factor: "
+             "1.00 means the speed label tells the truth. Measured by `benchmarks/pace` (`bench_page_pace`) "
+             "over a stretch of a run (a run that finishes ends the stretch), at the speed a page runs with "
+             "once its description is closed and at its slider's highest"
+             + (f", with frames as fast as the renderer draws them and with every frame made "
+                f"{PACE_SLOW_FRAME_MS} ms slower by a load on the renderer" if slow else "") + ".",
+             "", row(*head), row(*(["---", "---:"] + ["---:"] * (len(head) - 3) + ["---"]))]
+    for key, title in PACE_PAGES:
+        for speed in ("initial", "highest"):
+            cells = [title, f"{largest[f'{key}.{speed}.speed']:g} x"]
+            for size in sizes:
+                cells.append(f"{pace[size][f'{key}.{speed}.pace']:.3f}")
+                if slow:
+                    cells.append(f"{pace[size][f'{key}.{speed}.slow.pace']:.3f}")
+            cells.append(PACE_GOAL[speed])
+            lines.append(row(*cells))
+    width, height = sizes[-1]
+    lines += ["", f"Steps at the highest speed, {width}×{height}: what one frame runs and what it costs, "
+              "beside the frame interval. A frame's step work is its count of steps times one step's "
+              "cost, timed over 200 steps run back to back as a firing runs them.", "",
+              row("Page", "Frames", "Frame interval p50 / p99", "Steps per frame p50 / p99",
+                  "One step", "Step work per frame p50 / p99"),
+              row("---", "---", "---:", "---:", "---:", "---:")]
+    for key, title in PACE_PAGES:
+        for suffix, frames in ((".highest", "as fast as drawn"),
+                               (".highest.slow", f"{PACE_SLOW_FRAME_MS} ms slower")):
+            f = {name[len(key + suffix) + 1:]: value for name, value in largest.items()
+                 if name.startswith(key + suffix + ".")}
+            if "pace" not in f:
+                continue
+            lines.append(row(title, frames, f"{f['interval.p50']:.1f} / {f['interval.p99']:.1f} ms",
+                             f"{f['steps.p50']:.0f} / {f['steps.p99']:.0f}", f"{f['step_ms']:.3f} ms",
+                             f"{f['work.p50']:.2f} / {f['work.p99']:.2f} ms"))
+    holds = [(title, largest[f"{key}.hold"]) for key, title in PACE_PAGES if f"{key}.hold" in largest]
+    if holds:
+        lines += ["", "A finished run held on screen at the highest speed, from its last step to the next "
+                  "run's first, in real seconds (stated: 3 s): "
+                  + ", ".join(f"{title} {seconds:.2f} s" for title, seconds in holds) + "."]
+    return lines
+
+
 def row(*cells):
     return "| " + " | ".join(cells) + " |"
 
@@ -207,6 +282,7 @@ def write_report(path, facts, quick):
             "after 100 to warm up, every object followed from creation to deletion. The peak varies "
             "with how many pictures are still being decoded when the next page opens.",
         ]
+    lines += pace_lines(facts["pace"])
     Path(path).write_text("\n".join(lines) + "\n")
 
 
@@ -234,6 +310,7 @@ def main():
         facts["refresh"] = figures_of(output)["display.refresh_interval"]
         facts["bare"] = figures_of(run([timings, "bare", str(seconds)], display.env))
         facts["pages"] = figures_of(run([timings, "pages", str(seconds)], display.env))
+        facts["pace"] = measure_pace(build, display.env, arguments.quick)
 
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     overview = benchmark(build / "benchmarks" / "overview" / "bm_overview",
