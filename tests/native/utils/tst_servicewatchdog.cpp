@@ -140,8 +140,8 @@ void ServiceWatchdogTest::pingsWhileTheThreadRunsOnly()
     ServiceWatchdog watchdog;
     QCOMPARE(log.lines(),
         std::vector<std::string> { "[I] Watchdog: pinging the service manager every 100 ms." });
-    QVERIFY(QTest::qWaitFor(
-        [&] { return m_socket->count(QStringLiteral("WATCHDOG=1")) >= 3; }, 5000));
+    QVERIFY(
+        QTest::qWaitFor([&] { return m_socket->count(QStringLiteral("WATCHDOG=1")) >= 3; }, 5000));
 
     m_socket->messages();
     // A hung user-interface thread: the interval passes several times without a ping.
