@@ -66,8 +66,6 @@ Item {
     TrackMap {
         id: trackMap
 
-        readonly property var frwTrack: FRW.Track
-
         objectName: "trackMap"
         imageWidth: couplingRoot.imageWidth
         imageHeight: couplingRoot.imageHeight
@@ -85,6 +83,7 @@ Item {
 
             objectName: "mctsTrack"
             map: trackMap
+            track: FRW.Track
 
             PathTrain {
                 id: mctsTrainA
@@ -107,7 +106,7 @@ Item {
                 objectName: "mctsTrainB"
                 map: trackMap
                 trackPositionMeter: 268
-                trackCenterY: mctsTrack.upperTrackCenter
+                trackCenterY: trackMap.upperTrackCenter
                 circleColor: TavikTheme.teaserBlue
             }
         }
@@ -118,6 +117,7 @@ Item {
             objectName: "vctsTrack"
             y: couplingRoot.imageHeight
             map: trackMap
+            track: FRW.Track
 
             PathTrain {
                 id: vctsTrainA
@@ -140,7 +140,7 @@ Item {
                 objectName: "vctsTrainB"
                 map: trackMap
                 trackPositionMeter: 268
-                trackCenterY: vctsTrack.upperTrackCenter
+                trackCenterY: trackMap.upperTrackCenter
                 circleColor: TavikTheme.teaserYellow
             }
         }
