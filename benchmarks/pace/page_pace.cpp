@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,7 @@ public:
         : m_frames(frames)
         , m_runLoop(simulation.runLoop)
     {
+        connect(simulation.timer, SIGNAL(triggered()), this, SLOT(noteFiring()));
         if (m_runLoop) {
             m_tick = m_runLoop->property("tick").toInt();
             connect(m_runLoop, SIGNAL(tickChanged()), this, SLOT(noteTick()));
@@ -96,6 +98,8 @@ public:
     }
 
     const std::vector<qint64>& steps() const { return m_steps; }
+    /** When each firing of the timer had run its steps. */
+    const std::vector<qint64>& firings() const { return m_firings; }
     /** When the first finished run began to be held, or -1. */
     qint64 holdStart() const { return m_holdStart; }
     /** When the first new run started after a hold, or -1. */
@@ -110,6 +114,7 @@ public:
 
 private slots:
     void noteStep() { m_steps.push_back(m_frames.now()); }
+    void noteFiring() { m_firings.push_back(m_frames.now()); }
 
     void noteTick()
     {
@@ -136,6 +141,7 @@ private:
     qint64 m_holdStart = -1;
     qint64 m_restart = -1;
     std::vector<qint64> m_steps;
+    std::vector<qint64> m_firings;
 };
 
 /** Makes every frame slower by the given time, as a renderer with that much more to draw would. */
@@ -226,13 +232,23 @@ bool measure(const ProgramWindow& program, const FrameRecorder& frames, const Pa
     runEventsFor(1000);
 
     StepLog log(simulation, frames);
-    const qint64 from = frames.now();
     QElapsedTimer clock;
     clock.start();
     // A run that finishes ends the measurement: the hold is measured on its own.
     while (clock.elapsed() < seconds * 1000 && log.holdStart() < 0)
         runEventsFor(20);
-    const qint64 to = log.holdStart() < 0 ? frames.now() : log.holdStart();
+    // From the end of one firing to the end of a later one: the steps in between stand for that
+    // real time, give or take the rest of an interval.
+    const qint64 end = log.holdStart() < 0 ? frames.now() : log.holdStart();
+    std::vector<qint64> firings;
+    std::copy_if(log.firings().begin(), log.firings().end(), std::back_inserter(firings),
+        [end](qint64 firing) { return firing < end; });
+    if (firings.size() < 2) {
+        std::printf("%s: the timer did not fire\n", page.name);
+        return false;
+    }
+    const qint64 from = firings.front();
+    const qint64 to = firings.back();
 
     const double real = static_cast<double>(to - from) / 1e9;
     const double factor = simulation.factor();

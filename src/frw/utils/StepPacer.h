@@ -12,13 +12,12 @@ namespace frw::utils {
 class StepPacer : public QObject {
     Q_OBJECT
     Q_PROPERTY(int interval READ interval WRITE setInterval NOTIFY intervalChanged)
-    Q_PROPERTY(int maximumSteps READ maximumSteps NOTIFY intervalChanged)
 
 public:
-    /** A firing turns at most this much real time into steps. A longer gap (a stall, a suspended
-     *  machine, frames slower than this) is let go: the pace falls behind instead of catching up
-     *  with a burst of steps in one frame. */
-    static constexpr qint64 MAX_CATCH_UP_MS = 100;
+    /** A firing turns at most this much real time into steps. A longer gap is a stall rather than
+     *  a slow frame (a suspended machine, a debugger, fewer than four frames a second) and is let
+     *  go: the pace falls behind instead of catching up with a burst of steps in one frame. */
+    static constexpr qint64 MAX_CATCH_UP_MS = 250;
 
     /** Starts counting at once. */
     explicit StepPacer(QObject* parent = nullptr);

@@ -33,11 +33,11 @@ void StepPacerTest::stepsFollowRealTime_data()
     QTest::newRow("irregular frames")
         << 12 << Times { 7, 40, 41, 100, 100, 131 } << Counts { 0, 3, 0, 5, 0, 2 };
     QTest::newRow("a late firing within the bound catches up")
-        << 8 << Times { 8, 104 } << Counts { 1, 12 };
+        << 8 << Times { 8, 256 } << Counts { 1, 31 };
     QTest::newRow("a stall is let go, not caught up")
-        << 1 << Times { 16, 10016, 10032 } << Counts { 16, 100, 16 };
+        << 1 << Times { 16, 10016, 10032 } << Counts { 16, 250, 16 };
     QTest::newRow("after a capped firing nothing of the stall carries")
-        << 12 << Times { 5000, 5011, 5012 } << Counts { 8, 0, 1 };
+        << 12 << Times { 5000, 5011, 5012 } << Counts { 20, 0, 1 };
     QTest::newRow("a clock that stands or steps back runs nothing")
         << 8 << Times { 16, 16, 10, 24 } << Counts { 2, 0, 0, 1 };
 }
@@ -73,11 +73,11 @@ void StepPacerTest::boundFollowsTheInterval_data()
     QTest::addColumn<int>("interval");
     QTest::addColumn<int>("maximumSteps");
 
-    QTest::newRow("1 ms") << 1 << 100;
-    QTest::newRow("8 ms") << 8 << 12;
-    QTest::newRow("12 ms") << 12 << 8;
+    QTest::newRow("1 ms") << 1 << 250;
+    QTest::newRow("8 ms") << 8 << 31;
+    QTest::newRow("12 ms") << 12 << 20;
     QTest::newRow("longer than the catch-up time: still one step") << 500 << 1;
-    QTest::newRow("no interval counts as 1 ms") << 0 << 100;
+    QTest::newRow("no interval counts as 1 ms") << 0 << 250;
 }
 
 void StepPacerTest::boundFollowsTheInterval()
