@@ -230,6 +230,8 @@ bool measure(const ProgramWindow& program, const FrameRecorder& frames, const Pa
         simulation.slider->setProperty("current", simulation.slider->property("end"));
     const RendererLoad load(program.window(), how.slowFrameMs);
     runEventsFor(1000);
+    // Before the stretch, while the run still moves: a finished run's steps only count its hold.
+    const double cost = stepCost(simulation);
 
     StepLog log(simulation, frames);
     QElapsedTimer clock;
@@ -268,7 +270,6 @@ bool measure(const ProgramWindow& program, const FrameRecorder& frames, const Pa
     }
     const Figures frame = Figures::of(intervals);
     const Figures steps = Figures::of(stepsPerFrame);
-    const double cost = stepCost(simulation);
 
     const std::string name = std::string(page.name) + (how.highest ? ".highest" : ".initial")
         + (how.slowFrameMs > 0 ? ".slow" : "");

@@ -165,7 +165,8 @@ def pace_lines(pace):
     width, height = sizes[-1]
     lines += ["", f"Steps at the highest speed, {width}×{height}: what one frame runs and what it costs, "
               "beside the frame interval. A frame's step work is its count of steps times one step's "
-              "cost, timed over 200 steps run back to back as a firing runs them.", "",
+              "cost, timed over 200 steps run back to back as a firing runs them, just before the "
+              "stretch.", "",
               row("Page", "Frames", "Frame interval p50 / p99", "Steps per frame p50 / p99",
                   "One step", "Step work per frame p50 / p99"),
               row("---", "---", "---:", "---:", "---:", "---:")]
@@ -182,7 +183,7 @@ def pace_lines(pace):
     holds = [(title, largest[f"{key}.hold"]) for key, title in PACE_PAGES if f"{key}.hold" in largest]
     if holds:
         lines += ["", "A finished run held on screen at the highest speed, from its last step to the next "
-                  "run's first, in real seconds (stated: 3 s): "
+                  "run's first, in real seconds, to within a frame (stated: 3 s): "
                   + ", ".join(f"{title} {seconds:.2f} s" for title, seconds in holds) + "."]
     return lines
 
