@@ -8,7 +8,7 @@ import "coupling/simulation.js" as FRW
 
 // Station stop with joining seen from above: the MCTS case on the upper lane, the VCTS case on
 // the lower one, the figures the saved time buys in the table above them.
-Item {
+ScenarioPage {
     id: couplingRoot
 
     readonly property var simParams: FRW.getSimParams(sliderGridFrame.couplingTime.current,
@@ -48,20 +48,13 @@ Item {
                            run.vctsLeader.position, run.vctsFollower.position);
     }
 
+    title: "Coupling"
+    descriptionTitle: "Coupling"
+    descriptionURL: ":/gui/coupling/description.html"
+    heldTimeRow: timeRow
     Component.onCompleted: restart()
 
-    Rectangle {
-        width: parent.width
-        height: parent.height * 2 / 3
-        color: "#739535"
-    }
-
-    Rectangle {
-        y: parent.height * 2 / 3
-        width: parent.width
-        height: parent.height - y
-        color: "#517832"
-    }
+    Meadow {}
 
     TrackMap {
         id: trackMap
@@ -155,20 +148,6 @@ Item {
         }
     }
 
-    TavikLabel {
-        id: titleLabel
-
-        anchors.top: parent.top
-        anchors.topMargin: verticalMargin
-        anchors.horizontalCenter: parent.horizontalCenter
-        transformOrigin: Item.Top
-        scale: widgetScale
-        z: 1000
-        text: "Coupling"
-        font.pointSize: 40
-        font.bold: true
-    }
-
     ParameterPanel {
         id: sliderGridFrame
 
@@ -177,7 +156,7 @@ Item {
         width: app.referenceWidth - 2 * horizontalMargin / widgetScale
         transformOrigin: Item.Top
         scale: widgetScale
-        z: 1000
+        z: Layer.controls
         horizontalPadding: horizontalMargin
         verticalPadding: verticalMargin
     }
@@ -189,7 +168,7 @@ Item {
         y: verticalMargin / 2 + sliderGridFrame.height * widgetScale + sliderGridFrame.y
         transformOrigin: Item.Top
         scale: widgetScale
-        z: 1000
+        z: Layer.controls
         simParams: couplingRoot.simParams
     }
 
@@ -203,7 +182,7 @@ Item {
         width: app.referenceWidth / 4
         transformOrigin: Item.TopRight
         scale: widgetScale
-        z: 1000
+        z: Layer.controls
         onRestartClicked: couplingRoot.restart()
     }
 
@@ -222,41 +201,5 @@ Item {
         objectName: "miniMap"
         horizontalPadding: horizontalMargin
         switchLengthMeters: couplingRoot.imageLengthMeters
-    }
-
-    TavikButton {
-        id: showInfoButton
-
-        objectName: "showInfoButton"
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
-        transformOrigin: Item.BottomRight
-        scale: widgetScale
-        z: 1000
-        text: "Show Info"
-        onClicked: description.open()
-    }
-
-    ScenarioDescription {
-        id: description
-
-        objectName: "description"
-        z: 3000
-        title: "Coupling"
-        descriptionURL: ":/gui/coupling/description.html"
-        onOpened: timeRow.speed = 0
-        onClosed: timeRow.speed = 1
-    }
-
-    ReturnToOverviewButton {
-        id: returnButton
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
-        z: 3001
     }
 }

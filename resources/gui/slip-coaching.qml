@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "theme"
 import "components"
 
 // Offers the single and the double slip-coaching demonstration and shows one at a time. The
@@ -16,7 +17,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         transformOrigin: Item.Top
         scale: widgetScale
-        z: 1000
+        z: Layer.controls
         text: "Slip Coaching"
         font.pointSize: 40
         font.bold: true
@@ -31,6 +32,8 @@ Item {
         source: !slipCoachingGroup.checkedButton || slipCoachingGroup.checkedButton.ssc
                 ? "slip-coaching/single-slip-coaching.qml"
                 : "slip-coaching/double-slip-coaching.qml"
+        // The demonstration lines its top rows up under this page's title.
+        onLoaded: item.titleLabel = titleLabel
     }
 
     ButtonGroup {
@@ -44,7 +47,7 @@ Item {
 
         x: horizontalMargin
         y: verticalMargin + titleLabel.height * widgetScale + verticalMargin
-        z: 500
+        z: Layer.controls
         width: 250
         spacing: 5
         transformOrigin: Item.TopLeft

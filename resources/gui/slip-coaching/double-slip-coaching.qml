@@ -9,7 +9,7 @@ import "simulation-dsc.mjs" as FRW
 // Double slip coaching seen from above: one line with a second track along the station between
 // the separating and the merging switch. The long section takes the second track; the short
 // units keep to the through track and are drawn straight.
-Item {
+ScenarioPage {
     id: doubleSlipCoachingRoot
 
     readonly property real wagonLengthMeter: 21
@@ -57,17 +57,12 @@ Item {
 
     Component.onCompleted: restart()
 
-    Rectangle {
-        width: parent.width
-        height: parent.height / 2
-        color: "#739535"
-    }
+    descriptionTitle: "Double Slip Coaching"
+    descriptionURL: ":/gui/slip-coaching/dsc-description.html"
+    heldTimeRow: timeRow
 
-    Rectangle {
-        y: parent.height / 2
-        width: parent.width
-        height: parent.height - y
-        color: "#517832"
+    Meadow {
+        horizon: height / 2
     }
 
     TrackMap {
@@ -219,7 +214,6 @@ Item {
         objectName: "miniMap"
 
         height: 0.06 * app.referenceHeight
-        z: 50
 
         Shape {
             id: trackShape
@@ -335,7 +329,7 @@ Item {
 
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -0.15 * doubleSlipCoachingRoot.imageHeight
-        z: 100
+        z: Layer.controls
         width: 500
         height: infoText.height + 20
         scale: widgetScale
@@ -364,7 +358,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: horizontalMargin
         y: verticalMargin + titleLabel.height * widgetScale + verticalMargin
-        z: 100
+        z: Layer.controls
         width: app.referenceWidth / 4
         maximumSpeed: 10
         transformOrigin: Item.TopRight
@@ -381,41 +375,5 @@ Item {
         speed: timeRow.speed
         onRefresh: doubleSlipCoachingRoot.render()
         onHoldOver: doubleSlipCoachingRoot.restart()
-    }
-
-    TavikButton {
-        id: showInfoButton
-        objectName: "showInfoButton"
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
-        transformOrigin: Item.BottomRight
-        scale: widgetScale
-        z: 100
-        text: "Show Info"
-        onClicked: description.open()
-    }
-
-    ScenarioDescription {
-        id: description
-        objectName: "description"
-
-        z: 1000
-        title: "Double Slip Coaching"
-        descriptionURL: ":/gui/slip-coaching/dsc-description.html"
-        onOpened: timeRow.speed = 0
-        onClosed: timeRow.speed = 1
-    }
-
-    ReturnToOverviewButton {
-        id: returnButton
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
-        z: 1001
     }
 }

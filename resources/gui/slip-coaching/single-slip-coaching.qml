@@ -11,7 +11,7 @@ import "simulation-ssc.mjs" as FRW
 // Single slip coaching in side view. The camera rides with unit 2 over a two-layer landscape;
 // units 1 and 3 are drawn at a third of the distance scale, so that they stay in the picture
 // while they are hundreds of metres away.
-Item {
+ScenarioPage {
     id: singleSlipCoachingRoot
 
     readonly property real imageWidth: width
@@ -112,6 +112,10 @@ Item {
 
     Component.onCompleted: restart()
 
+    descriptionTitle: "Single Slip Coaching"
+    descriptionURL: ":/gui/slip-coaching/ssc-description.html"
+    heldTimeRow: timeRow
+
     Item {
         id: background
         objectName: "background"
@@ -211,7 +215,6 @@ Item {
         objectName: "miniMap"
 
         height: 0.06 * app.referenceHeight
-        z: 50
 
         Shape {
             id: trackShape
@@ -295,7 +298,7 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: miniMap.y - verticalMargin * widgetScale - height
-        z: 100
+        z: Layer.controls
         width: speedGauge.width + 2
         height: width
         transformOrigin: Item.Bottom
@@ -340,7 +343,7 @@ Item {
 
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -0.15 * singleSlipCoachingRoot.imageHeight
-        z: 100
+        z: Layer.controls
         width: 500
         height: infoText.height + 20
         scale: widgetScale
@@ -369,7 +372,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: horizontalMargin
         y: verticalMargin + titleLabel.height * widgetScale + verticalMargin
-        z: 100
+        z: Layer.controls
         width: app.referenceWidth / 4
         maximumSpeed: 10
         transformOrigin: Item.TopRight
@@ -386,42 +389,5 @@ Item {
         speed: timeRow.speed
         onRefresh: singleSlipCoachingRoot.render(0.012 * speed)
         onHoldOver: singleSlipCoachingRoot.restart()
-    }
-
-    TavikButton {
-        id: showInfoButton
-        objectName: "showInfoButton"
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
-        transformOrigin: Item.BottomRight
-        scale: widgetScale
-        z: 100
-        text: "Show Info"
-        onClicked: description.open()
-    }
-
-    ScenarioDescription {
-        id: description
-        objectName: "description"
-
-        z: 1000
-        title: "Single Slip Coaching"
-        descriptionURL: ":/gui/slip-coaching/ssc-description.html"
-        onOpened: timeRow.speed = 0
-        onClosed: timeRow.speed = 1
-    }
-
-    ReturnToOverviewButton {
-        id: returnButton
-        objectName: "returnButton"
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
-        z: 1001
     }
 }

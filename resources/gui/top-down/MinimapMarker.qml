@@ -8,7 +8,7 @@ Rectangle {
 
     property alias label: labelText.text
     property alias labelPointSize: labelText.font.pointSize
-    // "above", "below" or "left"
+    // "above", "below", "left" or "right"
     property string labelPosition: "above"
 
     height: 7
@@ -18,7 +18,9 @@ Rectangle {
         id: labelText
 
         x: minimapMarkerRoot.labelPosition === "left" ? -width - 2
-                                                        : (minimapMarkerRoot.width - width) / 2
+                                                        : minimapMarkerRoot.labelPosition === "right"
+                                                          ? minimapMarkerRoot.width + 2
+                                                          : (minimapMarkerRoot.width - width) / 2
         y: minimapMarkerRoot.labelPosition === "above" ? -height
                                                          : minimapMarkerRoot.labelPosition === "below"
                                                            ? minimapMarkerRoot.height
