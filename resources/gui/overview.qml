@@ -38,6 +38,7 @@ Item {
         id: overviewMap
 
         anchors.fill: parent
+        overviewModel: overviewRoot.overviewModel
     }
 
     Column {
