@@ -44,8 +44,6 @@ ScenarioPage {
         vctsTrainA.trackPositionMeter = run.vctsFollower.position;
         mctsTrainB.trackPositionMeter = run.mctsLeader.position;
         vctsTrainB.trackPositionMeter = run.vctsLeader.position;
-        miniMap.placeUnits(run.mctsLeader.position, run.mctsFollower.position,
-                           run.vctsLeader.position, run.vctsFollower.position);
     }
 
     title: "Coupling"
@@ -58,8 +56,6 @@ ScenarioPage {
 
     TrackMap {
         id: trackMap
-
-        readonly property var frwTrack: FRW.Track
 
         objectName: "trackMap"
         imageWidth: couplingRoot.imageWidth
@@ -78,6 +74,7 @@ ScenarioPage {
 
             objectName: "mctsTrack"
             map: trackMap
+            track: FRW.Track
 
             PathTrain {
                 id: mctsTrainA
@@ -100,7 +97,7 @@ ScenarioPage {
                 objectName: "mctsTrainB"
                 map: trackMap
                 trackPositionMeter: 268
-                trackCenterY: mctsTrack.upperTrackCenter
+                trackCenterY: trackMap.upperTrackCenter
                 circleColor: TavikTheme.teaserBlue
             }
         }
@@ -111,6 +108,7 @@ ScenarioPage {
             objectName: "vctsTrack"
             y: couplingRoot.imageHeight
             map: trackMap
+            track: FRW.Track
 
             PathTrain {
                 id: vctsTrainA
@@ -133,7 +131,7 @@ ScenarioPage {
                 objectName: "vctsTrainB"
                 map: trackMap
                 trackPositionMeter: 268
-                trackCenterY: vctsTrack.upperTrackCenter
+                trackCenterY: trackMap.upperTrackCenter
                 circleColor: TavikTheme.teaserYellow
             }
         }
@@ -201,5 +199,9 @@ ScenarioPage {
         objectName: "miniMap"
         horizontalPadding: horizontalMargin
         switchLengthMeters: couplingRoot.imageLengthMeters
+        mctsLeaderPosition: mctsTrainB.trackPositionMeter
+        mctsFollowerPosition: mctsTrainA.trackPositionMeter
+        vctsLeaderPosition: vctsTrainB.trackPositionMeter
+        vctsFollowerPosition: vctsTrainA.trackPositionMeter
     }
 }
