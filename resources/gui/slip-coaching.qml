@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "theme"
 import "components"
+import "scenario"
 
 // Offers the single and the double slip-coaching demonstration and shows one at a time. The
 // buttons and the title lie above the demonstration, its description overlay included, so that
@@ -9,18 +10,11 @@ import "components"
 Item {
     id: slipCoachingRoot
 
-    TavikLabel {
+    PageTitle {
         id: titleLabel
 
-        anchors.top: parent.top
-        anchors.topMargin: verticalMargin
-        anchors.horizontalCenter: parent.horizontalCenter
-        transformOrigin: Item.Top
-        scale: widgetScale
         z: Layer.controls
         text: "Slip Coaching"
-        font.pointSize: 40
-        font.bold: true
     }
 
     Loader {

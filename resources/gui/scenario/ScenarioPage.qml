@@ -21,19 +21,12 @@ Item {
     readonly property alias showInfoButton: showInfoButton
     readonly property alias returnButton: returnButton
 
-    TavikLabel {
+    PageTitle {
         id: pageTitle
 
-        anchors.top: parent.top
-        anchors.topMargin: verticalMargin
-        anchors.horizontalCenter: parent.horizontalCenter
-        transformOrigin: Item.Top
-        scale: widgetScale
         z: Layer.controls
         visible: scenarioPageRoot.title !== ""
         text: scenarioPageRoot.title
-        font.pointSize: 40
-        font.bold: true
     }
 
     TavikButton {

@@ -34,7 +34,7 @@ ScenarioPage {
         trackTrainC.trackPositionMeter = run.trainC.position;
         trackTrainD.trackPositionMeter = run.trainD.position;
 
-        infoText.text = run.infoText;
+        infoBox.text = run.infoText;
     }
 
     Component.onCompleted: restart()
@@ -218,32 +218,13 @@ ScenarioPage {
         }
     }
 
-    Rectangle {
+    NarrationBox {
         id: infoBox
         objectName: "infoBox"
 
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -0.15 * doubleSlipCoachingRoot.imageHeight
         z: Layer.controls
-        width: 500
-        height: infoText.height + 20
-        scale: widgetScale
-        radius: 10
-        border.color: "black"
-        border.width: 2
-        color: TavikTheme.backgroundLightGrey
-
-        TavikLabel {
-            id: infoText
-            objectName: "infoText"
-
-            anchors.centerIn: parent
-            width: 480
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            font.pointSize: 14
-        }
     }
 
     TimeRow {

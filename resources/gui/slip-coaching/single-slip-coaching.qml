@@ -88,7 +88,7 @@ ScenarioPage {
         if (run.elapsedTime > 75 && pan < panStart)
             pan += 10 * elapsed;
 
-        infoText.text = run.infoText;
+        infoBox.text = run.infoText;
         speedGauge.value = run.main.speed * 3.6;
 
         minimapLeader.fraction = FRW.relativePosition(run.leader.position);
@@ -333,32 +333,13 @@ ScenarioPage {
         }
     }
 
-    Rectangle {
+    NarrationBox {
         id: infoBox
         objectName: "infoBox"
 
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -0.15 * singleSlipCoachingRoot.imageHeight
         z: Layer.controls
-        width: 500
-        height: infoText.height + 20
-        scale: widgetScale
-        radius: 10
-        border.color: "black"
-        border.width: 2
-        color: TavikTheme.backgroundLightGrey
-
-        TavikLabel {
-            id: infoText
-            objectName: "infoText"
-
-            anchors.centerIn: parent
-            width: 480
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            font.pointSize: 14
-        }
     }
 
     TimeRow {
