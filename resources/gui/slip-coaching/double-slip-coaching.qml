@@ -8,7 +8,7 @@ import "simulation-dsc.mjs" as FRW
 // Double slip coaching seen from above: one line with a second track along the station between
 // the separating and the merging switch. The long section takes the second track; the short
 // units keep to the through track and are drawn straight.
-ScenarioPage {
+Demonstration {
     id: doubleSlipCoachingRoot
 
     readonly property real wagonLengthMeter: 21
@@ -18,7 +18,6 @@ ScenarioPage {
     readonly property real imageHeight: height
     readonly property real imageScaleW: imageWidth / 3840
     readonly property real imageScaleH: imageHeight / 2160
-    property alias speedSlider: timeRow.speedSlider
 
     function restart() {
         FRW.createSimulation();
@@ -34,14 +33,14 @@ ScenarioPage {
         trackTrainC.trackPositionMeter = run.trainC.position;
         trackTrainD.trackPositionMeter = run.trainD.position;
 
-        infoBox.text = run.infoText;
+        narration = run.infoText;
     }
-
-    Component.onCompleted: restart()
 
     descriptionTitle: "Double Slip Coaching"
     descriptionURL: ":/gui/slip-coaching/dsc-description.html"
-    heldTimeRow: timeRow
+    onRestartRequested: restart()
+    onRefresh: render()
+    Component.onCompleted: restart()
 
     Meadow {
         horizon: height / 2
@@ -216,40 +215,5 @@ ScenarioPage {
                 label: "2"
             }
         }
-    }
-
-    NarrationBox {
-        id: infoBox
-        objectName: "infoBox"
-
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -0.15 * doubleSlipCoachingRoot.imageHeight
-        z: Layer.controls
-    }
-
-    TimeRow {
-        id: timeRow
-        objectName: "timeRow"
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        y: verticalMargin + titleLabel.height * widgetScale + verticalMargin
-        z: Layer.controls
-        width: app.referenceWidth / 4
-        maximumSpeed: 10
-        transformOrigin: Item.TopRight
-        scale: widgetScale
-        onRestartClicked: doubleSlipCoachingRoot.restart()
-    }
-
-    RunLoop {
-        id: simLoop
-        objectName: "simLoop"
-
-        interval: 12
-        refreshEvery: 1
-        speed: timeRow.speed
-        onRefresh: doubleSlipCoachingRoot.render()
-        onHoldOver: doubleSlipCoachingRoot.restart()
     }
 }

@@ -11,7 +11,7 @@ import "simulation-ssc.mjs" as FRW
 // Single slip coaching in side view. The camera rides with unit 2 over a two-layer landscape;
 // units 1 and 3 are drawn at a third of the distance scale, so that they stay in the picture
 // while they are hundreds of metres away.
-ScenarioPage {
+Demonstration {
     id: singleSlipCoachingRoot
 
     readonly property real imageWidth: width
@@ -25,7 +25,6 @@ ScenarioPage {
     // Bahnschrift is a Windows face; elsewhere the labels fall back to the bundle's Arial.
     readonly property string labelFontFamily: Qt.fontFamilies().indexOf("Bahnschrift SemiBold") !== -1
                                               ? "Bahnschrift SemiBold" : "Arial"
-    property alias speedSlider: timeRow.speedSlider
 
     // A unit's name on its picture, at a fraction of the picture's width left (side -1) or right
     // (side 1) of its centre and raised a little above it.
@@ -88,7 +87,7 @@ ScenarioPage {
         if (run.elapsedTime > 75 && pan < panStart)
             pan += 10 * elapsed;
 
-        infoBox.text = run.infoText;
+        narration = run.infoText;
         speedGauge.value = run.main.speed * 3.6;
 
         minimapLeader.fraction = FRW.relativePosition(run.leader.position);
@@ -96,11 +95,11 @@ ScenarioPage {
         minimapMain.fraction = FRW.relativePosition(main);
     }
 
-    Component.onCompleted: restart()
-
     descriptionTitle: "Single Slip Coaching"
     descriptionURL: ":/gui/slip-coaching/ssc-description.html"
-    heldTimeRow: timeRow
+    onRestartRequested: restart()
+    onRefresh: render(0.012 * simLoop.speed)
+    Component.onCompleted: restart()
 
     Item {
         id: background
@@ -331,40 +330,5 @@ ScenarioPage {
                 font.pointSize: 20
             }
         }
-    }
-
-    NarrationBox {
-        id: infoBox
-        objectName: "infoBox"
-
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -0.15 * singleSlipCoachingRoot.imageHeight
-        z: Layer.controls
-    }
-
-    TimeRow {
-        id: timeRow
-        objectName: "timeRow"
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        y: verticalMargin + titleLabel.height * widgetScale + verticalMargin
-        z: Layer.controls
-        width: app.referenceWidth / 4
-        maximumSpeed: 10
-        transformOrigin: Item.TopRight
-        scale: widgetScale
-        onRestartClicked: singleSlipCoachingRoot.restart()
-    }
-
-    RunLoop {
-        id: simLoop
-        objectName: "simLoop"
-
-        interval: 12
-        refreshEvery: 1
-        speed: timeRow.speed
-        onRefresh: singleSlipCoachingRoot.render(0.012 * speed)
-        onHoldOver: singleSlipCoachingRoot.restart()
     }
 }
