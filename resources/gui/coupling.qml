@@ -220,6 +220,8 @@ Item {
         objectName: "miniMap"
         horizontalPadding: horizontalMargin
         switchLengthMeters: couplingRoot.imageLengthMeters
+        track: FRW.Track
+        unitLengthMeters: FRW.TRAIN_LENGTH
         mctsLeaderPosition: mctsTrainB.trackPositionMeter
         mctsFollowerPosition: mctsTrainA.trackPositionMeter
         vctsLeaderPosition: vctsTrainB.trackPositionMeter
