@@ -5,6 +5,7 @@ import "scenario"
 import "top-down"
 import "coupling"
 import "coupling/simulation.js" as FRW
+import "top-down/unit-placeholders.js" as Placeholders
 
 // Station stop with joining seen from above: the MCTS case on the upper lane, the VCTS case on
 // the lower one, the figures the saved time buys in the table above them.
@@ -84,7 +85,7 @@ ScenarioPage {
                 height: mctsTrack.height
                 map: trackMap
                 lanePath: mctsTrack.trackPath
-                trackPositionMeter: 5 * couplingRoot.wagonLengthMeter
+                trackPositionMeter: Placeholders.FOLLOWER_METERS
                 halfWagonLengthMeter: couplingRoot.halfWagonLengthMeter
                 carSpacingMeter: couplingRoot.wagonLengthMeter
                 circleColor: TavikTheme.teaserBlue
@@ -96,7 +97,7 @@ ScenarioPage {
 
                 objectName: "mctsTrainB"
                 map: trackMap
-                trackPositionMeter: 268
+                trackPositionMeter: Placeholders.LEADER_METERS
                 trackCenterY: trackMap.upperTrackCenter
                 circleColor: TavikTheme.teaserBlue
             }
@@ -118,7 +119,7 @@ ScenarioPage {
                 height: vctsTrack.height
                 map: trackMap
                 lanePath: vctsTrack.trackPath
-                trackPositionMeter: 5 * couplingRoot.wagonLengthMeter
+                trackPositionMeter: Placeholders.FOLLOWER_METERS
                 halfWagonLengthMeter: couplingRoot.halfWagonLengthMeter
                 carSpacingMeter: couplingRoot.wagonLengthMeter
                 circleColor: TavikTheme.teaserYellow
@@ -130,7 +131,7 @@ ScenarioPage {
 
                 objectName: "vctsTrainB"
                 map: trackMap
-                trackPositionMeter: 268
+                trackPositionMeter: Placeholders.LEADER_METERS
                 trackCenterY: trackMap.upperTrackCenter
                 circleColor: TavikTheme.teaserYellow
             }
@@ -199,6 +200,8 @@ ScenarioPage {
         objectName: "miniMap"
         horizontalPadding: horizontalMargin
         switchLengthMeters: couplingRoot.imageLengthMeters
+        track: FRW.Track
+        unitLengthMeters: FRW.TRAIN_LENGTH
         mctsLeaderPosition: mctsTrainB.trackPositionMeter
         mctsFollowerPosition: mctsTrainA.trackPositionMeter
         vctsLeaderPosition: vctsTrainB.trackPositionMeter

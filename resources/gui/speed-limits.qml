@@ -54,7 +54,7 @@ ScenarioPage {
 
         objectName: "speedLimitsModel"
         // m: the route and the station beyond it.
-        property real trackLength: track.totalLength * 1000 + 1800
+        property real trackLength: track.totalLength * 1000 + stationLength * 1000
 
         function relativePosition(p) {
             return Math.min(Math.max(p / trackLength, 0), 1);
@@ -248,7 +248,7 @@ ScenarioPage {
 
                 x: speedLimitsModel.relativePosition(speedLimitsModel.trackLength) * minimapTrack.width - width
                 y: minimapTrack.mctsLine - height / 2
-                width: speedLimitsModel.relativePosition(1800) * minimapTrack.width
+                width: speedLimitsModel.relativePosition(speedLimitsModel.stationLength * 1000) * minimapTrack.width
                 color: TavikTheme.teaserGreen
                 label: "Station"
                 labelPointSize: 7
