@@ -56,6 +56,7 @@ ProgramWindow::ProgramWindow(int samples, FirstPage firstPage)
     startup::registerFonts();
     QApplication::setFont(QFont(QStringLiteral("Arial"), 14));
     registerTypes();
+    addImageProviders(m_engine);
     QSurfaceFormat format;
     format.setSamples(samples);
     QSurfaceFormat::setDefaultFormat(format);

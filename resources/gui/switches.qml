@@ -149,7 +149,7 @@ Item {
             map: trackMap
             startMeters: FRW.Track.start
             endMeters: FRW.Track.entrySwitch
-            source: "../images/top-down/E2-Einzelschiene TV.webp"
+            source: "image://webp/images/top-down/E2-Einzelschiene TV.webp"
         }
 
         TrackSection {
@@ -158,7 +158,7 @@ Item {
             map: trackMap
             startMeters: FRW.Track.entrySwitch
             endMeters: FRW.Track.entrySwitch + trackMap.imageLengthMeters
-            source: "../images/top-down/E2-Weiche 1zu2-TopView.webp"
+            source: "image://webp/images/top-down/E2-Weiche 1zu2-TopView.webp"
         }
 
         TrackSection {
@@ -167,14 +167,14 @@ Item {
             map: trackMap
             startMeters: FRW.Track.entrySwitch + trackMap.imageLengthMeters
             endMeters: FRW.Track.station - trackMap.imageLengthMeters
-            source: "../images/top-down/E2-Doppelschiene TV.webp"
+            source: "image://webp/images/top-down/E2-Doppelschiene TV.webp"
         }
 
         TrackSection {
             map: trackMap
             startMeters: FRW.Track.station - trackMap.imageLengthMeters
             endMeters: FRW.Track.station
-            source: "../images/top-down/E2-Doppelschiene TV.webp"
+            source: "image://webp/images/top-down/E2-Doppelschiene TV.webp"
         }
 
         TrackSection {
@@ -182,14 +182,14 @@ Item {
             map: trackMap
             startMeters: FRW.Track.station - trackMap.imageLengthMeters
             endMeters: FRW.Track.station
-            source: "../images/top-down/E6-Bahnhof-Doppel.webp"
+            source: "image://webp/images/top-down/E6-Bahnhof-Doppel.webp"
         }
 
         TrackSection {
             map: trackMap
             startMeters: FRW.Track.station
             endMeters: FRW.Track.exitSwitch - trackMap.imageLengthMeters
-            source: "../images/top-down/E2-Doppelschiene TV.webp"
+            source: "image://webp/images/top-down/E2-Doppelschiene TV.webp"
         }
 
         TrackSection {
@@ -198,7 +198,7 @@ Item {
             map: trackMap
             startMeters: FRW.Track.exitSwitch - trackMap.imageLengthMeters
             endMeters: FRW.Track.exitSwitch
-            source: "../images/top-down/E2-Weiche 2zu1-TopView.webp"
+            source: "image://webp/images/top-down/E2-Weiche 2zu1-TopView.webp"
         }
 
         TrackSection {
@@ -207,7 +207,7 @@ Item {
             map: trackMap
             startMeters: FRW.Track.exitSwitch
             endMeters: FRW.Track.end
-            source: "../images/top-down/E2-Einzelschiene TV.webp"
+            source: "image://webp/images/top-down/E2-Einzelschiene TV.webp"
         }
 
         // The follower turns onto the second track behind the separating switch and back onto

@@ -30,14 +30,14 @@ Item {
         map: trackRoot.map
         startMeters: -trackRoot.map.imageLengthMeters
         endMeters: 0
-        source: "../../images/top-down/E2-Doppelschiene TV.webp"
+        source: "image://webp/images/top-down/E2-Doppelschiene TV.webp"
     }
 
     TrackSection {
         map: trackRoot.map
         startMeters: trackRoot.frwTrack.start
         endMeters: trackRoot.frwTrack.switch - trackRoot.map.imageLengthMeters
-        source: "../../images/top-down/E2-Doppelschiene TV.webp"
+        source: "image://webp/images/top-down/E2-Doppelschiene TV.webp"
     }
 
     TrackSection {
@@ -46,14 +46,14 @@ Item {
         map: trackRoot.map
         startMeters: trackRoot.frwTrack.switch - trackRoot.map.imageLengthMeters
         endMeters: trackRoot.frwTrack.switch
-        source: "../../images/top-down/E2-Weiche 2zu1-TopView.webp"
+        source: "image://webp/images/top-down/E2-Weiche 2zu1-TopView.webp"
     }
 
     TrackSection {
         map: trackRoot.map
         startMeters: trackRoot.frwTrack.station - 2 * trackRoot.map.imageLengthMeters
         endMeters: trackRoot.frwTrack.station
-        source: "../../images/top-down/E6-Bahnhof-Doppel.webp"
+        source: "image://webp/images/top-down/E6-Bahnhof-Doppel.webp"
     }
 
     TrackSection {
@@ -62,14 +62,14 @@ Item {
         map: trackRoot.map
         startMeters: trackRoot.frwTrack.switch
         endMeters: trackRoot.frwTrack.end
-        source: "../../images/top-down/E2-Einzelschiene TV.webp"
+        source: "image://webp/images/top-down/E2-Einzelschiene TV.webp"
     }
 
     TrackSection {
         map: trackRoot.map
         startMeters: trackRoot.frwTrack.end
         endMeters: trackRoot.frwTrack.end + (trackRoot.extraImages - 1) * trackRoot.map.imageLengthMeters
-        source: "../../images/top-down/E2-Einzelschiene TV.webp"
+        source: "image://webp/images/top-down/E2-Einzelschiene TV.webp"
     }
 
     LanePath {

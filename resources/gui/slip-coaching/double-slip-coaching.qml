@@ -92,7 +92,7 @@ Item {
             map: trackMap
             startMeters: FRW.Track.start
             endMeters: FRW.Track.entrySwitch
-            source: "../../images/top-down/E2-Einzelschiene TV.webp"
+            source: "image://webp/images/top-down/E2-Einzelschiene TV.webp"
         }
 
         TrackSection {
@@ -101,7 +101,7 @@ Item {
             map: trackMap
             startMeters: FRW.Track.entrySwitch
             endMeters: FRW.Track.entrySwitch + trackMap.imageLengthMeters
-            source: "../../images/top-down/E2-Weiche 1zu2-TopView.webp"
+            source: "image://webp/images/top-down/E2-Weiche 1zu2-TopView.webp"
         }
 
         TrackSection {
@@ -110,28 +110,28 @@ Item {
             map: trackMap
             startMeters: FRW.Track.entrySwitch + trackMap.imageLengthMeters
             endMeters: FRW.Track.station - 3 * trackMap.imageLengthMeters
-            source: "../../images/top-down/E2-Doppelschiene TV.webp"
+            source: "image://webp/images/top-down/E2-Doppelschiene TV.webp"
         }
 
         TrackSection {
             map: trackMap
             startMeters: FRW.Track.station - 3 * trackMap.imageLengthMeters
             endMeters: FRW.Track.station
-            source: "../../images/top-down/E2-Doppelschiene TV.webp"
+            source: "image://webp/images/top-down/E2-Doppelschiene TV.webp"
         }
 
         TrackSection {
             map: trackMap
             startMeters: FRW.Track.station - 3 * trackMap.imageLengthMeters
             endMeters: FRW.Track.station
-            source: "../../images/top-down/E6-Bahnhof-Doppel.webp"
+            source: "image://webp/images/top-down/E6-Bahnhof-Doppel.webp"
         }
 
         TrackSection {
             map: trackMap
             startMeters: FRW.Track.station
             endMeters: FRW.Track.exitSwitch - trackMap.imageLengthMeters
-            source: "../../images/top-down/E2-Doppelschiene TV.webp"
+            source: "image://webp/images/top-down/E2-Doppelschiene TV.webp"
         }
 
         TrackSection {
@@ -140,7 +140,7 @@ Item {
             map: trackMap
             startMeters: FRW.Track.exitSwitch - trackMap.imageLengthMeters
             endMeters: FRW.Track.exitSwitch
-            source: "../../images/top-down/E2-Weiche 2zu1-TopView.webp"
+            source: "image://webp/images/top-down/E2-Weiche 2zu1-TopView.webp"
         }
 
         TrackSection {
@@ -149,7 +149,7 @@ Item {
             map: trackMap
             startMeters: FRW.Track.exitSwitch
             endMeters: FRW.Track.end
-            source: "../../images/top-down/E2-Einzelschiene TV.webp"
+            source: "image://webp/images/top-down/E2-Einzelschiene TV.webp"
         }
 
         // The long section turns onto the second track behind the separating switch and back

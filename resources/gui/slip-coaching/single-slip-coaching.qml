@@ -127,7 +127,7 @@ Item {
                 x: index * width
                 width: singleSlipCoachingRoot.imageWidth
                 height: singleSlipCoachingRoot.imageHeight
-                source: "../../images/parallax/Background-" + Math.floor(Math.random() * 5 + 1) + ".webp"
+                source: "image://webp/images/parallax/Background-" + Math.floor(Math.random() * 5 + 1) + ".webp"
             }
         }
     }
@@ -147,7 +147,7 @@ Item {
                 x: index * width
                 width: singleSlipCoachingRoot.imageWidth
                 height: singleSlipCoachingRoot.imageHeight
-                source: "../../images/parallax/Foreground-" + Math.floor(Math.random() * 4 + 1) + ".webp"
+                source: "image://webp/images/parallax/Foreground-" + Math.floor(Math.random() * 4 + 1) + ".webp"
             }
         }
     }

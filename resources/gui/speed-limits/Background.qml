@@ -23,9 +23,11 @@ Item {
                 anchors.bottom: parent.bottom
                 width: backgroundRoot.scene.imageWidth
                 height: backgroundRoot.height
-                source: "../../images/parallax/Background-" + imageNumber + ".webp"
+                source: "image://webp/images/parallax/Background-" + imageNumber + ".webp"
                 fillMode: Image.PreserveAspectFit
                 verticalAlignment: Image.AlignBottom
+                sourceSize.width: Math.ceil(width)
+                sourceSize.height: Math.ceil(height)
                 asynchronous: true
                 mipmap: true
             }

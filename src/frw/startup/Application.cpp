@@ -68,6 +68,7 @@ namespace {
 
         spdlog::info("Starting Engine.");
         auto engine = std::make_unique<QQmlApplicationEngine>();
+        addImageProviders(*engine);
         spdlog::info("Loading main qml file.");
         engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
 
