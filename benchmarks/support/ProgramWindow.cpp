@@ -19,6 +19,7 @@ namespace frw::bench {
 
 void ProgramWindow::prepareProcess()
 {
+    startup::returnLargeBlocksToTheSystem();
     qputenv("QT_SCALE_FACTOR", "1");
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");

@@ -6,28 +6,41 @@
 #include <QString>
 
 #include <functional>
-#include <future>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 namespace frw::images {
 
-/** One decoded copy per picture, part and size, shared by every item that draws it. A copy lives
- * while anyone holds it, or for the whole process when it was asked to be kept; requests that
- * arrive while it is being decoded wait for that one decode. Thread-safe. */
+/** One decode per picture, part and size at a time: requests that arrive while it is pending share
+ * its copy. Once decoded, the scene engine's own cache shares the copy among the items that draw it
+ * and forgets it with the last of them; only copies asked to be kept stay here, for the whole
+ * process. Thread-safe. */
 class PictureCache {
 public:
-    /** The cached copy for key, or the result of decode, which runs at most once per key at a
-     * time. A failed decode is not kept, so that the next request tries again. */
-    DecodedPicture obtain(const QString& key, bool keep, const std::function<DecodedPicture()>& decode);
+    using Delivery = std::function<void(const DecodedPicture&)>;
+
+    /** What a request finds: a kept copy, a pending decode that will call its delivery, or nothing,
+     * in which case the caller must decode and publish. */
+    struct Subscription {
+        std::optional<DecodedPicture> kept;
+        bool mustDecode = false;
+    };
+
+    /** Registers deliver for the copy of key unless a kept copy is returned instead. */
+    Subscription subscribe(const QString& key, bool keep, Delivery deliver);
+
+    /** Hands a finished decode to everyone waiting for key. A failed decode is never kept, so that
+     * the next request tries again. */
+    void publish(const QString& key, const DecodedPicture& picture);
 
 private:
     struct Entry {
-        std::shared_future<DecodedPicture> result;
+        std::vector<Delivery> waiting;
+        DecodedPicture picture;
+        bool decoded = false;
         bool keep = false;
     };
-
-    /** Forgets finished copies that nobody but the cache holds any more. */
-    void dropUnused();
 
     std::mutex m_mutex;
     QHash<QString, Entry> m_entries;

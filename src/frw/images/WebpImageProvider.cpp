@@ -27,10 +27,14 @@ QQuickImageResponse* WebpImageProvider::requestImageResponse(
     // Not owned: the engine deletes the response once it has emitted finished().
     auto* response = new WebpImageResponse;
     const PictureRequest request = PictureRequest::fromId(id, requestedSize);
-    m_decoders.start([this, request, response] {
-        response->deliver(
-            m_cache.obtain(request.key(), request.keep, [this, &request] { return load(request); }));
-    });
+    const auto subscription = m_cache.subscribe(request.key(), request.keep,
+        [response](const DecodedPicture& picture) { response->deliver(picture); });
+    // The engine connects to the response only once it has it back, so even a kept copy is
+    // delivered from a worker.
+    if (subscription.kept)
+        m_decoders.start([response, picture = *subscription.kept] { response->deliver(picture); });
+    else if (subscription.mustDecode)
+        m_decoders.start([this, request] { m_cache.publish(request.key(), load(request)); });
     return response;
 }
 

@@ -1,5 +1,7 @@
 #include "WebpImageResponse.h"
 
+#include "TransientTextureFactory.h"
+
 namespace frw::images {
 
 void WebpImageResponse::deliver(DecodedPicture picture)
@@ -10,7 +12,8 @@ void WebpImageResponse::deliver(DecodedPicture picture)
 
 QQuickTextureFactory* WebpImageResponse::textureFactory() const
 {
-    return QQuickTextureFactory::textureFactoryForImage(m_picture.image);
+    // Owned by the engine from here on.
+    return m_picture.image.isNull() ? nullptr : new TransientTextureFactory(m_picture.image);
 }
 
 QString WebpImageResponse::errorString() const { return m_picture.error; }
