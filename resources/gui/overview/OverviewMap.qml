@@ -54,8 +54,10 @@ Item {
 
             anchors.fill: parent
             // Decoded once at its size at zoom 1 and kept for the process, so that a rebuilt
-            // overview page draws at once; the tiles below add the detail of larger zooms.
-            source: "image://webp/images/germany-grey.webp?keep"
+            // overview page draws at once; the tiles below add the detail of larger zooms. Asked
+            // for only once the page has its size, since a missing dimension means full size.
+            source: touchMap.mapWidth > 0 && touchMap.mapHeight > 0
+                    ? "image://webp/images/germany-grey.webp?keep" : ""
             sourceSize.width: Math.ceil(touchMap.mapWidth)
             sourceSize.height: Math.ceil(touchMap.mapHeight)
             fillMode: Image.PreserveAspectFit

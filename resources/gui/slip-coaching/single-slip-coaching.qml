@@ -114,6 +114,8 @@ Item {
                 width: singleSlipCoachingRoot.imageWidth
                 height: singleSlipCoachingRoot.imageHeight
                 source: "image://webp/images/parallax/Background-" + Math.floor(Math.random() * 5 + 1) + ".webp"
+                // Drawn at its decoded size, where smaller levels would never be sampled.
+                mipmap: false
             }
         }
     }
@@ -134,6 +136,8 @@ Item {
                 width: singleSlipCoachingRoot.imageWidth
                 height: singleSlipCoachingRoot.imageHeight
                 source: "image://webp/images/parallax/Foreground-" + Math.floor(Math.random() * 4 + 1) + ".webp"
+                // Drawn at its decoded size, where smaller levels would never be sampled.
+                mipmap: false
             }
         }
     }

@@ -28,8 +28,8 @@ Item {
                 verticalAlignment: Image.AlignBottom
                 sourceSize.width: Math.ceil(width)
                 sourceSize.height: Math.ceil(height)
+                // Drawn at its decoded size: smaller levels would never be sampled.
                 asynchronous: true
-                mipmap: true
             }
         }
     }

@@ -15,11 +15,14 @@ public:
      * response after that, so the caller must not touch it again. */
     void deliver(DecodedPicture picture);
 
+    /** Hands the picture over: the engine asks once, and the response keeps no copy of its own
+     * while it waits to be deleted. */
     QQuickTextureFactory* textureFactory() const override;
     QString errorString() const override;
 
 private:
-    DecodedPicture m_picture;
+    mutable QImage m_image;
+    QString m_error;
 };
 
 } // namespace frw::images
