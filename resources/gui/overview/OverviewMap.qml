@@ -7,6 +7,8 @@ import "components"
 Item {
     id: overviewMapRoot
 
+    // The replay whose nodes, tracks, stations and trains are drawn.
+    property QtObject overviewModel
     readonly property alias touchMap: touchMap
     readonly property real mapHorizontalMargin: (mapImage.width - mapImage.paintedWidth) / 2
     readonly property real mapVerticalMargin: (mapImage.height - mapImage.paintedHeight) / 2
@@ -94,6 +96,7 @@ Item {
                 model: overviewModel.nodes
 
                 delegate: Node {
+                    map: overviewMapRoot
                     latitude: model.latitude
                     longitude: model.longitude
                     uid: model.uid
@@ -120,6 +123,7 @@ Item {
                 model: overviewModel.stations
 
                 delegate: Station {
+                    map: overviewMapRoot
                     latitude: model.latitude
                     longitude: model.longitude
                     name: model.name
@@ -134,6 +138,7 @@ Item {
                 model: overviewModel.trains
 
                 delegate: Train {
+                    map: overviewMapRoot
                     latitude: model.lat
                     longitude: model.lon
                     trainId: model.trainId
