@@ -2,8 +2,7 @@
 
 namespace frw::images {
 
-PictureCache::Subscription PictureCache::subscribe(
-    const QString& key, bool keep, Delivery deliver)
+PictureCache::Subscription PictureCache::subscribe(const QString& key, bool keep, Delivery deliver)
 {
     std::lock_guard lock(m_mutex);
     const bool first = !m_entries.contains(key);

@@ -14,7 +14,7 @@ struct PictureRequest {
     static PictureRequest fromId(const QString& id, const QSize& requestedSize);
 
     /** The size a part of sourceSize pixels is decoded at: fitted into the requested size with its
-     * aspect ratio kept, a missing dimension following from the other, never larger than the part. */
+     * aspect ratio kept, a missing dimension following from the other, never beyond the part. */
     static QSize decodedSize(const QSize& sourceSize, const QSize& requestedSize);
 
     /** Identifies one decoded copy: same file, part and requested size. */

@@ -48,8 +48,8 @@ DecodedPicture WebpImageProvider::load(const PictureRequest& request) const
     }
     DecodedPicture picture = decodeWebp(file.readAll(), request.clip, request.requestedSize);
     if (!picture.error.isEmpty()) {
-        spdlog::critical("Can't decode picture: {} ({})", path.toStdString(),
-            picture.error.toStdString());
+        spdlog::critical(
+            "Can't decode picture: {} ({})", path.toStdString(), picture.error.toStdString());
         picture.error = QStringLiteral("Can't decode picture: %1 (%2)").arg(path, picture.error);
     }
     return picture;

@@ -1,5 +1,5 @@
-// The scenes' picture provider: decoded sizes, scaled and clipped decodes against Qt's own decode of
-// the same picture, errors, and one decode shared by simultaneous requests.
+// The scenes' picture provider: decoded sizes, scaled and clipped decodes against Qt's own decode
+// of the same picture, errors, and one decode shared by simultaneous requests.
 #include "../startup/LogCapture.h"
 
 #include "frw/images/WebpImageProvider.h"
@@ -21,15 +21,16 @@ struct Answer {
 };
 
 /** Requests a picture and waits for the answer, which arrives from a decoding thread. */
-std::vector<Answer> request(WebpImageProvider& provider, const QString& id, const QSize& size,
-    int times = 1)
+std::vector<Answer> request(
+    WebpImageProvider& provider, const QString& id, const QSize& size, int times = 1)
 {
     std::vector<std::unique_ptr<QQuickImageResponse>> responses;
     int finished = 0;
     QObject context;
     for (int i = 0; i < times; ++i) {
         responses.emplace_back(provider.requestImageResponse(id, size));
-        QObject::connect(responses.back().get(), &QQuickImageResponse::finished, &context,
+        QObject::connect(
+            responses.back().get(), &QQuickImageResponse::finished, &context,
             [&finished] { ++finished; }, Qt::QueuedConnection);
     }
     if (!QTest::qWaitFor([&finished, times] { return finished == times; }, 20000))
@@ -97,9 +98,8 @@ void WebpImageProviderTest::decodesAtTheDrawnSize_data()
         << tile << QSize(7680, 4320) << QSize(3840, 2160) << false;
     QTest::newRow("clip at its own size")
         << map + QStringLiteral("?clip=1078,1466,539,733") << QSize() << QSize(539, 733) << true;
-    QTest::newRow("clip scaled down")
-        << map + QStringLiteral("?clip=1078,1466,539,733") << QSize(270, 367) << QSize(270, 367)
-        << true;
+    QTest::newRow("clip scaled down") << map + QStringLiteral("?clip=1078,1466,539,733")
+                                      << QSize(270, 367) << QSize(270, 367) << true;
     QTest::newRow("clip never scaled up")
         << map + QStringLiteral("?clip=0,0,539,733") << QSize(795, 1080) << QSize(539, 733) << true;
     QTest::newRow("file name with a space")
@@ -134,8 +134,7 @@ void WebpImageProviderTest::looksLikeQtsOwnDecode_data()
         << QStringLiteral("images/top-down/E2-Weiche 2zu1-TopView.webp") << QRect()
         << QSize(576, 324);
     QTest::newRow("car at a quarter")
-        << QStringLiteral("images/top-down/E3-Triebwagen rechts.webp") << QRect()
-        << QSize(212, 45);
+        << QStringLiteral("images/top-down/E3-Triebwagen rechts.webp") << QRect() << QSize(212, 45);
     QTest::newRow("map, whole, fitted") << map << QRect() << QSize(794, 1080);
     QTest::newRow("map, clip at its own size") << map << QRect(2156, 2932, 539, 733) << QSize();
     QTest::newRow("map, clip halved") << map << QRect(1078, 1466, 1078, 1466) << QSize(539, 733);
@@ -212,8 +211,8 @@ void WebpImageProviderTest::unreadablePictureGivesAnErrorAndOneCriticalLine()
 void WebpImageProviderTest::simultaneousRequestsShareOneDecode()
 {
     WebpImageProvider provider;
-    const auto answers = request(provider,
-        QStringLiteral("images/top-down/E1-Hintergrund-TV-2.webp"), QSize(960, 540), 8);
+    const auto answers = request(
+        provider, QStringLiteral("images/top-down/E1-Hintergrund-TV-2.webp"), QSize(960, 540), 8);
     QCOMPARE(answers.size(), std::size_t(8));
     for (const Answer& answer : answers) {
         QCOMPARE(answer.image.size(), QSize(960, 540));
