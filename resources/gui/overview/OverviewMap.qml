@@ -56,10 +56,11 @@ Item {
 
             anchors.fill: parent
             // Decoded once at its size at zoom 1 and kept for the process, so that a rebuilt
-            // overview page draws at once; the tiles below add the detail of larger zooms. Asked
+            // overview page draws at once; the tiles below add the detail of larger zooms. Taken
+            // from the quarter-size copy, since the full picture takes far longer to decode. Asked
             // for only once the page has its size, since a missing dimension means full size.
             source: touchMap.mapWidth > 0 && touchMap.mapHeight > 0
-                    ? "image://webp/images/germany-grey.webp?keep" : ""
+                    ? "image://webp/images/germany-grey-quarter.webp?keep" : ""
             sourceSize.width: Math.ceil(touchMap.mapWidth)
             sourceSize.height: Math.ceil(touchMap.mapHeight)
             fillMode: Image.PreserveAspectFit

@@ -69,6 +69,8 @@ private slots:
     void decodesAtTheDrawnSize();
     void looksLikeQtsOwnDecode_data();
     void looksLikeQtsOwnDecode();
+    void reducedCopyLooksLikeItsPicture_data();
+    void reducedCopyLooksLikeItsPicture();
     void unreadablePictureGivesAnErrorAndOneCriticalLine_data();
     void unreadablePictureGivesAnErrorAndOneCriticalLine();
     void simultaneousRequestsShareOneDecode();
@@ -167,6 +169,34 @@ void WebpImageProviderTest::looksLikeQtsOwnDecode()
         reference = reference.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QCOMPARE(decoded.size(), reference.size());
     const double difference = meanDifference(decoded, reference);
+    QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
+}
+
+void WebpImageProviderTest::reducedCopyLooksLikeItsPicture_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("copy at its own size") << QSize(1078, 1466);
+    QTest::newRow("map at zoom 1 of 1920 x 1080") << QSize(794, 1080);
+    QTest::newRow("map at zoom 1 of 2560 x 1440") << QSize(1059, 1440);
+    QTest::newRow("map at zoom 1 of 1600 x 900") << QSize(662, 900);
+}
+
+// The map's zoom 1 is drawn from the copy made at build time: it must decode to the size the full
+// picture would and look like it, within the resampling tolerance above.
+void WebpImageProviderTest::reducedCopyLooksLikeItsPicture()
+{
+    QFETCH(QSize, size);
+    WebpImageProvider provider;
+    const auto copy = request(provider, QStringLiteral("images/germany-grey-quarter.webp"), size);
+    const auto full = request(provider, QStringLiteral("images/germany-grey.webp"), size);
+    QCOMPARE(copy.size(), std::size_t(1));
+    QCOMPARE(full.size(), std::size_t(1));
+    QCOMPARE(copy.front().image.size(), full.front().image.size());
+
+    const QImage reference
+        = QImage(QStringLiteral(":/images/germany-grey.webp"))
+              .scaled(copy.front().image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double difference = meanDifference(copy.front().image, reference);
     QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
 }
 
