@@ -50,6 +50,65 @@ Item {
         placeShortTrainMarker(minimapTrainB, run.trainB.position);
         placeShortTrainMarker(minimapTrainC, run.trainC.position);
         placeShortTrainMarker(minimapTrainD, run.trainD.position);
+
+        const focus = closeUpFocus(run);
+        closeUp.follow(focus.subject, focus.caption, focus.meter);
+    }
+
+    // What the close-up follows: the place where something happens next. First that holds:
+    // 1. the long section not yet across onto the second track: the long section, braking for
+    //    the separating switch as for a red signal and turning off behind the short sections;
+    // 2. the short sections not yet all standing: the short sections, braking for the station;
+    // 3. the long section not yet departed: the platform, where it comes in on the second track
+    //    and both stand side by side;
+    // 4. the long section's rear not yet past the merging switch: the long section, leaving first;
+    // 5. the short sections not yet all past the merging switch: the merging switch, where they
+    //    set off one after another;
+    // 6. otherwise the short sections closing up to the long section and running on with it, the
+    //    gap between them kept in view once it is short enough.
+    function closeUpFocus(run) {
+        const a = run.trainA;
+        const shortLength = FRW.SHORT_TRAIN_LENGTH;
+        const longLength = FRW.LONG_TRAIN_LENGTH;
+        const lead = 40;
+        const longSection = () => ({
+            subject: "longSection",
+            caption: qsTr("the long section"),
+            meter: a.position - longLength / 2 + lead
+        });
+        if (a.position - longLength < FRW.Track.entrySwitch + imageLengthMeters)
+            return longSection();
+        if (run.trainBPhase < 2) {
+            return {
+                subject: "shortSections",
+                caption: qsTr("the short sections"),
+                meter: (run.trainB.position - shortLength + run.trainD.position) / 2
+            };
+        }
+        if (run.trainAPhase <= 5) {
+            const sideBySide = run.trainAPhase === 5;
+            return {
+                subject: "platform",
+                caption: sideBySide ? qsTr("the sections side by side at the platform") : qsTr("the station"),
+                meter: FRW.Track.station - longLength / 2
+            };
+        }
+        if (a.position - longLength < FRW.Track.exitSwitch)
+            return longSection();
+        if (run.trainB.position - shortLength < FRW.Track.exitSwitch) {
+            return {
+                subject: "mergingSwitch",
+                caption: qsTr("the merging switch"),
+                // From the front short section at the platform to just past the switch.
+                meter: (FRW.Track.station - shortLength + FRW.Track.exitSwitch + 10) / 2
+            };
+        }
+        const front = run.trainD.position;
+        return {
+            subject: "closingUp",
+            caption: run.trainAPhase >= 8 ? qsTr("the virtually coupled train") : qsTr("the short sections"),
+            meter: Math.min((front + a.position - longLength) / 2, front - shortLength / 2 + lead)
+        };
     }
 
     Component.onCompleted: restart()
@@ -81,6 +140,8 @@ Item {
         foremost: Math.max(trackTrainA.front, trackTrainD.rightEdge)
 
         BackgroundTiles {
+            id: stripBackground
+
             map: trackMap
             count: trackMap.trackSegments
         }
@@ -137,6 +198,68 @@ Item {
             trackPositionMeter: FRW.LONG_TRAIN_LENGTH + 3 * FRW.HEADWAY + 3 * FRW.SHORT_TRAIN_LENGTH
             trackCenterY: trackMap.upperTrackCenter
             markersShown: false
+        }
+
+        CloseUpStretch {
+            map: trackMap
+            closeUp: closeUp
+        }
+    }
+
+    // The same line and sections at a fixed scale, in the ground between the strip and the
+    // minimap.
+    CloseUp {
+        id: closeUp
+
+        objectName: "closeUp"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: verticalMargin + (miniMap.height + 8) * widgetScale
+        width: 1000
+        height: 136
+        transformOrigin: Item.Bottom
+        scale: widgetScale
+        z: 40
+        imageWidth: doubleSlipCoachingRoot.imageWidth
+        imageHeight: doubleSlipCoachingRoot.imageHeight
+        lineLengthMeters: FRW.Track.end
+
+        BackgroundTiles {
+            map: closeUp.map
+            count: closeUp.map.trackSegments
+            variants: stripBackground.variants
+        }
+
+        PassingLoopTrack {
+            id: closeUpTrack
+
+            map: closeUp.map
+            track: FRW.Track
+            stationTiles: loopTrack.stationTiles
+        }
+
+        PathTrain {
+            width: closeUp.map.width
+            height: closeUp.map.height
+            map: closeUp.map
+            lanePath: closeUpTrack.loopLane
+            trackPositionMeter: trackTrainA.trackPositionMeter
+            middleCars: trackTrainA.middleCars
+            carSpacingMeter: trackTrainA.carSpacingMeter
+            halfWagonLengthMeter: trackTrainA.halfWagonLengthMeter
+            markersShown: false
+        }
+
+        Repeater {
+            model: [trackTrainB, trackTrainC, trackTrainD]
+
+            StraightTrain {
+                objectName: "closeUpShortSection"
+                map: closeUp.map
+                trackPositionMeter: modelData.trackPositionMeter
+                trackCenterY: closeUp.map.upperTrackCenter
+                markersShown: false
+            }
         }
     }
 
