@@ -70,7 +70,7 @@ Item {
         const a = run.trainA;
         const shortLength = FRW.SHORT_TRAIN_LENGTH;
         const longLength = FRW.LONG_TRAIN_LENGTH;
-        const lead = 40;
+        const lead = 30;
         const longSection = () => ({
             subject: "longSection",
             caption: qsTr("the long section"),
@@ -239,6 +239,7 @@ Item {
         }
 
         PathTrain {
+            objectName: "closeUpLongSection"
             width: closeUp.map.width
             height: closeUp.map.height
             map: closeUp.map
@@ -254,7 +255,7 @@ Item {
             model: [trackTrainB, trackTrainC, trackTrainD]
 
             StraightTrain {
-                objectName: "closeUpShortSection"
+                objectName: "closeUp" + modelData.objectName.replace("track", "")
                 map: closeUp.map
                 trackPositionMeter: modelData.trackPositionMeter
                 trackCenterY: closeUp.map.upperTrackCenter

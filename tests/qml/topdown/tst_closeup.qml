@@ -115,10 +115,76 @@ TestCase {
         verify(part(scene, "miniMap").z > closeUp.z || !overlaps(panel, screenRect(part(scene, "miniMap"))));
     }
 
+    // A unit's extent is that of its cars (a path-following unit fills its whole lane); anything
+    // else is its own rectangle.
+    function extent(item) {
+        const cars = [];
+        for (let i = 0; i < item.children.length; ++i) {
+            if (item.children[i].bodyWidthPixels !== undefined)
+                cars.push(screenRect(item.children[i]));
+        }
+        if (cars.length === 0)
+            return screenRect(item);
+        const left = Math.min(...cars.map(r => r.x));
+        const top = Math.min(...cars.map(r => r.y));
+        return { x: left, y: top, width: Math.max(...cars.map(r => r.x + r.width)) - left,
+                 height: Math.max(...cars.map(r => r.y + r.height)) - top };
+    }
+
+    function test_focus_data() {
+        return [
+            { tag: "switches: unit 1 on its way to the separating switch", page: "switches", time: 100,
+              subject: "leader", caption: "unit 1", shown: ["closeUpLeader"] },
+            { tag: "switches: entry signal red", page: "switches", time: 140, red: "entrySwitchBlocked",
+              subject: "follower", caption: "unit 2", shown: ["closeUpFollower"] },
+            { tag: "switches: unit 2 turning off at the separating switch", page: "switches", time: 192,
+              subject: "follower", caption: "unit 2", shown: ["closeUpFollower", "closeUpEntrySignal"] },
+            { tag: "switches: side by side at the station", page: "switches", time: 258, subject: "station",
+              caption: "units 1 and 2 at the station", shown: ["closeUpFollower", "closeUpLeader"] },
+            { tag: "switches: exit signal red", page: "switches", time: 285, red: "exitSwitchBlocked",
+              subject: "station", caption: "the station", shown: ["closeUpFollower", "closeUpExitSignal"] },
+            { tag: "switches: unit 2 rejoining the through track", page: "switches", time: 330,
+              subject: "follower", caption: "unit 2", shown: ["closeUpFollower"] },
+            { tag: "double: long section braking for the switch", page: "double", time: 20,
+              subject: "longSection", caption: "the long section", shown: ["closeUpLongSection"] },
+            { tag: "double: short sections braking for the station", page: "double", time: 60,
+              subject: "shortSections", caption: "the short sections", shown: ["closeUpTrainC"] },
+            { tag: "double: side by side at the platform", page: "double", time: 120, subject: "platform",
+              caption: "the sections side by side at the platform",
+              shown: ["closeUpLongSection", "closeUpTrainB", "closeUpTrainC", "closeUpTrainD"] },
+            { tag: "double: long section leaving first", page: "double", time: 140,
+              subject: "longSection", caption: "the long section", shown: ["closeUpLongSection"] },
+            { tag: "double: short sections setting off", page: "double", time: 175,
+              subject: "mergingSwitch", caption: "the merging switch", shown: ["closeUpTrainD"] },
+            { tag: "double: coupling virtually", page: "double", time: 250, subject: "closingUp",
+              caption: "the virtually coupled train", shown: ["closeUpTrainD"] }
+        ];
+    }
+
+    // Each page's close-up follows the next event of its run; once the view has eased over, what
+    // it follows lies wholly inside it.
+    function test_focus(data) {
+        const scene = openPage(data.page, 1600, 900);
+        const run = advance(scene, data.time);
+        if (data.red)
+            verify(run[data.red], data.red);
+        const closeUp = part(scene, "closeUp");
+        compare(closeUp.subject, data.subject);
+        compare(closeUp.caption, data.caption);
+        compare(part(closeUp, "closeUpCaption").children[0].text, "Close-up: " + data.caption);
+        settle(closeUp);
+        const view = screenRect(part(closeUp, "closeUpView"));
+        for (const name of data.shown) {
+            const r = extent(part(closeUp, name));
+            verify(r.x >= view.x && r.x + r.width <= view.x + view.width, name + " across the view");
+            verify(r.y >= view.y && r.y + r.height <= view.y + view.height, name + " within the view's height");
+        }
+    }
+
     function test_carLength_data() {
         return [
             { tag: "switches", page: "switches", train: "closeUpLeader" },
-            { tag: "double", page: "double", train: "closeUpShortSection" }
+            { tag: "double", page: "double", train: "closeUpTrainD" }
         ];
     }
 
