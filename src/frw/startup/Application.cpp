@@ -28,9 +28,9 @@ namespace {
         qputenv("QML_XHR_ALLOW_FILE_READ", "1");
         qputenv("QT_SCALE_FACTOR", "1");
 #ifndef Q_OS_WIN
-        // Point sizes as on a display that is not DPI-aware, whatever the X server claims.
-        if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-            qputenv("QT_FONT_DPI", "96");
+        // Point sizes as on a display that is not DPI-aware, whatever the X server or the
+        // environment claims.
+        qputenv("QT_FONT_DPI", "96");
 #endif
     }
 
