@@ -44,8 +44,6 @@ Item {
         vctsTrainA.trackPositionMeter = run.vctsFollower.position;
         mctsTrainB.trackPositionMeter = run.mctsLeader.position;
         vctsTrainB.trackPositionMeter = run.vctsLeader.position;
-        miniMap.placeUnits(run.mctsLeader.position, run.mctsFollower.position,
-                           run.vctsLeader.position, run.vctsFollower.position);
     }
 
     Component.onCompleted: restart()
@@ -222,6 +220,10 @@ Item {
         objectName: "miniMap"
         horizontalPadding: horizontalMargin
         switchLengthMeters: couplingRoot.imageLengthMeters
+        mctsLeaderPosition: mctsTrainB.trackPositionMeter
+        mctsFollowerPosition: mctsTrainA.trackPositionMeter
+        vctsLeaderPosition: vctsTrainB.trackPositionMeter
+        vctsFollowerPosition: vctsTrainA.trackPositionMeter
     }
 
     TavikButton {

@@ -108,13 +108,6 @@ Item {
         simLoop.tick = 0;
     }
 
-    // The marker's right end is the unit's front; a position past the line's end counts as the end.
-    function placeUnitMarker(marker, path, position) {
-        const p = path.pointAtPercent(FRW.relativePosition(position));
-        marker.x = trackShape.x + p.x - marker.width;
-        marker.y = p.y - marker.height / 2;
-    }
-
     function update() {
         const run = FRW.simulation;
         trackTrainB.trackPositionMeter = run.leader.position;
@@ -125,8 +118,6 @@ Item {
         mmExitSignal.open = !run.exitSwitchBlocked;
         leaderBrakePoints.brakeDistanceMeter = run.brakeDistance(run.leader.speed);
         followerBrakePoints.brakeDistanceMeter = run.brakeDistance(run.follower.speed);
-        placeUnitMarker(minimapLeader, trackShape.throughPath, run.leader.position);
-        placeUnitMarker(minimapFollower, trackShape.loopPath, run.follower.position);
         const focus = closeUpFocus(run);
         closeUp.follow(focus.subject, focus.caption, focus.meter);
     }
@@ -519,11 +510,11 @@ Item {
             MinimapMarker {
                 id: minimapStation
 
-                readonly property var p: trackShape.throughPath.pointAtPercent(FRW.relativePosition(FRW.Track.station))
-
                 objectName: "minimapStation"
-                x: trackShape.x + p.x - width
-                y: p.y + 3
+                path: trackShape.throughPath
+                fraction: FRW.relativePosition(FRW.Track.station)
+                pathOrigin: Qt.point(trackShape.x, 0)
+                y: pathOrigin.y + pathPoint.y + 3
                 width: 18
                 height: 6
                 color: TavikTheme.teaserGreen
@@ -558,6 +549,10 @@ Item {
                 id: minimapLeader
 
                 objectName: "minimapLeader"
+                path: trackShape.throughPath
+                // A position past the line's end counts as the end.
+                fraction: FRW.relativePosition(trackTrainB.trackPositionMeter)
+                pathOrigin: Qt.point(trackShape.x, 0)
                 width: 12
                 radius: 3
                 color: TavikTheme.teaserYellow
@@ -568,6 +563,9 @@ Item {
                 id: minimapFollower
 
                 objectName: "minimapFollower"
+                path: trackShape.loopPath
+                fraction: FRW.relativePosition(trackTrainA.trackPositionMeter)
+                pathOrigin: Qt.point(trackShape.x, 0)
                 width: 12
                 radius: 3
                 color: TavikTheme.teaserYellow

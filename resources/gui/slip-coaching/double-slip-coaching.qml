@@ -27,13 +27,6 @@ Item {
         render();
     }
 
-    // The marker's right end is the unit's front.
-    function placeShortTrainMarker(marker, position) {
-        const p = trackShape.throughPath.pointAtPercent(FRW.relativePosition(position));
-        marker.x = trackShape.x + p.x - marker.width;
-        marker.y = p.y - marker.height / 2;
-    }
-
     function render() {
         const run = FRW.simulation;
         trackTrainA.trackPositionMeter = run.trainA.position;
@@ -42,14 +35,6 @@ Item {
         trackTrainD.trackPositionMeter = run.trainD.position;
 
         infoText.text = run.infoText;
-
-        // The long section's marker is centred on the section's middle, on its own track.
-        const p = trackShape.loopPath.pointAtPercent(FRW.relativePosition(run.trainA.position - FRW.LONG_TRAIN_LENGTH / 2));
-        minimapTrainA.x = trackShape.x + p.x - minimapTrainA.width / 2;
-        minimapTrainA.y = p.y - minimapTrainA.height / 2;
-        placeShortTrainMarker(minimapTrainB, run.trainB.position);
-        placeShortTrainMarker(minimapTrainC, run.trainC.position);
-        placeShortTrainMarker(minimapTrainD, run.trainD.position);
 
         const focus = closeUpFocus(run);
         closeUp.follow(focus.subject, focus.caption, focus.meter);
@@ -295,10 +280,10 @@ Item {
                 id: minimapStation
                 objectName: "minimapStation"
 
-                readonly property var p: trackShape.throughPath.pointAtPercent(FRW.relativePosition(FRW.Track.station))
-
-                x: trackShape.x + p.x - width
-                y: p.y + 2.5
+                path: trackShape.throughPath
+                fraction: FRW.relativePosition(FRW.Track.station)
+                pathOrigin: Qt.point(trackShape.x, 0)
+                y: pathOrigin.y + pathPoint.y + 2.5
                 width: 300 * miniMapContent.metersToPixels
                 color: TavikTheme.teaserGreen
                 label: "Station"
@@ -310,6 +295,11 @@ Item {
                 id: minimapTrainA
                 objectName: "minimapTrainA"
 
+                // Centred on the long section's middle, on its own track.
+                path: trackShape.loopPath
+                fraction: FRW.relativePosition(trackTrainA.trackPositionMeter - FRW.LONG_TRAIN_LENGTH / 2)
+                pathOrigin: Qt.point(trackShape.x, 0)
+                centred: true
                 width: FRW.LONG_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
@@ -321,6 +311,9 @@ Item {
                 id: minimapTrainB
                 objectName: "minimapTrainB"
 
+                path: trackShape.throughPath
+                fraction: FRW.relativePosition(trackTrainB.trackPositionMeter)
+                pathOrigin: Qt.point(trackShape.x, 0)
                 width: FRW.SHORT_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
@@ -331,6 +324,9 @@ Item {
                 id: minimapTrainC
                 objectName: "minimapTrainC"
 
+                path: trackShape.throughPath
+                fraction: FRW.relativePosition(trackTrainC.trackPositionMeter)
+                pathOrigin: Qt.point(trackShape.x, 0)
                 width: FRW.SHORT_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
@@ -341,6 +337,9 @@ Item {
                 id: minimapTrainD
                 objectName: "minimapTrainD"
 
+                path: trackShape.throughPath
+                fraction: FRW.relativePosition(trackTrainD.trackPositionMeter)
+                pathOrigin: Qt.point(trackShape.x, 0)
                 width: FRW.SHORT_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
