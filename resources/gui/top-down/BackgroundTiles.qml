@@ -25,6 +25,7 @@ Item {
 
         Tile {
             x: (index + backgroundTilesRoot.firstTile) * width
+            visible: backgroundTilesRoot.map.showsTile(index + backgroundTilesRoot.firstTile)
             width: backgroundTilesRoot.map.imageWidth
             height: backgroundTilesRoot.map.imageHeight
             decodeScale: backgroundTilesRoot.map.decodeScale

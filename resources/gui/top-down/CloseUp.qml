@@ -101,6 +101,7 @@ Rectangle {
             // maxScale: pictures are then decoded at the strip's size and shared with it.
             cameraMargin: 0
             viewFraction: view.width / imageWidth
+            viewWidth: view.width
             rearmost: meterToPixel(closeUpRoot.firstMeter)
             foremost: meterToPixel(closeUpRoot.firstMeter + closeUpRoot.spanMeters)
             y: view.height / 2 - height / 2 - (closeUpRoot.centreY - height / 2) * scale

@@ -30,11 +30,20 @@ Item {
     readonly property real leftBound: rearmost - cameraMargin
     readonly property real rightBound: foremost + cameraMargin
     readonly property real visibleRegion: rightBound - leftBound
+    // Width of the view the map is drawn in, in its parent's pixels.
+    property real viewWidth: imageWidth
+    // The columns of tiles the view shows; tiles outside them are not drawn.
+    readonly property int firstShownTile: Math.floor(leftBound / imageWidth)
+    readonly property int lastShownTile: Math.floor((leftBound + viewWidth / scale) / imageWidth)
     // Pictures are decoded no larger than the map can ever draw them.
     readonly property real decodeScale: Math.min(maxScale, 1)
 
     function meterToPixel(meters) {
         return meters * width / lineLengthMeters;
+    }
+
+    function showsTile(column) {
+        return column >= firstShownTile && column <= lastShownTile;
     }
 
     function meterToPercent(meters) {

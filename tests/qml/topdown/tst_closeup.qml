@@ -225,6 +225,24 @@ TestCase {
         fuzzyCompare(frame.height, inCloseUp.height, 1e-3);
         fuzzyCompare(meters(inCloseUp.x + inCloseUp.width / 2), closeUp.shownMeter, 1e-3);
         fuzzyCompare(frame.border.width * strip.scale, closeUp.frameWidth * window.widgetScale, 1e-6);
+
+        // Each map draws just the landscape tiles its view shows, without a gap.
+        for (const [map, shown] of [[closeUp.map, inCloseUp], [strip, strip.mapFromItem(null, 0, 0, data.width, 1)]]) {
+            const background = map.children[0];
+            verify(background.variants !== undefined, "the landscape is the map's first layer");
+            const drawn = [];
+            for (let i = 0; i < background.children.length; ++i) {
+                const tile = background.children[i];
+                if (tile.source !== undefined && tile.visible)
+                    drawn.push(tile.x);
+            }
+            drawn.sort((a, b) => a - b);
+            verify(drawn.length >= 1 && drawn.length < background.children.length / 4, drawn.length);
+            fuzzyCompare(drawn[drawn.length - 1] - drawn[0], (drawn.length - 1) * map.imageWidth, 1e-3);
+            verify(drawn[0] <= Math.max(shown.x, 0), "from the view's left edge");
+            verify(drawn[drawn.length - 1] + map.imageWidth >= Math.min(shown.x + shown.width, map.width),
+                   "to its right edge");
+        }
     }
 
     // A new subject moves the view over from where it was, without a jump, and the view then
