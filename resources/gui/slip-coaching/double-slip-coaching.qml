@@ -208,6 +208,7 @@ Item {
         imageWidth: doubleSlipCoachingRoot.imageWidth
         imageHeight: doubleSlipCoachingRoot.imageHeight
         lineLengthMeters: FRW.Track.end
+        stripDecodeScale: trackMap.decodeScale
 
         BackgroundTiles {
             map: closeUp.map

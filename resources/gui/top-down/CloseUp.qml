@@ -13,6 +13,9 @@ Rectangle {
     property real imageWidth
     property real imageHeight
     property real lineLengthMeters
+    // Decode size of the strip's pictures, as a fraction of the drawn tile size. The close-up
+    // shares those pictures when they are at least as large as it draws them.
+    property real stripDecodeScale: 1
     // Map y that stays in the middle of the view: between the two tracks.
     property real centreY: (closeUpMap.upperTrackCenter + closeUpMap.lowerTrackCenter) / 2
     // One tile is drawn at this fraction of the reference width: a car is then about 60 px long.
@@ -97,14 +100,14 @@ Rectangle {
             imageHeight: closeUpRoot.imageHeight
             lineLengthMeters: closeUpRoot.lineLengthMeters
             height: imageHeight
-            // The camera spans exactly the view at the fixed scale, centred on shownMeter. No
-            // maxScale: pictures are then decoded at the strip's size and shared with it.
+            // The camera spans exactly the view at the fixed scale, centred on shownMeter.
             cameraMargin: 0
             viewFraction: view.width / imageWidth
             viewWidth: view.width
             rearmost: meterToPixel(closeUpRoot.firstMeter)
             foremost: meterToPixel(closeUpRoot.firstMeter + closeUpRoot.spanMeters)
             y: view.height / 2 - height / 2 - (closeUpRoot.centreY - height / 2) * scale
+            decodeScale: Math.max(closeUpRoot.stripDecodeScale, closeUpRoot.screenScale)
         }
     }
 

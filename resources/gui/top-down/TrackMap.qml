@@ -36,7 +36,7 @@ Item {
     readonly property int firstShownTile: Math.floor(leftBound / imageWidth)
     readonly property int lastShownTile: Math.floor((leftBound + viewWidth / scale) / imageWidth)
     // Pictures are decoded no larger than the map can ever draw them.
-    readonly property real decodeScale: Math.min(maxScale, 1)
+    property real decodeScale: Math.min(maxScale, 1)
 
     function meterToPixel(meters) {
         return meters * width / lineLengthMeters;

@@ -188,14 +188,19 @@ TestCase {
         ];
     }
 
-    // At the reference size a middle car of the close-up is at least about 60 px long.
+    // At the reference size a middle car of the close-up is at least about 60 px long, and its
+    // pictures are decoded at the strip's size, which is large enough, so that both share them.
     function test_carLength(data) {
         const scene = openPage(data.page, 1600, 900);
-        const train = part(part(scene, "closeUp"), data.train);
+        const closeUp = part(scene, "closeUp");
+        const train = part(closeUp, data.train);
         const wagon = train.children[1];
         verify(wagon.bodyWidthPixels === 691, "a middle car");
         const length = screenRect(wagon).width;
         verify(length >= 60 && length < 75, length);
+        const strip = part(scene, "trackMap");
+        verify(strip.decodeScale >= closeUp.screenScale);
+        compare(closeUp.map.decodeScale, strip.decodeScale);
     }
 
     function test_stretch_data() {
