@@ -4,7 +4,6 @@ import os
 import subprocess
 import tempfile
 import unittest
-from unittest import mock
 
 from harness import Session
 
@@ -43,10 +42,10 @@ class ShellTest(unittest.TestCase):
         with Session(1600, 900) as session:
             plain = text_in_introduction(session)
         for variable, value in (("QT_FONT_DPI", "192"), ("QT_SCALE_FACTOR", "2")):
-            with self.subTest(variable=variable), mock.patch.dict(os.environ, {variable: value}):
-                with Session(1600, 900) as session:
-                    # Anti-aliasing differs by a few pixels from run to run.
-                    self.assertAlmostEqual(text_in_introduction(session), plain, delta=plain / 100)
+            with self.subTest(variable=variable), \
+                    Session(1600, 900, environment={variable: value}) as session:
+                # Anti-aliasing differs by a few pixels from run to run.
+                self.assertAlmostEqual(text_in_introduction(session), plain, delta=plain / 100)
 
     def test_start_licences_and_escape(self):
         for width, height in ((1600, 900), (1920, 1080)):

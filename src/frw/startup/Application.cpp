@@ -6,6 +6,7 @@
 #include "TypeRegistration.h"
 
 #include "frw/utils/Failure.h"
+#include "frw/utils/ServiceWatchdog.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -13,6 +14,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QSurfaceFormat>
 
 #include <spdlog/spdlog.h>
@@ -76,6 +78,9 @@ namespace {
             spdlog::critical("Couldn't load the qml resource! Terminating.");
         } else {
             spdlog::info("Trains departing!");
+            utils::ServiceWatchdog watchdog;
+            watchdog.reportReadyOnFirstFrame(
+                qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst()));
             try {
                 result = QApplication::exec();
             } catch (...) {

@@ -49,10 +49,9 @@ void SingleInstanceTest::lockFolder_data()
     QTest::newRow("runtime folder") << "runtime"
                                     << "temp"
                                     << "runtime/ferrowline-_7.lock" << 0;
-    QTest::newRow("no runtime folder: the temporary folder")
-        << ""
-        << "temp"
-        << "temp/ferrowline-_7.lock" << 0;
+    QTest::newRow("no runtime folder: the temporary folder") << ""
+                                                             << "temp"
+                                                             << "temp/ferrowline-_7.lock" << 0;
     QTest::newRow("runtime folder missing") << "runtime/missing"
                                             << "temp"
                                             << "" << 1;

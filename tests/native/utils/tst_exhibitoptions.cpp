@@ -40,7 +40,8 @@ void ExhibitOptionsTest::readsTheCommandLine_data()
         << QStringList { program, QStringLiteral("--idle-reset=86400") } << 86400 << false << false
         << 0;
     QTest::newRow("idle reset above one day")
-        << QStringList { program, QStringLiteral("--idle-reset=86401") } << 0 << false << false << 1;
+        << QStringList { program, QStringLiteral("--idle-reset=86401") } << 0 << false << false
+        << 1;
     QTest::newRow("idle reset beyond the timer's range")
         << QStringList { program, QStringLiteral("--idle-reset=2147484") } << 0 << false << false
         << 1;
