@@ -22,8 +22,6 @@ Item {
     readonly property int currentScenario: radioGroup.checkedButton
                                            ? FRW.Scenario[radioGroup.checkedButton.text.toUpperCase()]
                                            : FRW.Scenario.TRADITIONAL
-    // How far ahead of a followed unit's middle the close-up looks.
-    readonly property real closeUpLeadMeters: 40
     readonly property real density: FRW.getFrequency(currentScenario, speed.current, switchTime.current) * 60 * 60
     property alias simulationSpeed: timeRow.speedSlider
 
@@ -135,14 +133,15 @@ Item {
     function closeUpFocus(run) {
         const unitLength = FRW.TRAIN_LENGTH;
         // A followed unit sits a little left of the middle, with more of the line ahead of it.
+        const lead = 40;
         const followUnit = (unit, subject, caption) => ({
             subject: subject,
             caption: caption,
-            meter: unit.position - unitLength / 2 + closeUpLeadMeters
+            meter: unit.position - unitLength / 2 + lead
         });
         if (run.entrySwitchBlocked)
             return followUnit(run.follower, "follower", qsTr("unit 2"));
-        if (!run.leaderPause && run.follower.position < FRW.Track.entrySwitch - closeUpLeadMeters)
+        if (!run.leaderPause && run.follower.position < FRW.Track.entrySwitch - lead)
             return followUnit(run.leader, "leader", qsTr("unit 1"));
         if (!run.followerPause)
             return followUnit(run.follower, "follower", qsTr("unit 2"));

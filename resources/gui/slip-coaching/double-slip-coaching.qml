@@ -43,43 +43,44 @@ Item {
     // What the close-up follows: the place where something happens next. First that holds:
     // 1. the long section not yet across onto the second track: the long section, braking for
     //    the separating switch as for a red signal and turning off behind the short sections;
-    // 2. the short sections not yet all standing: the short sections, braking for the station;
-    // 3. the long section not yet departed: the platform, where it comes in on the second track
-    //    and both stand side by side;
-    // 4. the long section's rear not yet past the merging switch: the long section, leaving first;
-    // 5. the short sections not yet all past the merging switch: the merging switch, where they
+    // 2. the long section not yet departed from the platform: while the short sections still
+    //    brake, the short sections; then the platform, where the long section comes in on the
+    //    second track and both stand side by side;
+    // 3. the long section's rear not yet past the merging switch: the long section, leaving first;
+    // 4. the short sections not yet all past the merging switch: the merging switch, where they
     //    set off one after another;
-    // 6. otherwise the short sections closing up to the long section and running on with it, the
-    //    gap between them kept in view once it is short enough.
+    // 5. otherwise the short sections closing up to the long section and, once it accelerates
+    //    again, the virtually coupled train; the gap between them in view once it is short enough.
+    // Read from positions, speeds and the stop clock alone.
     function closeUpFocus(run) {
         const a = run.trainA;
+        const rearOfA = a.position - FRW.LONG_TRAIN_LENGTH;
         const shortLength = FRW.SHORT_TRAIN_LENGTH;
-        const longLength = FRW.LONG_TRAIN_LENGTH;
         const lead = 30;
-        const longSection = () => ({
+        const longSection = {
             subject: "longSection",
             caption: qsTr("the long section"),
-            meter: a.position - longLength / 2 + lead
-        });
-        if (a.position - longLength < FRW.Track.entrySwitch + imageLengthMeters)
-            return longSection();
-        if (run.trainBPhase < 2) {
-            return {
-                subject: "shortSections",
-                caption: qsTr("the short sections"),
-                meter: (run.trainB.position - shortLength + run.trainD.position) / 2
-            };
-        }
-        if (run.trainAPhase <= 5) {
-            const sideBySide = run.trainAPhase === 5;
+            meter: a.position - FRW.LONG_TRAIN_LENGTH / 2 + lead
+        };
+        if (rearOfA < FRW.Track.entrySwitch + imageLengthMeters)
+            return longSection;
+        if (run.stopTime <= FRW.STOPPING_TIME) {
+            // The rearmost short section is the last to come to rest.
+            if (run.trainB.speed > 0) {
+                return {
+                    subject: "shortSections",
+                    caption: qsTr("the short sections"),
+                    meter: (run.trainB.position - shortLength + run.trainD.position) / 2
+                };
+            }
             return {
                 subject: "platform",
-                caption: sideBySide ? qsTr("the sections side by side at the platform") : qsTr("the station"),
-                meter: FRW.Track.station - longLength / 2
+                caption: run.stopTime > 0 ? qsTr("the sections side by side at the platform") : qsTr("the station"),
+                meter: FRW.Track.station - FRW.LONG_TRAIN_LENGTH / 2
             };
         }
-        if (a.position - longLength < FRW.Track.exitSwitch)
-            return longSection();
+        if (rearOfA < FRW.Track.exitSwitch)
+            return longSection;
         if (run.trainB.position - shortLength < FRW.Track.exitSwitch) {
             return {
                 subject: "mergingSwitch",
@@ -89,10 +90,12 @@ Item {
             };
         }
         const front = run.trainD.position;
+        // It holds 120 km/h to within one step's gain until the short sections have closed up.
+        const coupling = a.speed > FRW.LONG_TRAIN_SPEED_AFTER_STATION + 1;
         return {
             subject: "closingUp",
-            caption: run.trainAPhase >= 8 ? qsTr("the virtually coupled train") : qsTr("the short sections"),
-            meter: Math.min((front + a.position - longLength) / 2, front - shortLength / 2 + lead)
+            caption: coupling ? qsTr("the virtually coupled train") : qsTr("the short sections"),
+            meter: Math.min((front + rearOfA) / 2, front - shortLength / 2 + lead)
         };
     }
 
