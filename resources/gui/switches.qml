@@ -278,7 +278,6 @@ Item {
         imageWidth: switchesRoot.imageWidth
         imageHeight: switchesRoot.imageHeight
         lineLengthMeters: FRW.Track.end
-        stripDecodeScale: trackMap.decodeScale
 
         BackgroundTiles {
             map: closeUp.map

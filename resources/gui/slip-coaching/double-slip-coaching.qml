@@ -211,7 +211,6 @@ Item {
         imageWidth: doubleSlipCoachingRoot.imageWidth
         imageHeight: doubleSlipCoachingRoot.imageHeight
         lineLengthMeters: FRW.Track.end
-        stripDecodeScale: trackMap.decodeScale
 
         BackgroundTiles {
             map: closeUp.map

@@ -13,9 +13,6 @@ Rectangle {
     property real imageWidth
     property real imageHeight
     property real lineLengthMeters
-    // Decode size of the strip's pictures, as a fraction of the drawn tile size. The close-up
-    // shares those pictures when they are at least as large as it draws them.
-    property real stripDecodeScale: 1
     // Map y that stays in the middle of the view: between the two tracks.
     property real centreY: (closeUpMap.upperTrackCenter + closeUpMap.lowerTrackCenter) / 2
     // One tile is drawn at this fraction of the reference width: a car is then about 60 px long.
@@ -107,7 +104,9 @@ Rectangle {
             rearmost: meterToPixel(closeUpRoot.firstMeter)
             foremost: meterToPixel(closeUpRoot.firstMeter + closeUpRoot.spanMeters)
             y: view.height / 2 - height / 2 - (closeUpRoot.centreY - height / 2) * scale
-            decodeScale: Math.max(closeUpRoot.stripDecodeScale, closeUpRoot.screenScale)
+            // Pictures decoded at the size the close-up draws them are sampled about one to one,
+            // which costs far less drawing than shrinking the strip's larger copies.
+            decodeScale: closeUpRoot.screenScale
         }
     }
 

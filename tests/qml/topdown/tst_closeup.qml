@@ -189,7 +189,7 @@ TestCase {
     }
 
     // At the reference size a middle car of the close-up is at least about 60 px long, and its
-    // pictures are decoded at the strip's size, which is large enough, so that both share them.
+    // pictures are decoded at the size it draws them.
     function test_carLength(data) {
         const scene = openPage(data.page, 1600, 900);
         const closeUp = part(scene, "closeUp");
@@ -198,9 +198,10 @@ TestCase {
         verify(wagon.bodyWidthPixels === 691, "a middle car");
         const length = screenRect(wagon).width;
         verify(length >= 60 && length < 75, length);
-        const strip = part(scene, "trackMap");
-        verify(strip.decodeScale >= closeUp.screenScale);
-        compare(closeUp.map.decodeScale, strip.decodeScale);
+        const background = closeUp.map.children[0];
+        const tile = background.children[0];
+        compare(tile.sourceSize.width, Math.ceil(screenRect(tile).width - 1e-9));
+        compare(wagon.children[0].sourceSize.width, Math.ceil(screenRect(wagon.children[0]).width - 1e-9));
     }
 
     function test_stretch_data() {
