@@ -5,10 +5,11 @@ import "scenario"
 import "top-down"
 import "coupling"
 import "coupling/simulation.js" as FRW
+import "top-down/unit-placeholders.js" as Placeholders
 
 // Station stop with joining seen from above: the MCTS case on the upper lane, the VCTS case on
 // the lower one, the figures the saved time buys in the table above them.
-Item {
+ScenarioPage {
     id: couplingRoot
 
     readonly property var simParams: FRW.getSimParams(sliderGridFrame.couplingTime.current,
@@ -46,20 +47,13 @@ Item {
         vctsTrainB.trackPositionMeter = run.vctsLeader.position;
     }
 
+    title: "Coupling"
+    descriptionTitle: "Coupling"
+    descriptionURL: ":/gui/coupling/description.html"
+    heldTimeRow: timeRow
     Component.onCompleted: restart()
 
-    Rectangle {
-        width: parent.width
-        height: parent.height * 2 / 3
-        color: "#739535"
-    }
-
-    Rectangle {
-        y: parent.height * 2 / 3
-        width: parent.width
-        height: parent.height - y
-        color: "#517832"
-    }
+    Meadow {}
 
     TrackMap {
         id: trackMap
@@ -91,7 +85,7 @@ Item {
                 height: mctsTrack.height
                 map: trackMap
                 lanePath: mctsTrack.trackPath
-                trackPositionMeter: 5 * couplingRoot.wagonLengthMeter
+                trackPositionMeter: Placeholders.FOLLOWER_METERS
                 halfWagonLengthMeter: couplingRoot.halfWagonLengthMeter
                 carSpacingMeter: couplingRoot.wagonLengthMeter
                 circleColor: TavikTheme.teaserBlue
@@ -103,7 +97,7 @@ Item {
 
                 objectName: "mctsTrainB"
                 map: trackMap
-                trackPositionMeter: 268
+                trackPositionMeter: Placeholders.LEADER_METERS
                 trackCenterY: trackMap.upperTrackCenter
                 circleColor: TavikTheme.teaserBlue
             }
@@ -125,7 +119,7 @@ Item {
                 height: vctsTrack.height
                 map: trackMap
                 lanePath: vctsTrack.trackPath
-                trackPositionMeter: 5 * couplingRoot.wagonLengthMeter
+                trackPositionMeter: Placeholders.FOLLOWER_METERS
                 halfWagonLengthMeter: couplingRoot.halfWagonLengthMeter
                 carSpacingMeter: couplingRoot.wagonLengthMeter
                 circleColor: TavikTheme.teaserYellow
@@ -137,7 +131,7 @@ Item {
 
                 objectName: "vctsTrainB"
                 map: trackMap
-                trackPositionMeter: 268
+                trackPositionMeter: Placeholders.LEADER_METERS
                 trackCenterY: trackMap.upperTrackCenter
                 circleColor: TavikTheme.teaserYellow
             }
@@ -153,20 +147,6 @@ Item {
         }
     }
 
-    TavikLabel {
-        id: titleLabel
-
-        anchors.top: parent.top
-        anchors.topMargin: verticalMargin
-        anchors.horizontalCenter: parent.horizontalCenter
-        transformOrigin: Item.Top
-        scale: widgetScale
-        z: 1000
-        text: "Coupling"
-        font.pointSize: 40
-        font.bold: true
-    }
-
     ParameterPanel {
         id: sliderGridFrame
 
@@ -175,7 +155,7 @@ Item {
         width: app.referenceWidth - 2 * horizontalMargin / widgetScale
         transformOrigin: Item.Top
         scale: widgetScale
-        z: 1000
+        z: Layer.controls
         horizontalPadding: horizontalMargin
         verticalPadding: verticalMargin
     }
@@ -187,7 +167,7 @@ Item {
         y: verticalMargin / 2 + sliderGridFrame.height * widgetScale + sliderGridFrame.y
         transformOrigin: Item.Top
         scale: widgetScale
-        z: 1000
+        z: Layer.controls
         simParams: couplingRoot.simParams
     }
 
@@ -201,7 +181,7 @@ Item {
         width: app.referenceWidth / 4
         transformOrigin: Item.TopRight
         scale: widgetScale
-        z: 1000
+        z: Layer.controls
         onRestartClicked: couplingRoot.restart()
     }
 
@@ -220,45 +200,11 @@ Item {
         objectName: "miniMap"
         horizontalPadding: horizontalMargin
         switchLengthMeters: couplingRoot.imageLengthMeters
+        track: FRW.Track
+        unitLengthMeters: FRW.TRAIN_LENGTH
         mctsLeaderPosition: mctsTrainB.trackPositionMeter
         mctsFollowerPosition: mctsTrainA.trackPositionMeter
         vctsLeaderPosition: vctsTrainB.trackPositionMeter
         vctsFollowerPosition: vctsTrainA.trackPositionMeter
-    }
-
-    TavikButton {
-        id: showInfoButton
-
-        objectName: "showInfoButton"
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
-        transformOrigin: Item.BottomRight
-        scale: widgetScale
-        z: 1000
-        text: "Show Info"
-        onClicked: description.open()
-    }
-
-    ScenarioDescription {
-        id: description
-
-        objectName: "description"
-        z: 3000
-        title: "Coupling"
-        descriptionURL: ":/gui/coupling/description.html"
-        onOpened: timeRow.speed = 0
-        onClosed: timeRow.speed = 1
-    }
-
-    ReturnToOverviewButton {
-        id: returnButton
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
-        z: 3001
     }
 }

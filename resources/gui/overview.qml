@@ -38,6 +38,7 @@ Item {
         id: overviewMap
 
         anchors.fill: parent
+        overviewModel: overviewRoot.overviewModel
     }
 
     Column {
@@ -263,18 +264,28 @@ Item {
         }
     }
 
-    DetailOverlay {
+    TextOverlay {
         objectName: "detailsOverlay"
         z: 1000
+        panelWidth: 0.5 * app.referenceWidth
+        panelHeight: 0.75 * app.referenceHeight
+        textPointSize: 14
+        textGap: 0
+        textBaseUrl: Qt.resolvedUrl("overview/")
         visible: showDetailsButton.checked
         title: radioGroup.checkedButton ? radioGroup.checkedButton.text : ""
         text: fileReader.readFile(Descriptions.getTexts(radioGroup.lastScenario).url)
         onDismissed: showDetailsButton.checked = false
     }
 
-    DetailOverlay {
+    TextOverlay {
         objectName: "referenceLineOverlay"
         z: 2000
+        panelWidth: 0.5 * app.referenceWidth
+        panelHeight: 0.75 * app.referenceHeight
+        textPointSize: 14
+        textGap: 0
+        textBaseUrl: Qt.resolvedUrl("overview/")
         visible: referenceLineButton.checked
         title: "Reference Line"
         text: fileReader.readFile(":/gui/overview/reference-line.html")

@@ -6,10 +6,11 @@ import "scenario"
 import "top-down"
 import "switches"
 import "switches/simulation.js" as FRW
+import "top-down/unit-placeholders.js" as Placeholders
 
 // Two virtually coupled units through a station between a separating and a merging switch, seen
 // from above: the switch technology sets how far apart they must run, and with it the density.
-Item {
+ScenarioPage {
     id: switchesRoot
 
     readonly property real wagonLengthMeter: 21
@@ -157,18 +158,12 @@ Item {
         return followUnit(run.follower, "follower", qsTr("unit 2"));
     }
 
-    Rectangle {
-        width: parent.width
-        height: parent.height * 2 / 3
-        color: "#739535"
-    }
+    title: "Switches"
+    descriptionTitle: "Switches"
+    descriptionURL: ":/gui/switches/description.html"
+    heldTimeRow: timeRow
 
-    Rectangle {
-        y: parent.height * 2 / 3
-        width: parent.width
-        height: parent.height - y
-        color: "#517832"
-    }
+    Meadow {}
 
     TrackMap {
         id: trackMap
@@ -221,7 +216,7 @@ Item {
             height: trackMap.height
             map: trackMap
             lanePath: loopTrack.loopLane
-            trackPositionMeter: 5 * switchesRoot.wagonLengthMeter
+            trackPositionMeter: Placeholders.FOLLOWER_METERS
             halfWagonLengthMeter: switchesRoot.halfWagonLengthMeter
             carSpacingMeter: switchesRoot.wagonLengthMeter
             circleColor: TavikTheme.teaserYellow
@@ -241,7 +236,7 @@ Item {
 
             objectName: "trackTrainB"
             map: trackMap
-            trackPositionMeter: 268
+            trackPositionMeter: Placeholders.LEADER_METERS
             trackCenterY: trackMap.upperTrackCenter
             circleColor: TavikTheme.teaserYellow
         }
@@ -274,7 +269,7 @@ Item {
         height: 136
         transformOrigin: Item.Bottom
         scale: widgetScale
-        z: 500
+        z: Layer.closeUp
         imageWidth: switchesRoot.imageWidth
         imageHeight: switchesRoot.imageHeight
         lineLengthMeters: FRW.Track.end
@@ -349,20 +344,6 @@ Item {
         }
     }
 
-    TavikLabel {
-        id: titleLabel
-
-        anchors.top: parent.top
-        anchors.topMargin: verticalMargin
-        anchors.horizontalCenter: parent.horizontalCenter
-        transformOrigin: Item.Top
-        scale: widgetScale
-        z: 1000
-        text: "Switches"
-        font.pointSize: 40
-        font.bold: true
-    }
-
     ButtonGroup {
         id: radioGroup
 
@@ -380,7 +361,7 @@ Item {
         spacing: 5
         transformOrigin: Item.TopLeft
         scale: widgetScale
-        z: 1000
+        z: Layer.controls
 
         SwitchButton {
             objectName: "traditionalButton"
@@ -419,7 +400,7 @@ Item {
         spacing: 5
         transformOrigin: Item.TopRight
         scale: widgetScale
-        z: 1000
+        z: Layer.controls
 
         ValueSlider {
             id: speed
@@ -572,41 +553,5 @@ Item {
                 labelPosition: "below"
             }
         }
-    }
-
-    TavikButton {
-        id: showInfoButton
-
-        objectName: "showInfoButton"
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
-        transformOrigin: Item.BottomRight
-        scale: widgetScale
-        z: 1000
-        text: "Show Info"
-        onClicked: description.open()
-    }
-
-    ScenarioDescription {
-        id: description
-
-        objectName: "description"
-        z: 3000
-        title: "Switches"
-        descriptionURL: ":/gui/switches/description.html"
-        onOpened: timeRow.speed = 0
-        onClosed: timeRow.speed = 1
-    }
-
-    ReturnToOverviewButton {
-        id: returnButton
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
-        z: 3001
     }
 }
