@@ -40,17 +40,18 @@ Demonstration {
     }
 
     // What the close-up follows: the place where something happens next. First that holds:
-    // 1. the long section not yet across onto the second track: the long section, braking for
-    //    the separating switch as for a red signal and turning off behind the short sections;
-    // 2. the long section not yet departed from the platform: while the short sections still
-    //    brake, the short sections; then the platform, where the long section comes in on the
-    //    second track and both stand side by side;
+    // 1. the long section not yet departed and the short sections not yet all standing: the long
+    //    section, braking for the separating switch as for a red signal, turning off behind the
+    //    short sections and braking for the station;
+    // 2. the long section not yet departed: the platform, where the short sections stand, the long
+    //    section comes in on the second track and both stand side by side;
     // 3. the long section's rear not yet past the merging switch: the long section, leaving first;
     // 4. the short sections not yet all past the merging switch: the merging switch, where they
     //    set off one after another;
     // 5. otherwise the short sections closing up to the long section and, once it accelerates
     //    again, the virtually coupled train; the gap between them in view once it is short enough.
-    // Read from positions, speeds and the stop clock alone.
+    // Read from positions, speeds and the stop clock alone. Each change of subject moves the view
+    // over a few hundred metres at most.
     function closeUpFocus(run) {
         const a = run.trainA;
         const rearOfA = a.position - FRW.LONG_TRAIN_LENGTH;
@@ -61,17 +62,10 @@ Demonstration {
             caption: qsTr("the long section"),
             meter: a.position - FRW.LONG_TRAIN_LENGTH / 2 + lead
         };
-        if (rearOfA < FRW.Track.entrySwitch + imageLengthMeters)
-            return longSection;
         if (run.stopTime <= FRW.STOPPING_TIME) {
             // The rearmost short section is the last to come to rest.
-            if (run.trainB.speed > 0) {
-                return {
-                    subject: "shortSections",
-                    caption: qsTr("the short sections"),
-                    meter: (run.trainB.position - shortLength + run.trainD.position) / 2
-                };
-            }
+            if (run.trainB.speed > 0)
+                return longSection;
             return {
                 subject: "platform",
                 caption: run.stopTime > 0 ? qsTr("the sections side by side at the platform") : qsTr("the station"),
