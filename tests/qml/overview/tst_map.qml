@@ -67,18 +67,19 @@ TestCase {
     name: "OverviewMap"
     when: windowShown
 
-    // The big picture decodes in the background; the map and its layers wait for it.
+    // The zoom-1 picture decodes in the background, from the map's quarter-size copy; the map and
+    // its layers wait for it.
     function test_busyWhileThePictureDecodes() {
         openMap(1600, 900, true);
         const busy = findWhere(map, item => item.running !== undefined)[0];
-        const picture = findWhere(map, item => String(item.source).indexOf("germany-grey.webp") >= 0)[0];
+        const picture = findWhere(map, item => String(item.source).indexOf("germany-grey-quarter.webp") >= 0)[0];
         compare(picture.status, Image.Loading);
         compare(busy.running, true);
         compare(touchMap.visible, false);
         tryCompare(picture, "status", Image.Ready, 20000);
         compare(busy.running, false);
         compare(touchMap.visible, true);
-        // Decoded fitted into the page, not at its own 4313 × 5865 pixels.
+        // Decoded fitted into the page, not at the copy's own 1078 × 1466 pixels.
         compare(Qt.size(picture.implicitWidth, picture.implicitHeight), Qt.size(662, 900));
     }
 
