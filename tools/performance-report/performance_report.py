@@ -33,6 +33,33 @@ PAGES = [
 ]
 WHAT_RUNS = {"brake-curves": "a slider dragged, one report every 8 ms"}
 SOAK_GOAL_MIB = 5.0
+PAGE_MEMORY_GOAL_MIB = 60.0
+PAGE_OPEN_GOAL_MS = 250.0
+MAP_RETURN_GOAL_MS = 100.0
+
+
+def picture_goals(f, refresh):
+    """What each page adds to the program and how fast it opens, beside the goals for pictures
+    decoded at the size they are drawn."""
+    lines = [
+        "## Pages against their goals",
+        "",
+        row("Page", "Memory the page adds at its peak", "Click to first complete frame", "Frame interval p99"),
+        row("---", "---:", "---:", "---:"),
+    ]
+    for key, title in PAGES:
+        goal = MAP_RETURN_GOAL_MS if key == "overview" else PAGE_OPEN_GOAL_MS
+        lines.append(row(title, f"{f[key + '.peak_memory'] - f[key + '.base_memory']:.0f} MiB",
+                         f"{f[key + '.click_to_frame']:.0f} ms (goal {goal:.0f})",
+                         f"{f[key + '.interval.p99']:.1f} ms"))
+    lines += [
+        row("Goal", f"{PAGE_MEMORY_GOAL_MIB:.0f} MiB", "", f"{1.25 * refresh:.1f} ms"),
+        "",
+        "The memory a page adds is its peak less what was resident when it opened; the overview's "
+        "row is the return to the map from Switches.",
+        "",
+    ]
+    return lines
 
 
 class Display:
@@ -252,6 +279,7 @@ def write_report(path, facts, quick):
         "page was shown, counted afresh when it opened; the last column is what was resident then "
         "(the program without a page, or with the single demonstration for the double one).",
         "",
+        *picture_goals(f, refresh),
         "## Simulation steps",
         "",
         row("Step", "Time", "Limit"),

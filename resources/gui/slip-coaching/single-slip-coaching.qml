@@ -116,7 +116,9 @@ Demonstration {
                 x: index * width
                 width: singleSlipCoachingRoot.imageWidth
                 height: singleSlipCoachingRoot.imageHeight
-                source: "../../images/parallax/Background-" + Math.floor(Math.random() * 5 + 1) + ".webp"
+                source: "image://webp/images/parallax/Background-" + Math.floor(Math.random() * 5 + 1) + ".webp"
+                // Drawn at its decoded size, where smaller levels would never be sampled.
+                mipmap: false
             }
         }
     }
@@ -136,7 +138,9 @@ Demonstration {
                 x: index * width
                 width: singleSlipCoachingRoot.imageWidth
                 height: singleSlipCoachingRoot.imageHeight
-                source: "../../images/parallax/Foreground-" + Math.floor(Math.random() * 4 + 1) + ".webp"
+                source: "image://webp/images/parallax/Foreground-" + Math.floor(Math.random() * 4 + 1) + ".webp"
+                // Drawn at its decoded size, where smaller levels would never be sampled.
+                mipmap: false
             }
         }
     }

@@ -23,11 +23,13 @@ Item {
                 anchors.bottom: parent.bottom
                 width: backgroundRoot.scene.imageWidth
                 height: backgroundRoot.height
-                source: "../../images/parallax/Background-" + imageNumber + ".webp"
+                source: "image://webp/images/parallax/Background-" + imageNumber + ".webp"
                 fillMode: Image.PreserveAspectFit
                 verticalAlignment: Image.AlignBottom
+                sourceSize.width: Math.ceil(width)
+                sourceSize.height: Math.ceil(height)
+                // Drawn at its decoded size: smaller levels would never be sampled.
                 asynchronous: true
-                mipmap: true
             }
         }
     }

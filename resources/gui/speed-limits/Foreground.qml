@@ -44,7 +44,7 @@ Item {
                 x: index * foregroundRoot.layoutTileWidth
                 width: foregroundRoot.layoutTileWidth
                 height: tiles.height
-                source: "../../images/parallax/Foreground-" + imageNumber + ".webp"
+                source: "image://webp/images/parallax/Foreground-" + imageNumber + ".webp"
                 fillMode: Image.PreserveAspectFit
                 // No tile is drawn wider than the window: decoding at that width keeps every
                 // detail and needs a fraction of the memory of the full picture.

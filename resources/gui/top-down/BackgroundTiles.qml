@@ -8,10 +8,13 @@ Item {
     property TrackMap map
     property int count
     property int firstTile: 0
+    // The picture of each tile; a second view of the same line takes the first one's, so that both
+    // show the same landscape.
+    property var variants: Array.from({ length: count }, getRandomBackground)
 
     function getRandomBackground() {
         const variant = Math.floor(Math.random() * 5 + 1);
-        return Qt.resolvedUrl("../../images/top-down/E1-Hintergrund-TV-" + variant + ".webp");
+        return "image://webp/images/top-down/E1-Hintergrund-TV-" + variant + ".webp";
     }
 
     width: count * map.imageWidth
@@ -22,10 +25,11 @@ Item {
 
         Tile {
             x: (index + backgroundTilesRoot.firstTile) * width
+            visible: backgroundTilesRoot.map.showsTile(index + backgroundTilesRoot.firstTile)
             width: backgroundTilesRoot.map.imageWidth
             height: backgroundTilesRoot.map.imageHeight
             decodeScale: backgroundTilesRoot.map.decodeScale
-            source: backgroundTilesRoot.getRandomBackground()
+            source: backgroundTilesRoot.variants[index]
         }
     }
 }

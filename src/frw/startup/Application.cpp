@@ -21,6 +21,10 @@
 
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace frw::startup {
 
 namespace {
@@ -47,6 +51,7 @@ namespace {
                 "Another demonstrator is already running on this display! Terminating.");
             return -1;
         }
+        returnLargeBlocksToTheSystem();
         spdlog::info("Starting Demonstrator!");
         QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
         auto application = std::make_unique<QApplication>(arguments.count(), arguments.values());
@@ -70,6 +75,7 @@ namespace {
 
         spdlog::info("Starting Engine.");
         auto engine = std::make_unique<QQmlApplicationEngine>();
+        addImageProviders(*engine);
         spdlog::info("Loading main qml file.");
         engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
 
@@ -104,6 +110,15 @@ void applyCursorOption(const utils::ExhibitOptions& options)
     // An override cursor wins over every item's cursor shape.
     if (options.hideCursor)
         QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+}
+
+void returnLargeBlocksToTheSystem()
+{
+#ifdef __GLIBC__
+    // A fixed threshold: the allocator would otherwise raise it to the size of each large block
+    // freed, and keep the next pictures in its per-thread heaps for good.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 void registerFonts()

@@ -1,5 +1,6 @@
 #include "TypeRegistration.h"
 
+#include "frw/images/WebpImageProvider.h"
 #include "frw/io/FileReader.h"
 #include "frw/utils/AppInfo.h"
 #include "frw/utils/Kiosk.h"
@@ -24,6 +25,15 @@ void registerTypes(const utils::ExhibitOptions& options)
     // Owned by the engine that first asks for it.
     qmlRegisterSingletonType<utils::Kiosk>("App", 1, 0, "Kiosk",
         [options](QQmlEngine*, QJSEngine*) -> QObject* { return new utils::Kiosk(options); });
+}
+
+} // namespace frw
+
+namespace frw {
+
+void addImageProviders(QQmlEngine& engine)
+{
+    engine.addImageProvider(QStringLiteral("webp"), new images::WebpImageProvider);
 }
 
 } // namespace frw
