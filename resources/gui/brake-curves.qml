@@ -78,7 +78,7 @@ Item {
         anchors.topMargin: verticalMargin
         transformOrigin: Item.Top
         scale: widgetScale
-        text: "Brake Curves"
+        text: qsTr("Brake Curves")
         font.pointSize: 40
         font.bold: true
     }
@@ -113,13 +113,13 @@ Item {
 
                 objectName: "delaySlider"
                 width: sliderGrid.sliderWidth
-                title: "Reaction Delay"
+                title: qsTr("Reaction Delay")
                 unit: "s"
                 start: 0
                 end: 5
                 current: 0
                 step: 0.1
-                tooltipText: "The worst case reaction delay the second train may need to react to a brake from the first train."
+                tooltipText: qsTr("The worst case reaction delay the second train may need to react to a brake from the first train.")
             }
 
             ValueSlider {
@@ -127,13 +127,13 @@ Item {
 
                 objectName: "speedSlider"
                 width: sliderGrid.sliderWidth
-                title: "Initial Speed"
+                title: qsTr("Initial Speed")
                 unit: "km/h"
                 start: 30
                 end: 360
                 current: 200
                 step: 10
-                tooltipText: "Speed of both trains before the braking procedures."
+                tooltipText: qsTr("Speed of both trains before the braking procedures.")
             }
 
             ValueSlider {
@@ -141,13 +141,13 @@ Item {
 
                 objectName: "speedInaccuracySlider"
                 width: sliderGrid.sliderWidth
-                title: "Speed Inaccuracy"
+                title: qsTr("Speed Inaccuracy")
                 unit: "km/h"
                 start: 0
                 end: 36
                 current: 0
                 step: 0.5
-                tooltipText: "Inaccuracy of the onboard speed sensors."
+                tooltipText: qsTr("Inaccuracy of the onboard speed sensors.")
             }
 
             ValueSlider {
@@ -155,13 +155,13 @@ Item {
 
                 objectName: "positionInaccuracySlider"
                 width: sliderGrid.sliderWidth
-                title: "Position Inaccuracy"
+                title: qsTr("Position Inaccuracy")
                 unit: "m"
                 start: 0
                 end: 500
                 current: 0
                 step: 10
-                tooltipText: "Inaccuracy of the onboard position sensors."
+                tooltipText: qsTr("Inaccuracy of the onboard position sensors.")
             }
 
             ValueSlider {
@@ -169,13 +169,13 @@ Item {
 
                 objectName: "breakPowerSlider"
                 width: sliderGrid.sliderWidth
-                title: "Max Brake Power"
+                title: qsTr("Max Brake Power")
                 unit: "MW"
                 start: 10
                 end: 18
                 current: 14
                 step: 1
-                tooltipText: "The maximal brake power of both trains."
+                tooltipText: qsTr("The maximal brake power of both trains.")
             }
 
             ValueSlider {
@@ -183,13 +183,13 @@ Item {
 
                 objectName: "trainLengthSlider"
                 width: sliderGrid.sliderWidth
-                title: "Train Length"
+                title: qsTr("Train Length")
                 unit: "m"
                 start: 0
                 end: 300
                 current: 150
                 step: 20
-                tooltipText: "Both trains are considered to have the same length."
+                tooltipText: qsTr("Both trains are considered to have the same length.")
             }
         }
     }
@@ -220,7 +220,7 @@ Item {
 
                 objectName: "relativeLabel"
                 anchors.centerIn: parent
-                text: "Relative Braking Distance: " + Math.round(relativeBreakingDistance) + " m"
+                text: qsTr("Relative Braking Distance: %1 m").arg(Math.round(relativeBreakingDistance))
                 font.pointSize: 16
                 font.bold: true
             }
@@ -238,7 +238,7 @@ Item {
 
                 objectName: "absoluteLabel"
                 anchors.centerIn: parent
-                text: "Absolute Braking Distance: " + Math.round(absoluteBreakingDistance) + " m"
+                text: qsTr("Absolute Braking Distance: %1 m").arg(Math.round(absoluteBreakingDistance))
                 font.pointSize: 16
                 font.bold: true
             }
@@ -261,7 +261,7 @@ Item {
         ValueAxis {
             id: positionAxis
 
-            titleText: "X - Position [m]"
+            titleText: qsTr("X - Position [m]")
             reverse: true
             labelFormat: "%.0f"
             titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
@@ -271,7 +271,7 @@ Item {
         ValueAxis {
             id: speedAxis
 
-            titleText: "Y - Speed [km/h]"
+            titleText: qsTr("Y - Speed [km/h]")
             labelFormat: "%.0f"
             titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
             labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * widgetScale })
@@ -280,7 +280,7 @@ Item {
         AreaSeries {
             id: seriesConstantSpeed
 
-            name: "Second Train Reaction Delay Phase\u00A0\u00A0\u00A0"
+            name: qsTr("Second Train Reaction Delay Phase\u00A0\u00A0\u00A0")
             color: "#00FF00"
             opacity: 0.5
             axisX: positionAxis
@@ -291,7 +291,7 @@ Item {
         AreaSeries {
             id: seriesTwo
 
-            name: "Second Train Braking Phase\u00A0\u00A0\u00A0"
+            name: qsTr("Second Train Braking Phase\u00A0\u00A0\u00A0")
             color: "#FF0000"
             opacity: 0.5
             axisX: positionAxis
@@ -302,7 +302,7 @@ Item {
         AreaSeries {
             id: seriesOne
 
-            name: "First Train Braking Phase"
+            name: qsTr("First Train Braking Phase")
             color: "#0000FF"
             opacity: 0.5
             axisX: positionAxis
@@ -322,7 +322,7 @@ Item {
         anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
         transformOrigin: Item.BottomRight
         scale: widgetScale
-        text: "Show Info"
+        text: qsTr("Show Info")
         onClicked: description.open()
     }
 
@@ -330,7 +330,7 @@ Item {
         id: description
 
         objectName: "description"
-        title: "Brake Curves"
+        title: qsTr("Brake Curves")
         descriptionURL: ":/gui/brake-curves/description.html"
     }
 

@@ -164,7 +164,7 @@ Item {
         transformOrigin: Item.Top
         scale: widgetScale
         z: 1000
-        text: "Coupling"
+        text: qsTr("Coupling")
         font.pointSize: 40
         font.bold: true
     }
@@ -235,7 +235,7 @@ Item {
         transformOrigin: Item.BottomRight
         scale: widgetScale
         z: 1000
-        text: "Show Info"
+        text: qsTr("Show Info")
         onClicked: description.open()
     }
 
@@ -244,7 +244,7 @@ Item {
 
         objectName: "description"
         z: 3000
-        title: "Coupling"
+        title: qsTr("Coupling")
         descriptionURL: ":/gui/coupling/description.html"
         onOpened: timeRow.speed = 0
         onClosed: timeRow.speed = 1

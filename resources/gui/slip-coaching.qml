@@ -17,7 +17,7 @@ Item {
         transformOrigin: Item.Top
         scale: widgetScale
         z: 1000
-        text: "Slip Coaching"
+        text: qsTr("Slip Coaching")
         font.pointSize: 40
         font.bold: true
     }
@@ -55,7 +55,7 @@ Item {
 
             objectName: "singleSlipCoachingButton"
             width: parent.width
-            text: "Single Slip Coaching"
+            text: qsTr("Single Slip Coaching")
             checkable: true
             checked: true
             ButtonGroup.group: slipCoachingGroup
@@ -66,7 +66,7 @@ Item {
 
             objectName: "doubleSlipCoachingButton"
             width: parent.width
-            text: "Double Slip Coaching"
+            text: qsTr("Double Slip Coaching")
             checkable: true
             ButtonGroup.group: slipCoachingGroup
         }

@@ -93,7 +93,7 @@ Item {
         anchors.topMargin: verticalMargin
         transformOrigin: Item.Top
         scale: widgetScale
-        text: "Speed Limits"
+        text: qsTr("Speed Limits")
         font.pointSize: 40
         font.bold: true
     }
@@ -291,7 +291,7 @@ Item {
                     anchors.left: parent.right
                     anchors.leftMargin: 2
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Station"
+                    text: qsTr("Station")
                     font.pointSize: 7
                 }
             }
@@ -400,7 +400,7 @@ Item {
         spacing: 15
 
         TavikLabel {
-            text: "Time to the station (mm:ss):"
+            text: qsTr("Time to the station (mm:ss):")
             font.pointSize: 16
             font.bold: true
         }
@@ -428,7 +428,7 @@ Item {
         anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
         transformOrigin: Item.BottomRight
         scale: widgetScale
-        text: "Show Info"
+        text: qsTr("Show Info")
         onClicked: description.open()
     }
 
@@ -437,7 +437,7 @@ Item {
 
         objectName: "description"
         z: 3000
-        title: "Speed Limits"
+        title: qsTr("Speed Limits")
         descriptionURL: ":/gui/speed-limits/description.html"
         onOpened: timeControl.setSpeed(0)
         onClosed: timeControl.setSpeed(10)

@@ -23,7 +23,7 @@ Item {
     readonly property real upperTrackCenter: 0.485 * imageHeight
     readonly property real lowerTrackCenter: 0.572 * imageHeight
     readonly property int currentScenario: radioGroup.checkedButton
-                                           ? FRW.Scenario[radioGroup.checkedButton.text.toUpperCase()]
+                                           ? radioGroup.checkedButton.scenario
                                            : FRW.Scenario.TRADITIONAL
     readonly property real density: FRW.getFrequency(currentScenario, speed.current, switchTime.current) * 60 * 60
     property alias simulationSpeed: timeRow.speedSlider
@@ -33,6 +33,7 @@ Item {
         id: switchButtonRoot
 
         property alias text: button.text
+        property alias scenario: button.scenario
         property alias checked: button.checked
         property alias tooltipText: info.tooltipText
         readonly property alias button: button
@@ -43,6 +44,9 @@ Item {
 
         TavikButton {
             id: button
+
+            // The technology, which the page reads instead of the translated text.
+            property int scenario
 
             width: switchButtonRoot.width - info.width - switchButtonRoot.spacing
             checkable: true
@@ -300,7 +304,7 @@ Item {
         transformOrigin: Item.Top
         scale: widgetScale
         z: 1000
-        text: "Switches"
+        text: qsTr("Switches")
         font.pointSize: 40
         font.bold: true
     }
@@ -326,27 +330,31 @@ Item {
 
         SwitchButton {
             objectName: "traditionalButton"
-            text: "Traditional"
+            scenario: FRW.Scenario.TRADITIONAL
+            text: qsTr("Traditional")
             checked: true
-            tooltipText: "Traditional Switches. They require some time to change position and during the change the track section gets blocked."
+            tooltipText: qsTr("Traditional Switches. They require some time to change position and during the change the track section gets blocked.")
         }
 
         SwitchButton {
             objectName: "smartButton"
-            text: "Smart"
-            tooltipText: "The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to its own braking capability. (The train must always be sure that in case the switch fail to change, it will be able to brake before the switch)."
+            scenario: FRW.Scenario.SMART
+            text: qsTr("Smart")
+            tooltipText: qsTr("The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to its own braking capability. (The train must always be sure that in case the switch fail to change, it will be able to brake before the switch).")
         }
 
         SwitchButton {
             objectName: "passiveButton"
-            text: "Passive"
-            tooltipText: "The merging switch does not require any switching time and is safe by design: it does not need to confirm that it managed to change positions. The separating switch works like a smart switch."
+            scenario: FRW.Scenario.PASSIVE
+            text: qsTr("Passive")
+            tooltipText: qsTr("The merging switch does not require any switching time and is safe by design: it does not need to confirm that it managed to change positions. The separating switch works like a smart switch.")
         }
 
         SwitchButton {
             objectName: "failsafeButton"
-            text: "Failsafe"
-            tooltipText: "Both switches have some switching time, but they assume that they always succeed in changing the position: trains can target its front end to pass over the switch directly after the switch changed its position."
+            scenario: FRW.Scenario.FAILSAFE
+            text: qsTr("Failsafe")
+            tooltipText: qsTr("Both switches have some switching time, but they assume that they always succeed in changing the position: trains can target its front end to pass over the switch directly after the switch changed its position.")
         }
     }
 
@@ -368,13 +376,13 @@ Item {
 
             objectName: "speed"
             width: parameterColumn.width - 5
-            title: "Train Initial Speed"
+            title: qsTr("Train Initial Speed")
             unit: "km/h"
             start: 120
             current: 200
             end: 320
             step: 10
-            tooltipText: "Initial speed that the trains will approach the station."
+            tooltipText: qsTr("Initial speed that the trains will approach the station.")
         }
 
         ValueSlider {
@@ -382,13 +390,13 @@ Item {
 
             objectName: "switchTime"
             width: parameterColumn.width - 5
-            title: "Switch Time"
+            title: qsTr("Switch Time")
             unit: "s"
             start: 5
             current: 10
             end: 20
             step: 1
-            tooltipText: "The time the switch requires to change its position. In the Passive mode, the switch time only applies for the first (separating) switch."
+            tooltipText: qsTr("The time the switch requires to change its position. In the Passive mode, the switch time only applies for the first (separating) switch.")
         }
 
         TavikLabel {
@@ -398,7 +406,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 20
             bottomPadding: 20
-            text: "Maximal Track Density: " + Math.round(switchesRoot.density) + " services/hour"
+            text: qsTr("Maximal Track Density: %1 services/hour").arg(Math.round(switchesRoot.density))
             font.pointSize: 16
         }
 
@@ -491,7 +499,7 @@ Item {
                 width: 18
                 height: 6
                 color: TavikTheme.teaserGreen
-                label: "Station"
+                label: qsTr("Station")
                 labelPointSize: 7
                 labelPosition: "left"
             }
@@ -552,7 +560,7 @@ Item {
         transformOrigin: Item.BottomRight
         scale: widgetScale
         z: 1000
-        text: "Show Info"
+        text: qsTr("Show Info")
         onClicked: description.open()
     }
 
@@ -561,7 +569,7 @@ Item {
 
         objectName: "description"
         z: 3000
-        title: "Switches"
+        title: qsTr("Switches")
         descriptionURL: ":/gui/switches/description.html"
         onOpened: timeRow.speed = 0
         onClosed: timeRow.speed = 1

@@ -141,7 +141,7 @@ MinimapFrame {
             y: p.y + 2.5
             width: miniMapContent.stationWidth
             color: TavikTheme.teaserGreen
-            label: "Station"
+            label: qsTr("Station")
             labelPosition: "below"
         }
 
@@ -155,7 +155,7 @@ MinimapFrame {
             y: p.y + 2.5
             width: miniMapContent.stationWidth
             color: TavikTheme.teaserGreen
-            label: "Station"
+            label: qsTr("Station")
             labelPosition: "below"
         }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Shapes 1.14
+import App 1.0
 import "../theme"
 import "../components"
 import "../scenario"
@@ -44,7 +45,7 @@ Item {
         trackTrainC.trackPositionMeter = run.trainC.position;
         trackTrainD.trackPositionMeter = run.trainD.position;
 
-        infoText.text = run.infoText;
+        infoText.text = run.infoTextIndex > 0 ? FRW.narrations[Language.code][run.infoTextIndex - 1].text : "";
 
         // The long section's marker is centred on the section's middle, on its own track.
         const p = longTrainPath.pointAtPercent(FRW.relativePosition(run.trainA.position - FRW.LONG_TRAIN_LENGTH / 2));
@@ -281,7 +282,7 @@ Item {
                 y: p.y + 2.5
                 width: 300 * miniMapContent.metersToPixels
                 color: TavikTheme.teaserGreen
-                label: "Station"
+                label: qsTr("Station")
                 labelPointSize: 7
                 labelPosition: "left"
             }
@@ -293,7 +294,7 @@ Item {
                 width: FRW.LONG_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "U1"
+                label: qsTr("U1")
                 labelPosition: "below"
             }
 
@@ -394,7 +395,7 @@ Item {
         transformOrigin: Item.BottomRight
         scale: widgetScale
         z: 100
-        text: "Show Info"
+        text: qsTr("Show Info")
         onClicked: description.open()
     }
 
@@ -403,7 +404,7 @@ Item {
         objectName: "description"
 
         z: 1000
-        title: "Double Slip Coaching"
+        title: qsTr("Double Slip Coaching")
         descriptionURL: ":/gui/slip-coaching/dsc-description.html"
         onOpened: timeRow.speed = 0
         onClosed: timeRow.speed = 1

@@ -5,8 +5,12 @@
 // throughout; a position is a section's front in metres from the start of the line.
 import { brakingDistance, relativePositionOn, ScriptedRun, Train } from "./run-common.mjs";
 import { infoTexts } from "./dsc-info-texts.mjs";
+import { infoTexts as germanInfoTexts } from "./dsc-info-texts.de.mjs";
 
 export { Train };
+
+// The narration in each language, entry for entry at the same times.
+export const narrations = { en: infoTexts, de: germanInfoTexts };
 
 export const ACCELERATION = 1;
 export const SHORT_TRAIN_LENGTH = 84;

@@ -3,8 +3,12 @@
 // throughout; a position is a unit's front in metres from the start of the line.
 import { brakingDistance, relativePositionOn, ScriptedRun, Train } from "./run-common.mjs";
 import { infoTexts } from "./ssc-info-texts.mjs";
+import { infoTexts as germanInfoTexts } from "./ssc-info-texts.de.mjs";
 
 export { Train };
+
+// The narration in each language, entry for entry at the same times.
+export const narrations = { en: infoTexts, de: germanInfoTexts };
 
 export const ACCELERATION = 1;
 export const TRAIN_LENGTH = 100;

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Extras 1.4
 import QtQuick.Controls.Styles 1.4
 import QtQuick.Shapes 1.14
+import App 1.0
 import "../theme"
 import "../components"
 import "../scenario"
@@ -102,7 +103,7 @@ Item {
         if (run.elapsedTime > 75 && pan < panStart)
             pan += 10 * elapsed;
 
-        infoText.text = run.infoText;
+        infoText.text = run.infoTextIndex > 0 ? FRW.narrations[Language.code][run.infoTextIndex - 1].text : "";
         speedGauge.value = run.main.speed * 3.6;
 
         placeMarkerOnLine(minimapLeader, run.leader.position);
@@ -127,7 +128,9 @@ Item {
                 x: index * width
                 width: singleSlipCoachingRoot.imageWidth
                 height: singleSlipCoachingRoot.imageHeight
-                source: "../../images/parallax/Background-" + Math.floor(Math.random() * 5 + 1) + ".webp"
+                // Drawn once: a binding would draw again whenever the engine refreshes bindings.
+                Component.onCompleted: source = "../../images/parallax/Background-"
+                                       + Math.floor(Math.random() * 5 + 1) + ".webp"
             }
         }
     }
@@ -147,7 +150,8 @@ Item {
                 x: index * width
                 width: singleSlipCoachingRoot.imageWidth
                 height: singleSlipCoachingRoot.imageHeight
-                source: "../../images/parallax/Foreground-" + Math.floor(Math.random() * 4 + 1) + ".webp"
+                Component.onCompleted: source = "../../images/parallax/Foreground-"
+                                       + Math.floor(Math.random() * 4 + 1) + ".webp"
             }
         }
     }
@@ -177,12 +181,12 @@ Item {
 
         UnitLabel {
             side: -1
-            text: "Unit 2"
+            text: qsTr("Unit 2")
         }
 
         UnitLabel {
             side: 1
-            text: "Unit 2"
+            text: qsTr("Unit 2")
         }
     }
 
@@ -192,7 +196,7 @@ Item {
 
         UnitLabel {
             side: 1
-            text: "Unit 3"
+            text: qsTr("Unit 3")
         }
     }
 
@@ -202,7 +206,7 @@ Item {
 
         UnitLabel {
             side: -1
-            text: "Unit 1"
+            text: qsTr("Unit 1")
         }
     }
 
@@ -250,7 +254,7 @@ Item {
                 y: p.y - height - 2.5
                 width: miniMapContent.unitWidth
                 color: TavikTheme.teaserGreen
-                label: "Station"
+                label: qsTr("Station")
                 labelPosition: "above"
             }
 
@@ -261,7 +265,7 @@ Item {
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "U3"
+                label: qsTr("U3")
                 labelPosition: "below"
             }
 
@@ -272,7 +276,7 @@ Item {
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "U2"
+                label: qsTr("U2")
                 labelPosition: "below"
             }
 
@@ -283,7 +287,7 @@ Item {
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "U1"
+                label: qsTr("U1")
                 labelPosition: "below"
             }
         }
@@ -399,7 +403,7 @@ Item {
         transformOrigin: Item.BottomRight
         scale: widgetScale
         z: 100
-        text: "Show Info"
+        text: qsTr("Show Info")
         onClicked: description.open()
     }
 
@@ -408,7 +412,7 @@ Item {
         objectName: "description"
 
         z: 1000
-        title: "Single Slip Coaching"
+        title: qsTr("Single Slip Coaching")
         descriptionURL: ":/gui/slip-coaching/ssc-description.html"
         onOpened: timeRow.speed = 0
         onClosed: timeRow.speed = 1

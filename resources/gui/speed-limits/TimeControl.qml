@@ -18,7 +18,7 @@ Row {
 
         objectName: "speedSlider"
         width: timeControlRoot.width - restartButton.width
-        title: "Simulation Speed"
+        title: qsTr("Simulation Speed")
         unit: "x"
         start: 0
         current: 0

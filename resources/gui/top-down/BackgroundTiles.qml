@@ -25,7 +25,8 @@ Item {
             width: backgroundTilesRoot.map.imageWidth
             height: backgroundTilesRoot.map.imageHeight
             decodeScale: backgroundTilesRoot.map.decodeScale
-            source: backgroundTilesRoot.getRandomBackground()
+            // Drawn once: a binding would draw again whenever the engine refreshes its bindings.
+            Component.onCompleted: source = backgroundTilesRoot.getRandomBackground()
         }
     }
 }

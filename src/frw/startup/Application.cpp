@@ -6,6 +6,7 @@
 #include "TypeRegistration.h"
 
 #include "frw/utils/Failure.h"
+#include "frw/utils/Language.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -13,6 +14,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QtQml>
 #include <QSurfaceFormat>
 
 #include <spdlog/spdlog.h>
@@ -68,6 +70,8 @@ namespace {
 
         spdlog::info("Starting Engine.");
         auto engine = std::make_unique<QQmlApplicationEngine>();
+        // The translator is in place before the main scene binds its first texts.
+        engine->singletonInstance<utils::Language*>(qmlTypeId("App", 1, 0, "Language"));
         spdlog::info("Loading main qml file.");
         engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
 
