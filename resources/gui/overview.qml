@@ -354,7 +354,7 @@ Item {
                 width: parent.width
                 text: qsTr(modelData)
                 checkable: true
-                checked: index === 0
+                checked: scenario === radioGroup.lastScenario
                 ButtonGroup.group: radioGroup
             }
         }

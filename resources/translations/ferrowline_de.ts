@@ -325,11 +325,11 @@ möglich durch virtuelle Kupplung</translation>
     </message>
     <message>
         <source>Slip Coaching</source>
-        <translation>Abhängen während der Fahrt</translation>
+        <translation>Abhängen</translation>
     </message>
     <message>
         <source>Speed Limits</source>
-        <translation>Höchstgeschwindigkeiten</translation>
+        <translation>Tempolimits</translation>
     </message>
     <message>
         <source>Brake Curves</source>
@@ -438,7 +438,7 @@ möglich durch virtuelle Kupplung</translation>
     <name>speed-limits</name>
     <message>
         <source>Speed Limits</source>
-        <translation>Höchstgeschwindigkeiten</translation>
+        <translation>Tempolimits</translation>
     </message>
     <message>
         <source>Station</source>

@@ -7,26 +7,27 @@ import App 1.0
 Row {
     id: languageSwitchRoot
 
-    readonly property real buttonWidth: 110
-    readonly property real buttonHeight: 48
+    component LanguageButton: TavikButton {
+        property string code
+
+        objectName: "language_" + code
+        width: 110
+        height: 48
+        checked: Language.code === code
+        onClicked: Language.code = code
+    }
 
     spacing: 6
     transformOrigin: Item.TopRight
     scale: widgetScale
 
-    Repeater {
-        model: [
-            { code: "de", name: "Deutsch" },
-            { code: "en", name: "English" }
-        ]
+    LanguageButton {
+        code: "de"
+        text: "Deutsch"
+    }
 
-        TavikButton {
-            objectName: "language_" + modelData.code
-            width: languageSwitchRoot.buttonWidth
-            height: languageSwitchRoot.buttonHeight
-            text: modelData.name
-            checked: Language.code === modelData.code
-            onClicked: Language.code = modelData.code
-        }
+    LanguageButton {
+        code: "en"
+        text: "English"
     }
 }

@@ -14,8 +14,8 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QQmlApplicationEngine>
-#include <QtQml>
 #include <QSurfaceFormat>
+#include <QtQml>
 
 #include <spdlog/spdlog.h>
 

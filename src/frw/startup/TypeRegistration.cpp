@@ -24,8 +24,8 @@ void registerTypes(const utils::ExhibitOptions& options)
     qmlRegisterSingletonType<utils::Kiosk>("App", 1, 0, "Kiosk",
         [options](QQmlEngine*, QJSEngine*) -> QObject* { return new utils::Kiosk(options); });
     // One per engine, owned by it; it retranslates that engine on a switch.
-    qmlRegisterSingletonType<utils::Language>("App", 1, 0, "Language",
-        [options](QQmlEngine* engine, QJSEngine*) -> QObject* {
+    qmlRegisterSingletonType<utils::Language>(
+        "App", 1, 0, "Language", [options](QQmlEngine* engine, QJSEngine*) -> QObject* {
             return new utils::Language(utils::Language::startingCode(options.language), engine);
         });
 }

@@ -19,7 +19,8 @@ ExhibitOptions ExhibitOptions::fromArguments(const QStringList& arguments)
             if (code == QLatin1String("de") || code == QLatin1String("en"))
                 options.language = code;
             else
-                spdlog::warn("Ignoring {}: expected de or en.", argument.toStdString());
+                spdlog::warn("Ignoring {}: expected de or en; the system locale decides.",
+                    argument.toStdString());
         } else if (argument.startsWith(idleReset)) {
             bool isNumber = false;
             const int seconds = argument.mid(idleReset.size()).toInt(&isNumber);

@@ -45,10 +45,11 @@ void Language::setCode(const QString& code)
     m_code = code;
     apply();
     spdlog::info("Language switched to {}.", m_code.toStdString());
-    // In this Qt the engine refreshes every binding, so numbers and text files follow too.
-    if (m_engine)
-        m_engine->retranslate();
     emit codeChanged();
+    // Queued, so that no binding is refreshed while it is being evaluated (the click that switched
+    // is one). In this Qt the engine refreshes every binding, so numbers follow the texts.
+    if (m_engine)
+        QMetaObject::invokeMethod(m_engine, &QQmlEngine::retranslate, Qt::QueuedConnection);
 }
 
 void Language::apply()

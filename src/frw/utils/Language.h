@@ -32,7 +32,8 @@ public:
 
     /** A number with the given decimals as the current language writes it, without digit groups. */
     Q_INVOKABLE QString number(double value, int decimals) const;
-    /** The current language's file of a text: "page.html" for English, "page.de.html" for German. */
+    /** The current language's file of a text: "page.html" for English, "page.de.html" for German.
+     */
     Q_INVOKABLE QString localized(const QString& path) const;
 
 signals:
