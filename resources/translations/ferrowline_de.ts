@@ -308,8 +308,8 @@
     <message>
         <source>Slip Coaching,
 powered by Virtual Coupling</source>
-        <translation>Abhängen während der Fahrt,
-möglich durch virtuelle Kupplung</translation>
+        <translation>Zugteile abhängen,
+dank virtueller Kupplung</translation>
     </message>
     <message>
         <source>In Detail</source>
@@ -442,7 +442,7 @@ möglich durch virtuelle Kupplung</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation>Bahnhof</translation>
+        <translation>Bhf.</translation>
     </message>
     <message>
         <source>Time to the station (mm:ss):</source>

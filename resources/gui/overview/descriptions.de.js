@@ -25,11 +25,10 @@ var SingleSlipCoaching = {
 var DoubleSlipCoaching = {
     short: "<h2 style=\"text-align: center\">Doppeltes Abhängen</h2>"
            + "<ul style=\"margin-left:-25px\">"
-           + "<li>Aufbauend auf dem einfachen Abhängen, mit dem Ziel größter Kapazität</li>"
-           + "<li>Ein 700 m langer Zugverband wird in zwei Zugteile unter 400 m getrennt, die in "
-           + "größeren Bahnhöfen nebeneinander halten</li>"
-           + "<li>Nach der Ausfahrt kuppeln beide Zugteile wieder virtuell zu einem 700 m langen "
-           + "Zugverband</li>"
+           + "<li>Wie einfaches Abhängen, für größte Kapazität</li>"
+           + "<li>700 m langer Zugverband, geteilt in zwei Zugteile unter 400 m, die in größeren "
+           + "Bahnhöfen nebeneinander halten</li>"
+           + "<li>Danach wieder virtuell gekuppelt zu einem 700 m langen Zugverband</li>"
            + "</ul>",
     url: ":/gui/overview/double-slip-coaching.de.html"
 };

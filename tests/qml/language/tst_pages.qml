@@ -14,8 +14,8 @@ TestCase {
     // Not bound to windowShown: a switch refreshes every binding, the running one included.
     when: true
 
-    function openWindow(width, height) {
-        Language.code = "de";
+    function openWindow(width, height, code) {
+        Language.code = code || "de";
         const component = Qt.createComponent("qrc:/gui/main.qml");
         compare(component.status, Component.Ready, component.errorString());
         window = createTemporaryObject(component, testCase);
@@ -32,11 +32,24 @@ TestCase {
         const pageLoader = findChild(window, "pageLoader");
         pageLoader.source = data.page;
         tryCompare(pageLoader, "status", Loader.Ready);
+        if (data.scenario) {
+            findChild(pageLoader.item, "scenarioDescription").close();
+            mouseClick(scenarioButton(pageLoader.item, data.scenario));
+        }
         if (data.double) {
             mouseClick(findChild(pageLoader.item, "doubleSlipCoachingButton"));
             tryCompare(findChild(pageLoader.item, "slipCoachingLoader"), "status", Loader.Ready);
         }
         return pageLoader.item;
+    }
+
+    function scenarioButton(overview, scenario) {
+        const buttons = overview.radioGroup.buttons;
+        for (let i = 0; i < buttons.length; ++i) {
+            if (buttons[i].scenario === scenario)
+                return buttons[i];
+        }
+        return null;
     }
 
     function isText(item) {
@@ -77,11 +90,36 @@ TestCase {
         return found;
     }
 
+    // The rectangle the letters cover, in the window's coordinates.
+    function paintedRect(item) {
+        const root = window.contentItem;
+        const dx = item.horizontalAlignment === Text.AlignRight ? item.width - item.contentWidth
+                 : item.horizontalAlignment === Text.AlignHCenter ? (item.width - item.contentWidth) / 2 : 0;
+        const dy = item.verticalAlignment === Text.AlignBottom ? item.height - item.contentHeight
+                 : item.verticalAlignment === Text.AlignVCenter ? (item.height - item.contentHeight) / 2 : 0;
+        // A rich text's height ends with the empty margin of its last block, about a line.
+        const margin = item.textFormat === Text.RichText ? item.fontInfo.pixelSize : 0;
+        const topLeft = item.mapToItem(root, dx, dy);
+        const bottomRight = item.mapToItem(root, dx + item.contentWidth, dy + item.contentHeight - margin);
+        return { left: topLeft.x, top: topLeft.y, right: bottomRight.x, bottom: bottomRight.y };
+    }
+
+    function overlaps(a, b) {
+        return a.left < b.right - 1 && b.left < a.right - 1 && a.top < b.bottom - 1 && b.top < a.bottom - 1;
+    }
+
+    // Panels, frames and buttons: rounded rectangles that are not circles.
+    function isBox(item) {
+        return item.radius !== undefined && item.border !== undefined && item.radius >= 3
+                && item.radius < Math.min(item.width, item.height) / 2 - 0.5;
+    }
+
     function describe(item) {
         return "\"" + item.text.substring(0, 40) + "\"";
     }
 
-    function verifyTextsFit() {
+    // Texts under an open overlay are covered on purpose, so overlaps count only without one.
+    function verifyTextsFit(checkOverlaps) {
         const root = window.contentItem;
         const found = texts(root, []);
         verify(found.length > 5);
@@ -102,6 +140,29 @@ TestCase {
             verify(topLeft.x >= -1 && topLeft.y >= -1 && bottomRight.x <= root.width + 1
                    && bottomRight.y <= root.height + 1,
                    describe(item) + " leaves the window: " + topLeft + " to " + bottomRight);
+            const painted = paintedRect(item);
+            for (let box = item.parent; box; box = box.parent) {
+                if (!isBox(box))
+                    continue;
+                const corner = box.mapToItem(root, 0, 0);
+                const farCorner = box.mapToItem(root, box.width, box.height);
+                verify(painted.left >= corner.x - 1 && painted.top >= corner.y - 1
+                       && painted.right <= farCorner.x + 1 && painted.bottom <= farCorner.y + 1,
+                       describe(item) + " leaves its box " + box);
+            }
+        }
+        if (!checkOverlaps)
+            return;
+        // The map's own labels crowd where stations do, whatever the language; they are not
+        // checked against each other, only against the page's texts above the map.
+        const onScreen = found.filter(item => !onTrain(item));
+        for (let i = 0; i < onScreen.length; ++i) {
+            for (let j = i + 1; j < onScreen.length; ++j) {
+                if (insideFlickable(onScreen[i]) && insideFlickable(onScreen[j]))
+                    continue;
+                verify(!overlaps(paintedRect(onScreen[i]), paintedRect(onScreen[j])),
+                       describe(onScreen[i]) + " overlaps " + describe(onScreen[j]));
+            }
         }
     }
 
@@ -112,6 +173,8 @@ TestCase {
     function pages() {
         return [
             { tag: "overview", page: "qrc:/gui/overview.qml" },
+            { tag: "overview single", page: "qrc:/gui/overview.qml", scenario: 1 },
+            { tag: "overview double", page: "qrc:/gui/overview.qml", scenario: 2 },
             { tag: "single slip coaching", page: "qrc:/gui/slip-coaching.qml" },
             { tag: "double slip coaching", page: "qrc:/gui/slip-coaching.qml", double: true },
             { tag: "speed limits", page: "qrc:/gui/speed-limits.qml" },
@@ -121,26 +184,31 @@ TestCase {
         ];
     }
 
-    function test_germanTextsFit_data() {
+    function test_textsFit_data() {
         const sizes = [{ width: 1280, height: 720 }, { width: 1600, height: 900 },
                        { width: 1920, height: 1080 }];
         const rows = [];
-        for (const page of pages()) {
-            for (const size of sizes)
-                rows.push(Object.assign({}, page, size, { tag: page.tag + " " + size.width }));
+        for (const code of ["de", "en"]) {
+            for (const page of pages()) {
+                for (const size of sizes)
+                    rows.push(Object.assign({}, page, size, { code: code, tag: code + " " + page.tag + " " + size.width }));
+            }
         }
         return rows;
     }
 
-    function test_germanTextsFit(data) {
-        openWindow(data.width, data.height);
+    function test_textsFit(data) {
+        openWindow(data.width, data.height, data.code);
         const page = openPage(data);
         const description = findChild(page, "description") || findChild(page, "scenarioDescription");
+        // The page places some texts from its first ticks on.
+        wait(300);
         if (description.visible) {
-            verifyTextsFit();
+            verifyTextsFit(false);
             description.close();
+            wait(300);
         }
-        verifyTextsFit();
+        verifyTextsFit(true);
     }
 
     function test_switchKeepsThePage_data() {
@@ -156,18 +224,19 @@ TestCase {
         const setting = slider.current !== undefined ? slider : slider.parent.parent;
         setting.current = (setting.start + setting.end) / 2 + 0.25 * setting.step;
         const value = setting.current;
-        verify(textOnScreen(data.tag === "overview" ? "Info anzeigen" : "Zurück zur Karte"));
+        const overview = data.page.endsWith("overview.qml");
+        verify(textOnScreen(overview ? "Info anzeigen" : "Zurück zur Karte"));
 
         mouseClick(findChild(window, "language_en"));
         compare(Language.code, "en");
-        tryVerify(() => textOnScreen(data.tag === "overview" ? "Show Info" : "Return to Map"));
+        tryVerify(() => textOnScreen(overview ? "Show Info" : "Return to Map"));
         verify(findChild(window, "pageLoader").item === page, "the page was built again");
         compare(setting.current, value);
-        verify(!textOnScreen(data.tag === "overview" ? "Info anzeigen" : "Zurück zur Karte"));
+        verify(!textOnScreen(overview ? "Info anzeigen" : "Zurück zur Karte"));
 
         mouseClick(findChild(window, "language_de"));
         compare(Language.code, "de");
-        tryVerify(() => textOnScreen(data.tag === "overview" ? "Info anzeigen" : "Zurück zur Karte"));
+        tryVerify(() => textOnScreen(overview ? "Info anzeigen" : "Zurück zur Karte"));
         verify(findChild(window, "pageLoader").item === page, "the page was built again");
         compare(setting.current, value);
     }
@@ -176,11 +245,7 @@ TestCase {
         openWindow(1600, 900);
         const page = openPage({ page: "qrc:/gui/overview.qml" });
         findChild(page, "scenarioDescription").close();
-        let doubleButton = null;
-        for (let i = 0; i < page.radioGroup.buttons.length; ++i) {
-            if (page.radioGroup.buttons[i].scenario === 2)
-                doubleButton = page.radioGroup.buttons[i];
-        }
+        const doubleButton = scenarioButton(page, 2);
         mouseClick(doubleButton);
         compare(page.radioGroup.lastScenario, 2);
         mouseClick(findChild(window, "language_en"));
