@@ -33,12 +33,15 @@ endfunction()
 # collection (under the name <name>_sources) beside the compiled units.
 function(frw_precompile_qml name qrc out_var)
     set(qmlcachegen ${_qt5Core_install_prefix}/lib/qt5/bin/qmlcachegen)
+    # qmlcachegen does not create its output folder, and not every generator does it for a command.
+    set(output_folder ${CMAKE_CURRENT_BINARY_DIR}/qmlcache)
+    file(MAKE_DIRECTORY ${output_folder})
     set(outputs "")
     foreach(file IN LISTS ARGN)
         if(file MATCHES "\\.(qml|js|mjs)$")
             file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${file})
             string(MAKE_C_IDENTIFIER ${relative} unit)
-            set(unit_source ${CMAKE_CURRENT_BINARY_DIR}/qmlcache/${unit}.cpp)
+            set(unit_source ${output_folder}/${unit}.cpp)
             add_custom_command(OUTPUT ${unit_source}
                 COMMAND ${qmlcachegen} --resource=${qrc} ${file} -o ${unit_source}
                 DEPENDS ${file} ${qrc} VERBATIM)
@@ -49,7 +52,7 @@ function(frw_precompile_qml name qrc out_var)
     file(READ ${qrc} content)
     file(CONFIGURE OUTPUT ${sources_qrc} CONTENT "${content}" @ONLY)
     # qmlcachegen writes a loader, not a unit, for an output named like this.
-    set(loader ${CMAKE_CURRENT_BINARY_DIR}/qmlcache/${name}_qmlcache_loader.cpp)
+    set(loader ${output_folder}/${name}_qmlcache_loader.cpp)
     add_custom_command(OUTPUT ${loader}
         COMMAND ${qmlcachegen} --resource-file-mapping=${qrc}=${sources_qrc} ${qrc} -o ${loader}
         DEPENDS ${qrc} VERBATIM)

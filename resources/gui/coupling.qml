@@ -44,8 +44,6 @@ Item {
         vctsTrainA.trackPositionMeter = run.vctsFollower.position;
         mctsTrainB.trackPositionMeter = run.mctsLeader.position;
         vctsTrainB.trackPositionMeter = run.vctsLeader.position;
-        miniMap.placeUnits(run.mctsLeader.position, run.mctsFollower.position,
-                           run.vctsLeader.position, run.vctsFollower.position);
     }
 
     Component.onCompleted: restart()
@@ -66,8 +64,6 @@ Item {
     TrackMap {
         id: trackMap
 
-        readonly property var frwTrack: FRW.Track
-
         objectName: "trackMap"
         imageWidth: couplingRoot.imageWidth
         imageHeight: couplingRoot.imageHeight
@@ -85,6 +81,7 @@ Item {
 
             objectName: "mctsTrack"
             map: trackMap
+            track: FRW.Track
 
             PathTrain {
                 id: mctsTrainA
@@ -107,7 +104,7 @@ Item {
                 objectName: "mctsTrainB"
                 map: trackMap
                 trackPositionMeter: 268
-                trackCenterY: mctsTrack.upperTrackCenter
+                trackCenterY: trackMap.upperTrackCenter
                 circleColor: TavikTheme.teaserBlue
             }
         }
@@ -118,6 +115,7 @@ Item {
             objectName: "vctsTrack"
             y: couplingRoot.imageHeight
             map: trackMap
+            track: FRW.Track
 
             PathTrain {
                 id: vctsTrainA
@@ -140,7 +138,7 @@ Item {
                 objectName: "vctsTrainB"
                 map: trackMap
                 trackPositionMeter: 268
-                trackCenterY: vctsTrack.upperTrackCenter
+                trackCenterY: trackMap.upperTrackCenter
                 circleColor: TavikTheme.teaserYellow
             }
         }
@@ -222,6 +220,10 @@ Item {
         objectName: "miniMap"
         horizontalPadding: horizontalMargin
         switchLengthMeters: couplingRoot.imageLengthMeters
+        mctsLeaderPosition: mctsTrainB.trackPositionMeter
+        mctsFollowerPosition: mctsTrainA.trackPositionMeter
+        vctsLeaderPosition: vctsTrainB.trackPositionMeter
+        vctsFollowerPosition: vctsTrainA.trackPositionMeter
     }
 
     TavikButton {

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Shapes 1.14
 import "theme"
 import "components"
 import "scenario"
@@ -20,8 +19,6 @@ Item {
     readonly property real imageHeight: height
     readonly property real imageScaleW: imageWidth / 3840
     readonly property real imageScaleH: imageHeight / 2160
-    readonly property real upperTrackCenter: 0.485 * imageHeight
-    readonly property real lowerTrackCenter: 0.572 * imageHeight
     readonly property int currentScenario: radioGroup.checkedButton
                                            ? radioGroup.checkedButton.scenario
                                            : FRW.Scenario.TRADITIONAL
@@ -97,13 +94,6 @@ Item {
         simLoop.tick = 0;
     }
 
-    // The marker's right end is the unit's front; a position past the line's end counts as the end.
-    function placeUnitMarker(marker, path, position) {
-        const p = path.pointAtPercent(FRW.relativePosition(position));
-        marker.x = trackShape.x + p.x - marker.width;
-        marker.y = p.y - marker.height / 2;
-    }
-
     function update() {
         const run = FRW.simulation;
         trackTrainB.trackPositionMeter = run.leader.position;
@@ -114,8 +104,6 @@ Item {
         mmExitSignal.open = !run.exitSwitchBlocked;
         leaderBrakePoints.brakeDistanceMeter = run.brakeDistance(run.leader.speed);
         followerBrakePoints.brakeDistanceMeter = run.brakeDistance(run.follower.speed);
-        placeUnitMarker(minimapLeader, leaderPath, run.leader.position);
-        placeUnitMarker(minimapFollower, followerPath, run.follower.position);
     }
 
     Rectangle {
@@ -149,84 +137,11 @@ Item {
             count: trackMap.trackSegments
         }
 
-        TrackSection {
-            map: trackMap
-            startMeters: FRW.Track.start
-            endMeters: FRW.Track.entrySwitch
-            source: "../images/top-down/E2-Einzelschiene TV.webp"
-        }
-
-        TrackSection {
-            id: separatingSwitch
+        PassingLoopTrack {
+            id: loopTrack
 
             map: trackMap
-            startMeters: FRW.Track.entrySwitch
-            endMeters: FRW.Track.entrySwitch + trackMap.imageLengthMeters
-            source: "../images/top-down/E2-Weiche 1zu2-TopView.webp"
-        }
-
-        TrackSection {
-            id: secondTrack
-
-            map: trackMap
-            startMeters: FRW.Track.entrySwitch + trackMap.imageLengthMeters
-            endMeters: FRW.Track.station - trackMap.imageLengthMeters
-            source: "../images/top-down/E2-Doppelschiene TV.webp"
-        }
-
-        TrackSection {
-            map: trackMap
-            startMeters: FRW.Track.station - trackMap.imageLengthMeters
-            endMeters: FRW.Track.station
-            source: "../images/top-down/E2-Doppelschiene TV.webp"
-        }
-
-        TrackSection {
-            objectName: "stationSection"
-            map: trackMap
-            startMeters: FRW.Track.station - trackMap.imageLengthMeters
-            endMeters: FRW.Track.station
-            source: "../images/top-down/E6-Bahnhof-Doppel.webp"
-        }
-
-        TrackSection {
-            map: trackMap
-            startMeters: FRW.Track.station
-            endMeters: FRW.Track.exitSwitch - trackMap.imageLengthMeters
-            source: "../images/top-down/E2-Doppelschiene TV.webp"
-        }
-
-        TrackSection {
-            id: mergingSwitch
-
-            map: trackMap
-            startMeters: FRW.Track.exitSwitch - trackMap.imageLengthMeters
-            endMeters: FRW.Track.exitSwitch
-            source: "../images/top-down/E2-Weiche 2zu1-TopView.webp"
-        }
-
-        TrackSection {
-            id: singleTrack
-
-            map: trackMap
-            startMeters: FRW.Track.exitSwitch
-            endMeters: FRW.Track.end
-            source: "../images/top-down/E2-Einzelschiene TV.webp"
-        }
-
-        // The follower turns onto the second track behind the separating switch and back onto
-        // the through track before the merging switch.
-        LanePath {
-            id: trackPath
-
-            points: [
-                Qt.point(0, switchesRoot.upperTrackCenter),
-                Qt.point(separatingSwitch.x + 0.1 * trackMap.imageWidth, switchesRoot.upperTrackCenter),
-                Qt.point(secondTrack.x - 0.1 * trackMap.imageWidth, switchesRoot.lowerTrackCenter),
-                Qt.point(mergingSwitch.x + 0.1 * trackMap.imageWidth, switchesRoot.lowerTrackCenter),
-                Qt.point(singleTrack.x - 0.1 * trackMap.imageWidth, switchesRoot.upperTrackCenter),
-                Qt.point(trackMap.width, switchesRoot.upperTrackCenter)
-            ]
+            track: FRW.Track
         }
 
         // Keeps one size on screen; stands just above the through track at its switch.
@@ -236,8 +151,8 @@ Item {
             readonly property real screenScale: widgetScale / trackMap.scale
 
             objectName: "entrySignal"
-            x: separatingSwitch.x
-            y: switchesRoot.upperTrackCenter - 0.2 * height * screenScale
+            x: loopTrack.entrySwitchX
+            y: trackMap.upperTrackCenter - 0.2 * height * screenScale
             transformOrigin: Item.Bottom
             scale: screenScale
         }
@@ -248,8 +163,8 @@ Item {
             readonly property real screenScale: widgetScale / trackMap.scale
 
             objectName: "exitSignal"
-            x: singleTrack.x
-            y: switchesRoot.upperTrackCenter - 0.2 * height * screenScale
+            x: loopTrack.exitSwitchX
+            y: trackMap.upperTrackCenter - 0.2 * height * screenScale
             transformOrigin: Item.Bottom
             scale: screenScale
         }
@@ -261,7 +176,7 @@ Item {
             width: trackMap.width
             height: trackMap.height
             map: trackMap
-            lanePath: trackPath
+            lanePath: loopTrack.loopLane
             trackPositionMeter: 5 * switchesRoot.wagonLengthMeter
             halfWagonLengthMeter: switchesRoot.halfWagonLengthMeter
             carSpacingMeter: switchesRoot.wagonLengthMeter
@@ -273,7 +188,7 @@ Item {
 
             objectName: "followerBrakePoints"
             frontMeter: trackTrainA.trackPositionMeter
-            lanePath: trackPath
+            lanePath: loopTrack.loopLane
         }
 
         StraightTrain {
@@ -282,7 +197,7 @@ Item {
             objectName: "trackTrainB"
             map: trackMap
             trackPositionMeter: 268
-            trackCenterY: switchesRoot.upperTrackCenter
+            trackCenterY: trackMap.upperTrackCenter
             circleColor: TavikTheme.teaserYellow
         }
 
@@ -291,7 +206,7 @@ Item {
 
             objectName: "leaderBrakePoints"
             frontMeter: trackTrainB.trackPositionMeter
-            trackCenterY: switchesRoot.upperTrackCenter
+            trackCenterY: trackMap.upperTrackCenter
         }
     }
 
@@ -436,49 +351,17 @@ Item {
         objectName: "miniMap"
         height: 0.06 * app.referenceHeight
 
-        Shape {
+        PassingLoopMinimap {
             id: trackShape
-
-            function getXFromPercent(p) {
-                return p * width;
-            }
-
-            function xAt(meters) {
-                return getXFromPercent(FRW.relativePosition(meters));
-            }
 
             objectName: "trackShape"
             anchors.centerIn: parent
             width: 0.9 * parent.width
             height: 0.9 * parent.height
-
-            MinimapPath {
-                id: leaderPath
-
-                readonly property real level: 0.5 * trackShape.height - 6
-
-                objectName: "leaderPath"
-                points: [
-                    Qt.point(0, level),
-                    Qt.point(trackShape.xAt(FRW.Track.end), level)
-                ]
-            }
-
-            MinimapPath {
-                id: followerPath
-
-                readonly property real level: 0.5 * trackShape.height - 6
-
-                objectName: "followerPath"
-                points: [
-                    Qt.point(0, level),
-                    Qt.point(trackShape.xAt(FRW.Track.entrySwitch), level),
-                    Qt.point(trackShape.xAt(FRW.Track.entrySwitch + switchesRoot.imageLengthMeters), level + 12),
-                    Qt.point(trackShape.xAt(FRW.Track.exitSwitch - switchesRoot.imageLengthMeters), level + 12),
-                    Qt.point(trackShape.xAt(FRW.Track.exitSwitch), level),
-                    Qt.point(trackShape.xAt(FRW.Track.end), level)
-                ]
-            }
+            track: FRW.Track
+            switchLengthMeters: switchesRoot.imageLengthMeters
+            throughPath.objectName: "leaderPath"
+            loopPath.objectName: "followerPath"
         }
 
         Item {
@@ -491,11 +374,11 @@ Item {
             MinimapMarker {
                 id: minimapStation
 
-                readonly property var p: leaderPath.pointAtPercent(FRW.relativePosition(FRW.Track.station))
-
                 objectName: "minimapStation"
-                x: trackShape.x + p.x - width
-                y: p.y + 3
+                path: trackShape.throughPath
+                fraction: FRW.relativePosition(FRW.Track.station)
+                pathOrigin: Qt.point(trackShape.x, 0)
+                y: pathOrigin.y + pathPoint.y + 3
                 width: 18
                 height: 6
                 color: TavikTheme.teaserGreen
@@ -507,7 +390,7 @@ Item {
             Signal {
                 id: mmEntrySignal
 
-                readonly property var p: leaderPath.pointAtPercent(FRW.relativePosition(FRW.Track.entrySwitch))
+                readonly property var p: trackShape.throughPath.pointAtPercent(FRW.relativePosition(FRW.Track.entrySwitch))
 
                 objectName: "mmEntrySignal"
                 x: trackShape.x + p.x - 0.5 * width
@@ -518,7 +401,7 @@ Item {
             Signal {
                 id: mmExitSignal
 
-                readonly property var p: leaderPath.pointAtPercent(FRW.relativePosition(FRW.Track.exitSwitch))
+                readonly property var p: trackShape.throughPath.pointAtPercent(FRW.relativePosition(FRW.Track.exitSwitch))
 
                 objectName: "mmExitSignal"
                 x: trackShape.x + p.x - 0.5 * width
@@ -530,6 +413,10 @@ Item {
                 id: minimapLeader
 
                 objectName: "minimapLeader"
+                path: trackShape.throughPath
+                // A position past the line's end counts as the end.
+                fraction: FRW.relativePosition(trackTrainB.trackPositionMeter)
+                pathOrigin: Qt.point(trackShape.x, 0)
                 width: 12
                 radius: 3
                 color: TavikTheme.teaserYellow
@@ -540,6 +427,9 @@ Item {
                 id: minimapFollower
 
                 objectName: "minimapFollower"
+                path: trackShape.loopPath
+                fraction: FRW.relativePosition(trackTrainA.trackPositionMeter)
+                pathOrigin: Qt.point(trackShape.x, 0)
                 width: 12
                 radius: 3
                 color: TavikTheme.teaserYellow

@@ -32,16 +32,18 @@ class Session:
     """One run of the program in a screen of the given size.
 
     Leaving the session ends the program (with "Esc" when it still runs) and fails on every
-    warning, error or critical line of its log that was not announced with expect().
+    warning, error or critical line of its log that was not announced with expect(). Variables in
+    environment reach the program alone, not the X server and window manager beside it.
     """
 
     def __init__(self, width=REFERENCE_WIDTH, height=REFERENCE_HEIGHT, program=None, args=(),
-                 wait_for_window=True):
+                 wait_for_window=True, environment=None):
         self.width = width
         self.height = height
         self.program = program or os.environ["FRW_PROGRAM"]
         self.args = list(args)
         self.wait_for_window = wait_for_window
+        self.environment = dict(environment or {})
         self.log = []
         self.exit_code = None
         self._expected = []
@@ -68,7 +70,7 @@ class Session:
                    10, "the X server to start")
         self._spawn(["openbox", "--sm-disable", "--config-file", str(HERE / "openbox-rc.xml")])
         time.sleep(0.5)
-        self._app = subprocess.Popen([self.program, *self.args], env=self.env, stdout=subprocess.PIPE,
+        self._app = subprocess.Popen([self.program, *self.args], env=dict(self.env, **self.environment), stdout=subprocess.PIPE,
                                      stderr=subprocess.STDOUT, text=True, bufsize=1)
         threading.Thread(target=self._read_log, daemon=True).start()
         if self.wait_for_window:

@@ -1,6 +1,9 @@
 """How the program behaves as an unattended exhibit: one instance per screen, idle reset, kiosk start."""
 
+import os
+import socket
 import subprocess
+import tempfile
 import time
 import unittest
 
@@ -61,6 +64,22 @@ class ExhibitTest(unittest.TestCase):
             finally:
                 second.kill()
                 second.wait()
+
+    def test_service_manager_hears_ready_once_and_regular_pings(self):
+        with tempfile.TemporaryDirectory() as folder, \
+                socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM) as manager:
+            path = os.path.join(folder, "notify")
+            manager.bind(path)
+            manager.settimeout(10)
+            # A watchdog of 1 s: a ping every half second.
+            with Session(1600, 900, environment={"NOTIFY_SOCKET": path,
+                                                 "WATCHDOG_USEC": "1000000"}) as session:
+                messages = []
+                while messages.count(b"WATCHDOG=1") < 4:
+                    messages.append(manager.recv(256))
+                self.assertEqual(messages.count(b"READY=1"), 1, messages)
+                self.assertIn("[I] Watchdog: pinging the service manager every 500 ms.", session.log)
+                self.assertIn("[I] Reported ready to the service manager.", session.log)
 
     def test_kiosk_start_is_full_screen_without_a_cursor(self):
         with Session(1600, 900, args=["--full-screen", "--hide-cursor"]) as session:

@@ -39,18 +39,20 @@ class PackageTest(unittest.TestCase):
         depends = subprocess.run(["dpkg-deb", "-f", str(self.package), "Depends"], check=True,
                                  capture_output=True, text=True).stdout
         for package in ("qml-module-qtcharts", "qml-module-qtquick-extras", "qt5-image-formats-plugins",
-                        "libqt5qml5"):
+                        "libqt5qml5", "libsystemd0"):
             self.assertIn(package, depends)
         # Every dependency can be met on this Debian release.
         check = subprocess.run(["dpkg", "--dry-run", "-i", str(self.package)], capture_output=True,
                                text=True)
         self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
 
-    def test_kiosk_unit_restarts_the_program(self):
+    def test_kiosk_unit_restarts_the_program_when_it_ends_or_hangs(self):
         with tempfile.TemporaryDirectory() as root:
             subprocess.run(["dpkg-deb", "-x", str(self.package), root], check=True)
             unit = Path(root, "usr/lib/systemd/user/ferrowline-kiosk.service").read_text()
-            self.assertIn("Restart=always", unit)
+            settings = [line.strip() for line in unit.splitlines()]
+            for setting in ("Restart=always", "Type=notify", "WatchdogSec=10"):
+                self.assertIn(setting, settings)
             self.assertIn("ExecStart=/usr/bin/ferrowline --full-screen", unit)
             desktop = Path(root, "usr/share/applications/ferrowline.desktop").read_text()
             self.assertIn("Exec=ferrowline", desktop)

@@ -36,9 +36,8 @@ GAP = 0.006  # between the tail of one virtually coupled unit and the head of th
 # Kinematics, SI units.
 ACCELERATION = 0.4
 BRAKING = 0.6
-MAX_BRAKING = 1.0  # headroom for the control laws, never needed on the braking curves
 COUPLING_RATE = 0.3  # relative deceleration with which a gap is closed
-COUPLING_TIME = 6.0  # time constant of the last metres of a coupling
+COUPLING_ERROR = 1.0  # metres off the exact gap at which two units with equal speeds couple
 HOLD_SPEED = 160 / 3.6  # the section that leaves a station first waits at this speed for the other
 SWITCH_STEPS = 4  # a switch turns in 12 s
 STOP_MARGIN = 0.0005  # terminus: the head stops this far before the end of the line
@@ -151,10 +150,10 @@ def braking_cap(v0, distance, v_end, rate=BRAKING):
     return (-rate * DT + math.sqrt(rate * rate * DT * DT + 4 * c)) / 2
 
 
-def closing_speed(error):
-    """Speed relative to the other unit that closes a gap error (metres) smoothly and in time."""
-    magnitude = min(math.sqrt(2 * COUPLING_RATE * abs(error)), abs(error) / COUPLING_TIME)
-    return math.copysign(magnitude, error)
+def closing_cap(closing, error):
+    """The highest closing speed at the end of a step that still meets the other unit's speed
+    just as the gap error (metres) is gone."""
+    return braking_cap(closing, error, 0.0, COUPLING_RATE)
 
 
 class Vehicle:
@@ -217,17 +216,18 @@ class Call:
 
 
 class Split:
-    """A set that divides before a station with two platform tracks and forms again behind it."""
+    """A set that divides before a station with two platform tracks and forms again behind it.
 
-    def __init__(self, station, through, section, through_in_front):
+    The long train is the rear section: it takes the second track, leaves first and so runs at
+    the head of the set that forms behind the station."""
+
+    def __init__(self, station, front, rear):
         self.station = station
-        self.through = through  # holds the 8-wagon train and the rest of the journey
-        self.section = section
-        self.front = through if through_in_front else section
-        self.rear = section if through_in_front else through
-        self.released = None  # steps since the entry switch is clear behind the front part
-        self.departed = False  # the through part has left the platform
-        self.cleared = None  # steps since the exit switch is clear behind the through part
+        self.front = front  # the short units
+        self.rear = rear  # the long train with the rest of the journey
+        self.released = None  # steps since the entry switch is clear behind the front section
+        self.departed = False  # the rear section has left the platform
+        self.cleared = None  # steps since the exit switch is clear behind the rear section
         self.rear.stop_at = self.rear.route.node_at[station + "_switch_0"] - 100.0
         self.rear.signal = True
         self.front.stop_at = self.front.route.node_at[station] + self.front.total_length / 2
@@ -265,10 +265,12 @@ class Simulation:
 
     def spawn(self, group):
         route = self.routes[group % 2]
-        members = [1] if self.scenario == "base" else [1, 2, 3, 4, 5]
+        members = {"base": [1], "single": [1, 2, 3, 4, 5], "double": [2, 3, 4, 5, 1]}
         vehicles = []
         offset = 0.0
-        for member in members:
+        # With double slip coaching the long train runs at the rear, so that it is the rear
+        # section at the first station where the set divides.
+        for member in members[self.scenario]:
             vehicle = Vehicle(group, member, 8 if member == 1 else 2)
             self.vehicles[(group, member)] = vehicle
             vehicles.append([vehicle, offset])
@@ -306,27 +308,39 @@ class Simulation:
             target = min(target, HOLD_SPEED)
         if runner.leader is not None:
             leader = runner.leader
-            tail = leader.route.convert(leader.tail, route)
-            error = tail - metres(GAP) - s
-            target = min(target, max(0.0, leader.v + closing_speed(error)))
+            error = self.gap_behind(leader, runner)
+            target = min(target, max(0.0, leader.v + closing_cap(v - leader.v, error)))
         if runner.joins is not None and runner.stop_at is None:
+            # The through train may have taken a second platform track since; the gap is
+            # measured on the line both share.
             through = self.through_runner(runner.joins)
-            if through is None or through.route is not route:
+            if through is None:
                 return 0.0
-            error = (s - runner.total_length) - metres(GAP) - through.s
-            target = min(target, max(0.0, through.v - closing_speed(error)))
+            error = self.gap_behind(runner, through)
+            target = min(target, max(0.0, through.v - closing_cap(through.v - v, error)))
         return target
+
+    @staticmethod
+    def gap_behind(ahead, behind):
+        """Metres by which the gap between two units exceeds GAP."""
+        tail = ahead.route.convert(ahead.tail, behind.route)
+        return tail - metres(GAP) - behind.s
+
+    @staticmethod
+    def closed_up(ahead, behind, error):
+        """Both units run at one speed at the set gap, so coupling them moves neither visibly."""
+        return abs(error) < COUPLING_ERROR and abs(ahead.v - behind.v) < 1e-6
 
     def move(self, runner, target):
         v0 = runner.v
         v1 = min(target, v0 + ACCELERATION * DT)
-        v1 = max(v1, v0 - MAX_BRAKING * DT, 0.0)
+        v1 = max(v1, v0 - BRAKING * DT, 0.0)
         runner.s += (v0 + v1) / 2 * DT
         runner.v = v1
-        if runner.stop_at is not None and runner.dwell == 0:
-            if runner.s >= runner.stop_at or (v1 < 0.5 and runner.stop_at - runner.s < 50.0):
-                runner.s = runner.stop_at
-                runner.v = 0.0
+        # The braking curve ends within a step: the unit stands at its stopping point.
+        if runner.stop_at is not None and runner.dwell == 0 and runner.s >= runner.stop_at:
+            runner.s = runner.stop_at
+            runner.v = 0.0
 
     def run(self):
         spawns = sorted((self.departure_step(g), g) for g in GROUPS)
@@ -432,8 +446,7 @@ class Simulation:
         through = self.through_runner(unit.joins)
         if through is None:
             return
-        error = (unit.s - unit.total_length) - metres(GAP) - through.s
-        if abs(error) < 20.0 and abs(unit.v - through.v) < 1.0:
+        if self.closed_up(unit, through, self.gap_behind(unit, through)):
             # Coupled in front: the set keeps its place, the unit takes the exact distance.
             shift = unit.total_length + metres(GAP)
             through.vehicles = unit.vehicles + [[v, o + shift] for v, o in through.vehicles]
@@ -443,9 +456,7 @@ class Simulation:
 
     def try_couple(self, runner):
         leader = runner.leader
-        tail = leader.route.convert(leader.tail, runner.route)
-        error = tail - metres(GAP) - runner.s
-        if abs(error) < 20.0 and abs(runner.v - leader.v) < 1.0:
+        if self.closed_up(leader, runner, self.gap_behind(leader, runner)):
             exit_switch = runner.route.node_at[runner.split.station + "_switch_1"]
             if runner.tail < exit_switch:
                 return
@@ -461,38 +472,30 @@ class Simulation:
         if runner.split is not None:
             return True
         vehicles = runner.vehicles
-        if len(vehicles) < 2:
+        # Only a set with the long train at its rear divides; any other set stops whole.
+        if len(vehicles) < 2 or vehicles[-1][0].member != 1:
             return False
-        through_in_front = vehicles[0][0].member == 1
-        if not through_in_front and vehicles[-1][0].member != 1:
-            return False
-        cut = 1 if through_in_front else len(vehicles) - 1
-        rear_head = runner.s - vehicles[cut][1]
+        rear_head = runner.s - vehicles[-1][1]
         signal = runner.route.node_at[call.station + "_switch_0"] - 100.0
         if runner.stop_at is None:
             runner.stop_at = runner.route.node_at[call.station] + runner.total_length / 2
         if braking_cap(runner.v, signal - rear_head, 0.0) >= runner.v:
             return True
-        section = Runner(runner.route, runner.s, [list(x) for x in vehicles])
-        section.v = runner.v
-        if through_in_front:
-            runner.rebase(vehicles[:cut])
-            section.rebase(vehicles[cut:])
-        else:
-            runner.rebase(vehicles[cut:])
-            section.rebase(vehicles[:cut])
-        split = Split(call.station, runner, section, through_in_front)
-        for part in (runner, section):
+        front = Runner(runner.route, runner.s, vehicles[:-1])
+        front.v = runner.v
+        runner.rebase(vehicles[-1:])
+        split = Split(call.station, front, runner)
+        for part in (front, runner):
             part.split = split
             part.pending_dwell = call.dwell
-        self.runners.append(section)
+        self.runners.append(front)
         self.splits.append(split)
         return True
 
     def split_events(self, split):
         station = split.station
         front, rear = split.front, split.rear
-        # The entry switch turns once the front part has passed it; then the rear part may go on.
+        # The entry switch turns once the front section has passed it; then the rear may go on.
         if split.released is None and front.tail >= front.route.node_at[station + "_switch_0"]:
             split.released = 0
         elif split.released is not None and split.released < SWITCH_STEPS:
@@ -501,25 +504,23 @@ class Simulation:
                 rear.route = rear.route.second_track(station)
                 rear.signal = False
                 rear.stop_at = rear.route.node_at[station + "_track_2"] + rear.total_length / 2
-        through, section = split.through, split.section
         if not split.departed:
-            ready = through.arrived and through.dwell == 0 and not through.signal
-            # Both parts stand side by side for a while; then the through part leaves first and
-            # waits at low speed for the other.
-            if ready and section.arrived and section.dwell <= section.pending_dwell // 2:
+            # Both sections stand side by side for the whole dwell of the rear section, which
+            # then leaves first and waits at low speed for the other.
+            if rear.arrived and rear.dwell == 0 and front.arrived:
                 split.departed = True
-                through.stop_at = None
-                through.arrived = False
-                through.hold = True
-                through.calls.pop(0)
+                rear.stop_at = None
+                rear.arrived = False
+                rear.hold = True
+                rear.calls.pop(0)
             return
-        if section.leader is None and section.arrived and section.dwell == 0:
-            if through.tail >= through.route.node_at[station + "_switch_1"]:
+        if front.leader is None and front.arrived and front.dwell == 0:
+            if rear.tail >= rear.route.node_at[station + "_switch_1"]:
                 split.cleared = (split.cleared or 0) + 1
             if split.cleared is not None and split.cleared >= SWITCH_STEPS:
-                section.stop_at = None
-                section.arrived = False
-                section.leader = through
+                front.stop_at = None
+                front.arrived = False
+                front.leader = rear
 
     # --- output ---------------------------------------------------------------------------
 

@@ -20,6 +20,8 @@ MouseArea {
 
     anchors.fill: parent
     onClicked: dismissed()
+    // Taken like a click, so that the map below does not zoom behind the overlay.
+    onWheel: wheel.accepted = true
 
     Rectangle {
         anchors.fill: parent

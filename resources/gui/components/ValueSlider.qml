@@ -38,16 +38,21 @@ Column {
         TavikSlider {
             id: valueSlider
 
+            // The control counts a held key as pressed too, but a key steps by the step.
+            property bool keyHeld: false
+
             objectName: "valueSlider"
             width: parent.width
             from: valueSliderRoot.start
             to: valueSliderRoot.end
             // The control rounds a dragged value to its step; the step is for keyboard steps only.
-            stepSize: pressed ? 0 : valueSliderRoot.step
+            stepSize: pressed && !keyHeld ? 0 : valueSliderRoot.step
             precision: valueSliderRoot.precision
             postfix: valueSliderRoot.unit === "" ? "" : "\u2009" + valueSliderRoot.unit
             value: valueSliderRoot.current
             onValueChanged: valueSliderRoot.current = value
+            Keys.onPressed: keyHeld = true
+            Keys.onReleased: keyHeld = false
         }
     }
 }

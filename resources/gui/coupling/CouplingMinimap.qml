@@ -7,7 +7,7 @@ import "../top-down"
 import "simulation.js" as FRW
 
 // The whole line of both cases at a glance: a leader's and a follower's line per case, the
-// stations, and a marker per unit placed by placeUnits().
+// stations, and a marker per unit whose right end is the unit's front.
 MinimapFrame {
     id: couplingMinimapRoot
 
@@ -16,21 +16,11 @@ MinimapFrame {
     property real horizontalPadding
     // Length of line the merging switch takes: over it a follower's line joins its leader's.
     property real switchLengthMeters
-
-    // The marker's right end is the unit's front.
-    function placeUnitMarker(marker, path, position) {
-        const p = path.pointAtPercent(FRW.relativePosition(position));
-        marker.x = trackShape.x + p.x - marker.width;
-        marker.y = p.y - marker.height / 2;
-    }
-
     // Positions in metres of the units' fronts.
-    function placeUnits(mctsLeader, mctsFollower, vctsLeader, vctsFollower) {
-        placeUnitMarker(minimapMCTSLeader, mctsLeaderPath, mctsLeader);
-        placeUnitMarker(minimapMCTSFollower, mctsFollowerPath, mctsFollower);
-        placeUnitMarker(minimapVCTSLeader, vctsLeaderPath, vctsLeader);
-        placeUnitMarker(minimapVCTSFollower, vctsFollowerPath, vctsFollower);
-    }
+    property real mctsLeaderPosition
+    property real mctsFollowerPosition
+    property real vctsLeaderPosition
+    property real vctsFollowerPosition
 
     Rectangle {
         anchors.centerIn: couplingMinimapRoot
@@ -134,11 +124,11 @@ MinimapFrame {
         MinimapMarker {
             id: minimapMCTSStation
 
-            readonly property var p: mctsLeaderPath.pointAtPercent(FRW.relativePosition(FRW.Track.station))
-
             objectName: "minimapMCTSStation"
-            x: trackShape.x + p.x - width
-            y: p.y + 2.5
+            path: mctsLeaderPath
+            fraction: FRW.relativePosition(FRW.Track.station)
+            pathOrigin: Qt.point(trackShape.x, 0)
+            y: pathOrigin.y + pathPoint.y + 2.5
             width: miniMapContent.stationWidth
             color: TavikTheme.teaserGreen
             label: qsTr("Station")
@@ -148,11 +138,11 @@ MinimapFrame {
         MinimapMarker {
             id: minimapVCTSStation
 
-            readonly property var p: vctsLeaderPath.pointAtPercent(FRW.relativePosition(FRW.Track.station))
-
             objectName: "minimapVCTSStation"
-            x: trackShape.x + p.x - width
-            y: p.y + 2.5
+            path: vctsLeaderPath
+            fraction: FRW.relativePosition(FRW.Track.station)
+            pathOrigin: Qt.point(trackShape.x, 0)
+            y: pathOrigin.y + pathPoint.y + 2.5
             width: miniMapContent.stationWidth
             color: TavikTheme.teaserGreen
             label: qsTr("Station")
@@ -163,6 +153,9 @@ MinimapFrame {
             id: minimapMCTSLeader
 
             objectName: "minimapMCTSLeader"
+            path: mctsLeaderPath
+            fraction: FRW.relativePosition(couplingMinimapRoot.mctsLeaderPosition)
+            pathOrigin: Qt.point(trackShape.x, 0)
             width: miniMapContent.unitWidth
             radius: 3
             color: TavikTheme.teaserBlue
@@ -173,6 +166,9 @@ MinimapFrame {
             id: minimapMCTSFollower
 
             objectName: "minimapMCTSFollower"
+            path: mctsFollowerPath
+            fraction: FRW.relativePosition(couplingMinimapRoot.mctsFollowerPosition)
+            pathOrigin: Qt.point(trackShape.x, 0)
             width: miniMapContent.unitWidth
             radius: 3
             color: TavikTheme.teaserBlue
@@ -183,6 +179,9 @@ MinimapFrame {
             id: minimapVCTSLeader
 
             objectName: "minimapVCTSLeader"
+            path: vctsLeaderPath
+            fraction: FRW.relativePosition(couplingMinimapRoot.vctsLeaderPosition)
+            pathOrigin: Qt.point(trackShape.x, 0)
             width: miniMapContent.unitWidth
             radius: 3
             color: TavikTheme.teaserYellow
@@ -193,6 +192,9 @@ MinimapFrame {
             id: minimapVCTSFollower
 
             objectName: "minimapVCTSFollower"
+            path: vctsFollowerPath
+            fraction: FRW.relativePosition(couplingMinimapRoot.vctsFollowerPosition)
+            pathOrigin: Qt.point(trackShape.x, 0)
             width: miniMapContent.unitWidth
             radius: 3
             color: TavikTheme.teaserYellow

@@ -7,9 +7,8 @@ Item {
     id: trackRoot
 
     property TrackMap map
-    readonly property var frwTrack: map.frwTrack
-    readonly property real upperTrackCenter: 0.485 * height
-    readonly property real lowerTrackCenter: 0.572 * height
+    // The line's Track table: start, switch, station and end, in metres.
+    property var track
     readonly property alias trackPath: lanePath
     readonly property int extraImages: 30
 
@@ -35,8 +34,8 @@ Item {
 
     TrackSection {
         map: trackRoot.map
-        startMeters: trackRoot.frwTrack.start
-        endMeters: trackRoot.frwTrack.switch - trackRoot.map.imageLengthMeters
+        startMeters: trackRoot.track.start
+        endMeters: trackRoot.track.switch - trackRoot.map.imageLengthMeters
         source: "../../images/top-down/E2-Doppelschiene TV.webp"
     }
 
@@ -44,15 +43,15 @@ Item {
         id: mergingSwitch
 
         map: trackRoot.map
-        startMeters: trackRoot.frwTrack.switch - trackRoot.map.imageLengthMeters
-        endMeters: trackRoot.frwTrack.switch
+        startMeters: trackRoot.track.switch - trackRoot.map.imageLengthMeters
+        endMeters: trackRoot.track.switch
         source: "../../images/top-down/E2-Weiche 2zu1-TopView.webp"
     }
 
     TrackSection {
         map: trackRoot.map
-        startMeters: trackRoot.frwTrack.station - 2 * trackRoot.map.imageLengthMeters
-        endMeters: trackRoot.frwTrack.station
+        startMeters: trackRoot.track.station - 2 * trackRoot.map.imageLengthMeters
+        endMeters: trackRoot.track.station
         source: "../../images/top-down/E6-Bahnhof-Doppel.webp"
     }
 
@@ -60,15 +59,15 @@ Item {
         id: singleTrack
 
         map: trackRoot.map
-        startMeters: trackRoot.frwTrack.switch
-        endMeters: trackRoot.frwTrack.end
+        startMeters: trackRoot.track.switch
+        endMeters: trackRoot.track.end
         source: "../../images/top-down/E2-Einzelschiene TV.webp"
     }
 
     TrackSection {
         map: trackRoot.map
-        startMeters: trackRoot.frwTrack.end
-        endMeters: trackRoot.frwTrack.end + (trackRoot.extraImages - 1) * trackRoot.map.imageLengthMeters
+        startMeters: trackRoot.track.end
+        endMeters: trackRoot.track.end + (trackRoot.extraImages - 1) * trackRoot.map.imageLengthMeters
         source: "../../images/top-down/E2-Einzelschiene TV.webp"
     }
 
@@ -76,10 +75,10 @@ Item {
         id: lanePath
 
         points: [
-            Qt.point(0, trackRoot.lowerTrackCenter),
-            Qt.point(mergingSwitch.x + 0.1 * trackRoot.map.imageWidth, trackRoot.lowerTrackCenter),
-            Qt.point(singleTrack.x - 0.1 * trackRoot.map.imageWidth, trackRoot.upperTrackCenter),
-            Qt.point(trackRoot.width, trackRoot.upperTrackCenter)
+            Qt.point(0, trackRoot.map.lowerTrackCenter),
+            Qt.point(mergingSwitch.x + trackRoot.map.switchCurveInset, trackRoot.map.lowerTrackCenter),
+            Qt.point(singleTrack.x - trackRoot.map.switchCurveInset, trackRoot.map.upperTrackCenter),
+            Qt.point(trackRoot.width, trackRoot.map.upperTrackCenter)
         ]
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Shapes 1.14
 import App 1.0
 import "../theme"
 import "../components"
@@ -20,8 +19,6 @@ Item {
     readonly property real imageHeight: height
     readonly property real imageScaleW: imageWidth / 3840
     readonly property real imageScaleH: imageHeight / 2160
-    readonly property real upperTrackCenter: 0.485 * imageHeight
-    readonly property real lowerTrackCenter: 0.572 * imageHeight
     property alias speedSlider: timeRow.speedSlider
 
     function restart() {
@@ -29,13 +26,6 @@ Item {
         simLoop.simulation = FRW.simulation;
         simLoop.wait = 0;
         render();
-    }
-
-    // The marker's right end is the unit's front.
-    function placeShortTrainMarker(marker, position) {
-        const p = shortTrainPath.pointAtPercent(FRW.relativePosition(position));
-        marker.x = trackShape.x + p.x - marker.width;
-        marker.y = p.y - marker.height / 2;
     }
 
     function render() {
@@ -46,14 +36,6 @@ Item {
         trackTrainD.trackPositionMeter = run.trainD.position;
 
         infoText.text = run.infoTextIndex > 0 ? FRW.narrations[Language.code][run.infoTextIndex - 1].text : "";
-
-        // The long section's marker is centred on the section's middle, on its own track.
-        const p = longTrainPath.pointAtPercent(FRW.relativePosition(run.trainA.position - FRW.LONG_TRAIN_LENGTH / 2));
-        minimapTrainA.x = trackShape.x + p.x - minimapTrainA.width / 2;
-        minimapTrainA.y = p.y - minimapTrainA.height / 2;
-        placeShortTrainMarker(minimapTrainB, run.trainB.position);
-        placeShortTrainMarker(minimapTrainC, run.trainC.position);
-        placeShortTrainMarker(minimapTrainD, run.trainD.position);
     }
 
     Component.onCompleted: restart()
@@ -89,83 +71,12 @@ Item {
             count: trackMap.trackSegments
         }
 
-        TrackSection {
-            map: trackMap
-            startMeters: FRW.Track.start
-            endMeters: FRW.Track.entrySwitch
-            source: "../../images/top-down/E2-Einzelschiene TV.webp"
-        }
-
-        TrackSection {
-            id: separatingSwitch
+        PassingLoopTrack {
+            id: loopTrack
 
             map: trackMap
-            startMeters: FRW.Track.entrySwitch
-            endMeters: FRW.Track.entrySwitch + trackMap.imageLengthMeters
-            source: "../../images/top-down/E2-Weiche 1zu2-TopView.webp"
-        }
-
-        TrackSection {
-            id: secondTrack
-
-            map: trackMap
-            startMeters: FRW.Track.entrySwitch + trackMap.imageLengthMeters
-            endMeters: FRW.Track.station - 3 * trackMap.imageLengthMeters
-            source: "../../images/top-down/E2-Doppelschiene TV.webp"
-        }
-
-        TrackSection {
-            map: trackMap
-            startMeters: FRW.Track.station - 3 * trackMap.imageLengthMeters
-            endMeters: FRW.Track.station
-            source: "../../images/top-down/E2-Doppelschiene TV.webp"
-        }
-
-        TrackSection {
-            map: trackMap
-            startMeters: FRW.Track.station - 3 * trackMap.imageLengthMeters
-            endMeters: FRW.Track.station
-            source: "../../images/top-down/E6-Bahnhof-Doppel.webp"
-        }
-
-        TrackSection {
-            map: trackMap
-            startMeters: FRW.Track.station
-            endMeters: FRW.Track.exitSwitch - trackMap.imageLengthMeters
-            source: "../../images/top-down/E2-Doppelschiene TV.webp"
-        }
-
-        TrackSection {
-            id: mergingSwitch
-
-            map: trackMap
-            startMeters: FRW.Track.exitSwitch - trackMap.imageLengthMeters
-            endMeters: FRW.Track.exitSwitch
-            source: "../../images/top-down/E2-Weiche 2zu1-TopView.webp"
-        }
-
-        TrackSection {
-            id: singleTrack
-
-            map: trackMap
-            startMeters: FRW.Track.exitSwitch
-            endMeters: FRW.Track.end
-            source: "../../images/top-down/E2-Einzelschiene TV.webp"
-        }
-
-        // The long section turns onto the second track behind the separating switch and back
-        // onto the through track before the merging switch.
-        LanePath {
-            id: trackPath
-
-            points: [
-                Qt.point(0, doubleSlipCoachingRoot.upperTrackCenter),
-                Qt.point(separatingSwitch.x + 0.1 * trackMap.imageWidth, doubleSlipCoachingRoot.upperTrackCenter),
-                Qt.point(secondTrack.x - 0.1 * trackMap.imageWidth, doubleSlipCoachingRoot.lowerTrackCenter),
-                Qt.point(mergingSwitch.x + 0.1 * trackMap.imageWidth, doubleSlipCoachingRoot.lowerTrackCenter),
-                Qt.point(singleTrack.x - 0.1 * trackMap.imageWidth, doubleSlipCoachingRoot.upperTrackCenter),
-                Qt.point(trackMap.width, doubleSlipCoachingRoot.upperTrackCenter)
-            ]
+            track: FRW.Track
+            stationTiles: 3
         }
 
         // Ten middle cars spaced a little closer than the short units' cars.
@@ -176,7 +87,7 @@ Item {
             width: trackMap.width
             height: trackMap.height
             map: trackMap
-            lanePath: trackPath
+            lanePath: loopTrack.loopLane
             trackPositionMeter: 12 * doubleSlipCoachingRoot.wagonLengthMeter
             middleCars: 10
             carSpacingMeter: 20.5
@@ -190,7 +101,7 @@ Item {
 
             map: trackMap
             trackPositionMeter: FRW.LONG_TRAIN_LENGTH + FRW.HEADWAY + FRW.SHORT_TRAIN_LENGTH
-            trackCenterY: doubleSlipCoachingRoot.upperTrackCenter
+            trackCenterY: trackMap.upperTrackCenter
             markersShown: false
         }
 
@@ -200,7 +111,7 @@ Item {
 
             map: trackMap
             trackPositionMeter: FRW.LONG_TRAIN_LENGTH + 2 * FRW.HEADWAY + 2 * FRW.SHORT_TRAIN_LENGTH
-            trackCenterY: doubleSlipCoachingRoot.upperTrackCenter
+            trackCenterY: trackMap.upperTrackCenter
             markersShown: false
         }
 
@@ -210,7 +121,7 @@ Item {
 
             map: trackMap
             trackPositionMeter: FRW.LONG_TRAIN_LENGTH + 3 * FRW.HEADWAY + 3 * FRW.SHORT_TRAIN_LENGTH
-            trackCenterY: doubleSlipCoachingRoot.upperTrackCenter
+            trackCenterY: trackMap.upperTrackCenter
             markersShown: false
         }
     }
@@ -222,45 +133,15 @@ Item {
         height: 0.06 * app.referenceHeight
         z: 50
 
-        Shape {
+        PassingLoopMinimap {
             id: trackShape
             objectName: "trackShape"
-
-            function getXFromPercent(p) {
-                return p * width;
-            }
-
-            function xAt(meters) {
-                return getXFromPercent(FRW.relativePosition(meters));
-            }
 
             anchors.centerIn: parent
             width: 0.9 * parent.width
             height: 0.9 * parent.height
-
-            MinimapPath {
-                id: longTrainPath
-
-                readonly property real upper: 0.5 * trackShape.height - 6
-
-                points: [
-                    Qt.point(0, upper),
-                    Qt.point(trackShape.xAt(FRW.Track.entrySwitch), upper),
-                    Qt.point(trackShape.xAt(FRW.Track.entrySwitch + doubleSlipCoachingRoot.imageLengthMeters), upper + 12),
-                    Qt.point(trackShape.xAt(FRW.Track.exitSwitch - doubleSlipCoachingRoot.imageLengthMeters), upper + 12),
-                    Qt.point(trackShape.xAt(FRW.Track.exitSwitch), upper),
-                    Qt.point(trackShape.xAt(FRW.Track.end), upper)
-                ]
-            }
-
-            MinimapPath {
-                id: shortTrainPath
-
-                points: [
-                    Qt.point(0, 0.5 * trackShape.height - 6),
-                    Qt.point(trackShape.xAt(FRW.Track.end), 0.5 * trackShape.height - 6)
-                ]
-            }
+            track: FRW.Track
+            switchLengthMeters: doubleSlipCoachingRoot.imageLengthMeters
         }
 
         Item {
@@ -276,10 +157,10 @@ Item {
                 id: minimapStation
                 objectName: "minimapStation"
 
-                readonly property var p: shortTrainPath.pointAtPercent(FRW.relativePosition(FRW.Track.station))
-
-                x: trackShape.x + p.x - width
-                y: p.y + 2.5
+                path: trackShape.throughPath
+                fraction: FRW.relativePosition(FRW.Track.station)
+                pathOrigin: Qt.point(trackShape.x, 0)
+                y: pathOrigin.y + pathPoint.y + 2.5
                 width: 300 * miniMapContent.metersToPixels
                 color: TavikTheme.teaserGreen
                 label: qsTr("Station")
@@ -291,6 +172,11 @@ Item {
                 id: minimapTrainA
                 objectName: "minimapTrainA"
 
+                // Centred on the long section's middle, on its own track.
+                path: trackShape.loopPath
+                fraction: FRW.relativePosition(trackTrainA.trackPositionMeter - FRW.LONG_TRAIN_LENGTH / 2)
+                pathOrigin: Qt.point(trackShape.x, 0)
+                centred: true
                 width: FRW.LONG_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
@@ -302,6 +188,9 @@ Item {
                 id: minimapTrainB
                 objectName: "minimapTrainB"
 
+                path: trackShape.throughPath
+                fraction: FRW.relativePosition(trackTrainB.trackPositionMeter)
+                pathOrigin: Qt.point(trackShape.x, 0)
                 width: FRW.SHORT_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
@@ -312,6 +201,9 @@ Item {
                 id: minimapTrainC
                 objectName: "minimapTrainC"
 
+                path: trackShape.throughPath
+                fraction: FRW.relativePosition(trackTrainC.trackPositionMeter)
+                pathOrigin: Qt.point(trackShape.x, 0)
                 width: FRW.SHORT_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
@@ -322,6 +214,9 @@ Item {
                 id: minimapTrainD
                 objectName: "minimapTrainD"
 
+                path: trackShape.throughPath
+                fraction: FRW.relativePosition(trackTrainD.trackPositionMeter)
+                pathOrigin: Qt.point(trackShape.x, 0)
                 width: FRW.SHORT_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow

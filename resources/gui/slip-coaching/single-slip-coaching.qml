@@ -72,20 +72,6 @@ Item {
         render(0);
     }
 
-    // The marker's right end is the unit's front.
-    function placeMarker(marker, position) {
-        const p = trainPath.pointAtPercent(FRW.relativePosition(position));
-        marker.x = trackShape.x + p.x - marker.width;
-        marker.y = p.y - marker.height / 2;
-    }
-
-    function placeMarkerOnLine(marker, position) {
-        const fraction = FRW.relativePosition(position);
-        marker.visible = fraction >= 0 && fraction <= 1;
-        if (marker.visible)
-            placeMarker(marker, position);
-    }
-
     function render(elapsed) {
         const run = FRW.simulation;
         const main = run.main.position;
@@ -106,9 +92,9 @@ Item {
         infoText.text = run.infoTextIndex > 0 ? FRW.narrations[Language.code][run.infoTextIndex - 1].text : "";
         speedGauge.value = run.main.speed * 3.6;
 
-        placeMarkerOnLine(minimapLeader, run.leader.position);
-        placeMarkerOnLine(minimapFollower, run.follower.position);
-        placeMarker(minimapMain, main);
+        minimapLeader.fraction = FRW.relativePosition(run.leader.position);
+        minimapFollower.fraction = FRW.relativePosition(run.follower.position);
+        minimapMain.fraction = FRW.relativePosition(main);
     }
 
     Component.onCompleted: restart()
@@ -248,10 +234,10 @@ Item {
                 id: minimapStation
         objectName: "minimapStation"
 
-                readonly property var p: trainPath.pointAtPercent(FRW.relativePosition(FRW.Track.station))
-
-                x: trackShape.x + p.x - width
-                y: p.y - height - 2.5
+                path: trainPath
+                fraction: FRW.relativePosition(FRW.Track.station)
+                pathOrigin: Qt.point(trackShape.x, 0)
+                y: pathOrigin.y + pathPoint.y - height - 2.5
                 width: miniMapContent.unitWidth
                 color: TavikTheme.teaserGreen
                 label: qsTr("Station")
@@ -262,6 +248,10 @@ Item {
                 id: minimapFollower
         objectName: "minimapFollower"
 
+                path: trainPath
+                pathOrigin: Qt.point(trackShape.x, 0)
+                // Shown only while its unit is on the line.
+                visible: fraction >= 0 && fraction <= 1
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
@@ -273,6 +263,8 @@ Item {
                 id: minimapMain
         objectName: "minimapMain"
 
+                path: trainPath
+                pathOrigin: Qt.point(trackShape.x, 0)
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
@@ -284,6 +276,10 @@ Item {
                 id: minimapLeader
         objectName: "minimapLeader"
 
+                path: trainPath
+                pathOrigin: Qt.point(trackShape.x, 0)
+                // Shown only while its unit is on the line.
+                visible: fraction >= 0 && fraction <= 1
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow

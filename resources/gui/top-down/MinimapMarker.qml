@@ -2,7 +2,9 @@ import QtQuick 2.15
 import "../components"
 
 // A box on the minimap standing for a unit or a station, with a short label above, below or to
-// the left of it.
+// the left of it. It stands on `path` at `fraction` of the path's length, with its right end there
+// (a unit's front) or, if `centred`, its middle; the path's shape has its top left corner at
+// `pathOrigin` in the marker's parent.
 Rectangle {
     id: minimapMarkerRoot
 
@@ -10,7 +12,14 @@ Rectangle {
     property alias labelPointSize: labelText.font.pointSize
     // "above", "below" or "left"
     property string labelPosition: "above"
+    property MinimapPath path: null
+    property real fraction: 0
+    property point pathOrigin
+    property bool centred: false
+    readonly property var pathPoint: path ? path.pointAtPercent(fraction) : Qt.point(0, 0)
 
+    x: pathOrigin.x + pathPoint.x - (centred ? width / 2 : width)
+    y: pathOrigin.y + pathPoint.y - height / 2
     height: 7
     border.color: "black"
 

@@ -16,6 +16,11 @@ Item {
     // From the pictures' native 3840 × 2160 pixels to the drawn tile size.
     readonly property real imageScaleW: imageWidth / 3840
     readonly property real imageScaleH: imageHeight / 2160
+    // Centre lines of the through and the second track in every track picture, and how far into a
+    // switch picture its curve starts and ends.
+    readonly property real upperTrackCenter: 0.485 * imageHeight
+    readonly property real lowerTrackCenter: 0.572 * imageHeight
+    readonly property real switchCurveInset: 0.1 * imageWidth
 
     property real rearmost: 0
     property real foremost: 0

@@ -7,6 +7,7 @@
 
 #include "frw/utils/Failure.h"
 #include "frw/utils/Language.h"
+#include "frw/utils/ServiceWatchdog.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -14,6 +15,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QSurfaceFormat>
 #include <QtQml>
 
@@ -30,9 +32,9 @@ namespace {
         qputenv("QML_XHR_ALLOW_FILE_READ", "1");
         qputenv("QT_SCALE_FACTOR", "1");
 #ifndef Q_OS_WIN
-        // Point sizes as on a display that is not DPI-aware, whatever the X server claims.
-        if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-            qputenv("QT_FONT_DPI", "96");
+        // Point sizes as on a display that is not DPI-aware, whatever the X server or the
+        // environment claims.
+        qputenv("QT_FONT_DPI", "96");
 #endif
     }
 
@@ -80,6 +82,9 @@ namespace {
             spdlog::critical("Couldn't load the qml resource! Terminating.");
         } else {
             spdlog::info("Trains departing!");
+            utils::ServiceWatchdog watchdog;
+            watchdog.reportReadyOnFirstFrame(
+                qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst()));
             try {
                 result = QApplication::exec();
             } catch (...) {

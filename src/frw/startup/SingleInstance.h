@@ -11,11 +11,13 @@ class SingleInstance {
 public:
     SingleInstance();
 
-    /** True when no other instance holds the display; a lock left by a crashed one is taken over.
-     */
+    /** False only while another instance holds the display; a lock left by a crashed one is taken
+     * over. When no lock can be taken for another reason it logs why and answers true, since an
+     * exhibit that cannot check must still start. */
     bool acquire();
 
 private:
+    QString m_path;
     std::unique_ptr<QLockFile> m_lock;
 };
 

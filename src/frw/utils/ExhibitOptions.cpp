@@ -24,11 +24,11 @@ ExhibitOptions ExhibitOptions::fromArguments(const QStringList& arguments)
         } else if (argument.startsWith(idleReset)) {
             bool isNumber = false;
             const int seconds = argument.mid(idleReset.size()).toInt(&isNumber);
-            if (isNumber && seconds > 0)
+            if (isNumber && seconds > 0 && seconds <= maxIdleResetSeconds)
                 options.idleResetSeconds = seconds;
             else
-                spdlog::warn("Ignoring {}: expected a whole number of seconds above 0.",
-                    argument.toStdString());
+                spdlog::warn("Ignoring {}: expected a whole number of seconds from 1 to {}.",
+                    argument.toStdString(), maxIdleResetSeconds);
         }
     }
     return options;

@@ -7,6 +7,9 @@ namespace frw::utils {
 /** How an exhibit technician runs the program, from its command line; everything is off by default.
  */
 struct ExhibitOptions {
+    /** The longest idle reset: one day, well inside what a timer in milliseconds can hold. */
+    static constexpr int maxIdleResetSeconds = 24 * 60 * 60;
+
     /** Seconds without input after which the window counts down back to the map; 0 is never. */
     int idleResetSeconds = 0;
     /** Hides the mouse cursor everywhere, for touch screens. */

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <set>
@@ -101,6 +103,73 @@ void addScenarioRows()
 
 const char* const slipStations[] = { "Hanau", "Fulda", "Kassel", "Göttingen" };
 
+// The recording's scales and limits: a position unit is 110 km, a sample 3 s of operation.
+constexpr double metresPerUnit = 110000.0;
+constexpr double secondsPerSample = 3.0;
+constexpr double maxAcceleration = 0.4;
+constexpr double maxBraking = 0.6;
+// Positions carry six decimals; a second difference of three of them is off by at most this.
+constexpr double roundingSlack = 4 * 0.5e-6 * metresPerUnit / (secondsPerSample * secondsPerSample);
+constexpr int dwellAtLargeStations = 60; // 3 min in tenths of a log second
+
+/** Metres the head moved from each sample to the next, following the segments forwards. */
+std::vector<double> advances(const std::vector<Raw>& samples)
+{
+    const Network& network = sharedNetwork();
+    std::vector<double> result;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        const Raw& from = samples[i - 1];
+        const Raw& to = samples[i];
+        double units = to.position - from.position;
+        if (to.edge != from.edge) {
+            const TrackEdge& left = network.segments.at(from.edge);
+            if (left.end.name != network.segments.at(to.edge).start.name)
+                throw std::runtime_error("jump from " + from.edge + " to " + to.edge);
+            units = left.length - from.position + to.position;
+        }
+        result.push_back(units * metresPerUnit);
+    }
+    return result;
+}
+
+/** A standstill of one train on a platform track of a dividing station. */
+struct PlatformStop {
+    std::string id;
+    char track; // '1' or '2'
+    int entered; // first tenth on the station's tracks
+    int from;
+    int to;
+};
+
+/** Every standstill on the platform tracks of a station, grouped by the set that made them. */
+std::vector<std::vector<PlatformStop>> platformStops(const std::string& station)
+{
+    const std::string prefix = station + "_track_";
+    std::vector<PlatformStop> all;
+    for (const auto& [id, samples] : rawLog(2)) {
+        for (const auto& [edge, from, to] : stops(samples)) {
+            if (edge.rfind(prefix, 0) != 0)
+                continue;
+            std::size_t i = std::size_t(from - samples.front().tenth);
+            while (i > 0 && samples[i - 1].edge.rfind(prefix, 0) == 0)
+                --i;
+            all.push_back({ id, edge[prefix.size()], samples[i].tenth, from, to });
+        }
+    }
+    std::sort(all.begin(), all.end(),
+        [](const PlatformStop& a, const PlatformStop& b) { return a.from < b.from; });
+    // Sets call every 160 s, far apart compared with a stop, so overlapping stops are one call.
+    std::vector<std::vector<PlatformStop>> calls;
+    int callEnd = -1;
+    for (const PlatformStop& stop : all) {
+        if (calls.empty() || stop.from > callEnd)
+            calls.emplace_back();
+        calls.back().push_back(stop);
+        callEnd = std::max(callEnd, stop.to);
+    }
+    return calls;
+}
+
 } // namespace
 
 class PositionLogsTest : public QObject {
@@ -125,7 +194,10 @@ private slots:
     void sampleCountsAsRecordedBefore();
     void stopsShowTheOperatingIdea_data() { addScenarioRows(); }
     void stopsShowTheOperatingIdea();
-    void doubleSlipStopsSideBySide();
+    void speedChangesWithinTheLimits_data() { addScenarioRows(); }
+    void speedChangesWithinTheLimits();
+    void doubleSlipDividesAsDescribed_data();
+    void doubleSlipDividesAsDescribed();
     void toolWritesExactlyTheCommittedLogs();
 };
 
@@ -262,7 +334,10 @@ void PositionLogsTest::longTrainsAndTheirUnits()
     }
     if (scenario == 0)
         return;
-    // Each set leaves with its four short units right behind the long train.
+    // Each set leaves with its four short units right behind the long train; with double slip
+    // coaching right ahead of it, so that the long train is the rear section where the set first
+    // divides.
+    const double rearwards = scenario == 2 ? -1.0 : 1.0;
     const Network& network = sharedNetwork();
     for (const int group : { 7, 8 }) {
         const std::vector<Raw>& head = log.at(idOf(group, 1));
@@ -270,7 +345,7 @@ void PositionLogsTest::longTrainsAndTheirUnits()
             const std::vector<Raw>& unit = log.at(idOf(group, member));
             QCOMPARE(unit.front().tenth, head.front().tenth);
             QCOMPARE(unit.front().edge, head.front().edge);
-            const double behind = head.front().position - unit.front().position;
+            const double behind = rearwards * (head.front().position - unit.front().position);
             QVERIFY(behind > 0.0 && behind < 0.12);
             QVERIFY(network.segments.at(head.front().edge).length > 0.12);
         }
@@ -323,26 +398,90 @@ void PositionLogsTest::stopsShowTheOperatingIdea()
     }
 }
 
-void PositionLogsTest::doubleSlipStopsSideBySide()
+void PositionLogsTest::speedChangesWithinTheLimits()
 {
-    for (const char* station : { "Mannheim", "Hannover", "Braunschweig" }) {
-        std::vector<std::pair<int, int>> first;
-        std::vector<std::pair<int, int>> second;
-        for (const auto& [id, samples] : rawLog(2)) {
-            for (const auto& [edge, from, to] : stops(samples)) {
-                if (edge.rfind(std::string(station) + "_track_1", 0) == 0)
-                    first.emplace_back(from, to);
-                if (edge.rfind(std::string(station) + "_track_2", 0) == 0)
-                    second.emplace_back(from, to);
+    QFETCH(int, scenario);
+    double largestAcceleration = 0.0;
+    double largestBraking = 0.0;
+    std::string whereAccelerating;
+    std::string whereBraking;
+    for (const auto& [id, samples] : rawLog(scenario)) {
+        const std::vector<double> moved = advances(samples);
+        for (std::size_t i = 1; i < moved.size(); ++i) {
+            const double change = (moved[i] - moved[i - 1]) / secondsPerSample;
+            const double rate = change / secondsPerSample;
+            const std::string where = id + " at " + std::to_string(samples[i].tenth);
+            if (rate > largestAcceleration) {
+                largestAcceleration = rate;
+                whereAccelerating = where;
+            }
+            if (-rate > largestBraking) {
+                largestBraking = -rate;
+                whereBraking = where;
             }
         }
-        bool sideBySide = false;
-        for (const auto& [a, b] : first) {
-            for (const auto& [c, d] : second)
-                sideBySide |= a < d && c < b;
-        }
-        QVERIFY2(sideBySide, station);
     }
+    QVERIFY2(largestAcceleration <= maxAcceleration + roundingSlack,
+        qPrintable(QStringLiteral("%1 m/s² (%2)")
+                       .arg(largestAcceleration)
+                       .arg(QString::fromStdString(whereAccelerating))));
+    QVERIFY2(largestBraking <= maxBraking + roundingSlack,
+        qPrintable(QStringLiteral("%1 m/s² (%2)")
+                       .arg(largestBraking)
+                       .arg(QString::fromStdString(whereBraking))));
+}
+
+void PositionLogsTest::doubleSlipDividesAsDescribed_data()
+{
+    QTest::addColumn<QString>("station");
+    QTest::newRow("Mannheim") << QStringLiteral("Mannheim");
+    QTest::newRow("Hannover") << QStringLiteral("Hannover");
+    QTest::newRow("Braunschweig") << QStringLiteral("Braunschweig");
+}
+
+void PositionLogsTest::doubleSlipDividesAsDescribed()
+{
+    QFETCH(QString, station);
+    int complete = 0;
+    for (const std::vector<PlatformStop>& call : platformStops(station.toStdString())) {
+        // A call cut by the start or the end of the log shows neither order nor duration.
+        const bool cut = std::any_of(call.begin(), call.end(),
+            [](const PlatformStop& stop) { return stop.entered == 0 || stop.to == 3200; });
+        if (cut)
+            continue;
+        ++complete;
+        const QString at = station + QStringLiteral(" at ") + QString::number(call.front().from);
+        std::map<char, int> firstEntry { { '1', INT_MAX }, { '2', INT_MAX } };
+        std::map<char, int> lastEntry { { '1', INT_MIN }, { '2', INT_MIN } };
+        for (const PlatformStop& stop : call) {
+            firstEntry[stop.track] = std::min(firstEntry[stop.track], stop.entered);
+            lastEntry[stop.track] = std::max(lastEntry[stop.track], stop.entered);
+        }
+        QVERIFY2(lastEntry['1'] != INT_MIN && lastEntry['2'] != INT_MIN, qPrintable(at));
+        // The rear section is the one that comes through the entry switch after the other.
+        const char rear = firstEntry['2'] > lastEntry['1'] ? '2' : '1';
+        const char front = rear == '1' ? '2' : '1';
+        QVERIFY2(firstEntry[rear] > lastEntry[front], qPrintable(at));
+
+        int sideBySideFrom = INT_MIN;
+        int sideBySideTo = INT_MAX;
+        int rearLeaves = INT_MIN;
+        int frontLeaves = INT_MAX;
+        for (const PlatformStop& stop : call) {
+            sideBySideFrom = std::max(sideBySideFrom, stop.from);
+            sideBySideTo = std::min(sideBySideTo, stop.to);
+            if (stop.track == rear)
+                rearLeaves = std::max(rearLeaves, stop.to);
+            else
+                frontLeaves = std::min(frontLeaves, stop.to);
+        }
+        // The former rear section leaves first and the other one follows it.
+        QVERIFY2(rearLeaves < frontLeaves, qPrintable(at));
+        // Passengers of both sections get the whole dwell at the shared platform.
+        QVERIFY2(sideBySideTo - sideBySideFrom >= dwellAtLargeStations,
+            qPrintable(at + QStringLiteral(": %1 tenths").arg(sideBySideTo - sideBySideFrom)));
+    }
+    QVERIFY(complete >= 1);
 }
 
 void PositionLogsTest::toolWritesExactlyTheCommittedLogs()

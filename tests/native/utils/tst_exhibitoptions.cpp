@@ -38,6 +38,18 @@ void ExhibitOptionsTest::readsTheCommandLine_data()
         << QStringList { program, QStringLiteral("--idle-reset=0") } << 0 << false << false << 1;
     QTest::newRow("idle reset without a value")
         << QStringList { program, QStringLiteral("--idle-reset=") } << 0 << false << false << 1;
+    QTest::newRow("idle reset of one day")
+        << QStringList { program, QStringLiteral("--idle-reset=86400") } << 86400 << false << false
+        << 0;
+    QTest::newRow("idle reset above one day")
+        << QStringList { program, QStringLiteral("--idle-reset=86401") } << 0 << false << false
+        << 1;
+    QTest::newRow("idle reset beyond the timer's range")
+        << QStringList { program, QStringLiteral("--idle-reset=2147484") } << 0 << false << false
+        << 1;
+    QTest::newRow("idle reset beyond a whole number")
+        << QStringList { program, QStringLiteral("--idle-reset=99999999999") } << 0 << false
+        << false << 1;
     QTest::newRow("the last idle reset counts") << QStringList { program,
         QStringLiteral("--idle-reset=5"), QStringLiteral("--idle-reset=7") }
                                                 << 7 << false << false << 0;
@@ -57,8 +69,13 @@ void ExhibitOptionsTest::readsTheCommandLine()
     QCOMPARE(options.hideCursor, hideCursor);
     QCOMPARE(options.fullScreen, fullScreen);
     QCOMPARE(int(log.lines().size()), warnings);
-    for (const std::string& line : log.lines())
-        QVERIFY(line.rfind("[W] Ignoring --idle-reset=", 0) == 0);
+    static const std::string range = ": expected a whole number of seconds from 1 to 86400.";
+    for (const std::string& line : log.lines()) {
+        QVERIFY2(line.rfind("[W] Ignoring --idle-reset=", 0) == 0, line.c_str());
+        QVERIFY2(line.size() > range.size()
+                && line.compare(line.size() - range.size(), range.size(), range) == 0,
+            line.c_str());
+    }
 }
 
 void ExhibitOptionsTest::readsTheLanguage_data()

@@ -243,6 +243,64 @@ TestCase {
         compare(child("zoomLabel").text, data.label);
     }
 
+    function test_overlaysTakeTheWheelAndPinches_data() {
+        // Without an overlay the same gestures zoom, which shows that they reach the map at all.
+        const overlays = [
+            { name: "no overlay", overlay: "" },
+            { name: "introduction", overlay: "scenarioDescription" },
+            { name: "In Detail", overlay: "detailsOverlay", button: "In Detail" },
+            { name: "Reference Line", overlay: "referenceLineOverlay", button: "Reference Line" }
+        ];
+        const gestures = [
+            { gesture: "wheel", x: 200, y: 450 },
+            { gesture: "wheel", x: 800, y: 450 },
+            { gesture: "pinch", x: 200, y: 450 },
+            { gesture: "pinch", x: 800, y: 450 }
+        ];
+        const rows = [];
+        for (const overlay of overlays) {
+            for (const gesture of gestures) {
+                rows.push(Object.assign({ tag: overlay.name + ", " + gesture.gesture + " at "
+                                               + gesture.x + ", " + gesture.y }, overlay, gesture));
+            }
+        }
+        return rows;
+    }
+
+    function test_overlaysTakeTheWheelAndPinches(data) {
+        openWindow();
+        const touchMap = findAll(page, item => item.touchMap !== undefined)[0].touchMap;
+        tryCompare(touchMap, "visible", true, 20000);
+        if (data.overlay !== "scenarioDescription")
+            closeIntroduction();
+        if (data.button)
+            mouseClick(button(data.button));
+        if (data.overlay !== "")
+            verify(child(data.overlay).visible);
+        if (data.gesture === "wheel") {
+            mouseWheel(page, data.x, data.y, 0, 120);
+            mouseWheel(page, data.x, data.y, 0, 120);
+        } else {
+            const sequence = touchEvent(page);
+            sequence.press(0, page, data.x - 50, data.y).press(1, page, data.x + 50, data.y).commit();
+            for (const half of [60, 100, 150, 200]) {
+                sequence.move(0, page, data.x - half, data.y).move(1, page, data.x + half, data.y)
+                        .commit();
+                wait(20);
+            }
+            sequence.release(0, page, data.x - 200, data.y).release(1, page, data.x + 200, data.y)
+                    .commit();
+        }
+        if (data.overlay === "") {
+            verify(touchMap.currentZoom > 1, "zoomed to " + touchMap.currentZoom);
+            return;
+        }
+        compare(touchMap.currentZoom, 1);
+        compare(child("zoomLabel").text, "Zoom: 1x");
+        compare(touchMap.contentX, 0);
+        compare(touchMap.contentY, 0);
+    }
+
     // Panels, in reference units before scaling, must stay apart at every window shape.
     function test_panelsDoNotOverlap_data() {
         return [

@@ -99,6 +99,28 @@ TestCase {
         verify(slider.current % 10 !== 0, "not snapped to the step: " + slider.current);
     }
 
+    function test_sliderArrowKeysStepByTheStep_data() {
+        return [
+            { tag: "step 10 right", step: 10, current: 200, key: Qt.Key_Right, presses: 5, expected: 250 },
+            { tag: "step 10 left", step: 10, current: 200, key: Qt.Key_Left, presses: 3, expected: 170 },
+            { tag: "step 20 off the grid", step: 20, current: 162, key: Qt.Key_Right, presses: 3, expected: 222 },
+            { tag: "step 0.5", step: 0.5, current: 2, key: Qt.Key_Right, presses: 4, expected: 4 },
+            { tag: "stops at the end", step: 20, current: 280, key: Qt.Key_Right, presses: 3, expected: 300 }
+        ];
+    }
+
+    function test_sliderArrowKeysStepByTheStep(data) {
+        page.description.close();
+        const slider = page.speedSlider;
+        slider.step = data.step;
+        slider.current = data.current;
+        const control = findChild(slider, "valueSlider");
+        control.forceActiveFocus();
+        for (let i = 0; i < data.presses; ++i)
+            keyClick(data.key);
+        fuzzyCompare(slider.current, data.expected, 1e-9);
+    }
+
     function test_titleStandsAloneWithoutTooltip() {
         const slider = page.speedSlider;
         const badge = slider.children[0].children[0];

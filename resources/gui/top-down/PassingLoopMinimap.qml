@@ -1,0 +1,45 @@
+import QtQuick 2.15
+import QtQuick.Shapes 1.14
+
+// A passing loop at a glance: the through line, and the loop line that drops below it over the
+// second track between the switches.
+Shape {
+    id: passingLoopMinimapRoot
+
+    // The line's Track table, as for PassingLoopTrack.
+    property var track
+    // Length of line each switch takes: over it the loop line leaves or rejoins the through line.
+    property real switchLengthMeters
+    readonly property real throughLevel: 0.5 * height - 6
+    readonly property alias throughPath: throughPath
+    readonly property alias loopPath: loopPath
+
+    function xAt(meters) {
+        return meters / track.end * width;
+    }
+
+    MinimapPath {
+        id: throughPath
+
+        points: [
+            Qt.point(0, passingLoopMinimapRoot.throughLevel),
+            Qt.point(passingLoopMinimapRoot.xAt(passingLoopMinimapRoot.track.end), passingLoopMinimapRoot.throughLevel)
+        ]
+    }
+
+    MinimapPath {
+        id: loopPath
+
+        readonly property real level: passingLoopMinimapRoot.throughLevel
+        readonly property var track: passingLoopMinimapRoot.track
+
+        points: [
+            Qt.point(0, level),
+            Qt.point(passingLoopMinimapRoot.xAt(track.entrySwitch), level),
+            Qt.point(passingLoopMinimapRoot.xAt(track.entrySwitch + passingLoopMinimapRoot.switchLengthMeters), level + 12),
+            Qt.point(passingLoopMinimapRoot.xAt(track.exitSwitch - passingLoopMinimapRoot.switchLengthMeters), level + 12),
+            Qt.point(passingLoopMinimapRoot.xAt(track.exitSwitch), level),
+            Qt.point(passingLoopMinimapRoot.xAt(track.end), level)
+        ]
+    }
+}

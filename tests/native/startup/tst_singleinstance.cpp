@@ -1,0 +1,99 @@
+#include "LogCapture.h"
+
+#include "frw/startup/SingleInstance.h"
+
+#include <QtTest>
+
+using frw::startup::SingleInstance;
+
+class SingleInstanceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void lockFolder_data();
+    void lockFolder();
+    void secondInstanceIsRefusedUntilTheFirstEnds();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+void SingleInstanceTest::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    QVERIFY(QDir(m_root->path()).mkpath(QStringLiteral("runtime")));
+    QVERIFY(QDir(m_root->path()).mkpath(QStringLiteral("temp")));
+    QFile plainFile(m_root->filePath(QStringLiteral("plain-file")));
+    QVERIFY(plainFile.open(QIODevice::WriteOnly));
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("DISPLAY", ":7");
+}
+
+void SingleInstanceTest::cleanup()
+{
+    qunsetenv("XDG_RUNTIME_DIR");
+    qunsetenv("TMPDIR");
+}
+
+void SingleInstanceTest::lockFolder_data()
+{
+    // Folders relative to the test's own root; an empty runtime folder is an unset variable.
+    QTest::addColumn<QString>("runtimeFolder");
+    QTest::addColumn<QString>("tempFolder");
+    QTest::addColumn<QString>("lockFile");
+    QTest::addColumn<int>("warnings");
+
+    QTest::newRow("runtime folder") << "runtime"
+                                    << "temp"
+                                    << "runtime/ferrowline-_7.lock" << 0;
+    QTest::newRow("no runtime folder: the temporary folder") << ""
+                                                             << "temp"
+                                                             << "temp/ferrowline-_7.lock" << 0;
+    QTest::newRow("runtime folder missing") << "runtime/missing"
+                                            << "temp"
+                                            << "" << 1;
+    QTest::newRow("temporary folder is a file") << ""
+                                                << "plain-file"
+                                                << "" << 1;
+}
+
+void SingleInstanceTest::lockFolder()
+{
+    QFETCH(QString, runtimeFolder);
+    QFETCH(QString, tempFolder);
+    QFETCH(QString, lockFile);
+    QFETCH(int, warnings);
+    if (!runtimeFolder.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", m_root->filePath(runtimeFolder).toUtf8());
+    qputenv("TMPDIR", m_root->filePath(tempFolder).toUtf8());
+
+    LogCapture log;
+    SingleInstance instance;
+    QVERIFY(instance.acquire());
+    if (!lockFile.isEmpty())
+        QVERIFY(QFileInfo::exists(m_root->filePath(lockFile)));
+    QCOMPARE(int(log.lines().size()), warnings);
+    for (const std::string& line : log.lines())
+        QVERIFY2(line.rfind("[W] Can't take the single-instance lock ", 0) == 0, line.c_str());
+}
+
+void SingleInstanceTest::secondInstanceIsRefusedUntilTheFirstEnds()
+{
+    qputenv("XDG_RUNTIME_DIR", m_root->filePath(QStringLiteral("runtime")).toUtf8());
+    LogCapture log;
+    {
+        SingleInstance first;
+        QVERIFY(first.acquire());
+        SingleInstance second;
+        QVERIFY(!second.acquire());
+    }
+    SingleInstance next;
+    QVERIFY(next.acquire());
+    QVERIFY(log.lines().empty());
+}
+
+QTEST_GUILESS_MAIN(SingleInstanceTest)
+#include "tst_singleinstance.moc"
