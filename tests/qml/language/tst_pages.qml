@@ -166,6 +166,32 @@ TestCase {
         }
     }
 
+    function windowRect(item) {
+        const root = window.contentItem;
+        const topLeft = item.mapToItem(root, 0, 0);
+        const bottomRight = item.mapToItem(root, item.width, item.height);
+        return { left: topLeft.x, top: topLeft.y, right: bottomRight.x, bottom: bottomRight.y };
+    }
+
+    // Controls, panels and texts of the page that the language switch would cover; pictures and
+    // whatever fills a large part of the window (backgrounds, the map) lie beneath it on purpose.
+    function verifySwitchCoversNothing(page) {
+        const root = window.contentItem;
+        const switchRect = windowRect(findChild(window, "languageSwitch"));
+        const small = item => item.width * item.height < root.width * root.height / 8;
+        const solid = item => isText(item) && item.text !== "" || item.pressed !== undefined
+                      || item.color !== undefined && item.color.a > 0 && item.border !== undefined;
+        const visit = item => {
+            if (!shows(item))
+                return;
+            if (small(item) && solid(item))
+                verify(!overlaps(windowRect(item), switchRect), "the language switch covers " + item);
+            for (let i = 0; i < item.children.length; ++i)
+                visit(item.children[i]);
+        };
+        visit(page);
+    }
+
     function textOnScreen(text) {
         return texts(window.contentItem, []).some(item => item.text === text);
     }
@@ -209,6 +235,7 @@ TestCase {
             wait(300);
         }
         verifyTextsFit(true);
+        verifySwitchCoversNothing(page);
     }
 
     function test_switchKeepsThePage_data() {
