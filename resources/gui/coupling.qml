@@ -5,6 +5,7 @@ import "scenario"
 import "top-down"
 import "coupling"
 import "coupling/simulation.js" as FRW
+import "top-down/unit-placeholders.js" as Placeholders
 
 // Station stop with joining seen from above: the MCTS case on the upper lane, the VCTS case on
 // the lower one, the figures the saved time buys in the table above them.
@@ -91,7 +92,7 @@ Item {
                 height: mctsTrack.height
                 map: trackMap
                 lanePath: mctsTrack.trackPath
-                trackPositionMeter: 5 * couplingRoot.wagonLengthMeter
+                trackPositionMeter: Placeholders.FOLLOWER_METERS
                 halfWagonLengthMeter: couplingRoot.halfWagonLengthMeter
                 carSpacingMeter: couplingRoot.wagonLengthMeter
                 circleColor: TavikTheme.teaserBlue
@@ -103,7 +104,7 @@ Item {
 
                 objectName: "mctsTrainB"
                 map: trackMap
-                trackPositionMeter: 268
+                trackPositionMeter: Placeholders.LEADER_METERS
                 trackCenterY: trackMap.upperTrackCenter
                 circleColor: TavikTheme.teaserBlue
             }
@@ -125,7 +126,7 @@ Item {
                 height: vctsTrack.height
                 map: trackMap
                 lanePath: vctsTrack.trackPath
-                trackPositionMeter: 5 * couplingRoot.wagonLengthMeter
+                trackPositionMeter: Placeholders.FOLLOWER_METERS
                 halfWagonLengthMeter: couplingRoot.halfWagonLengthMeter
                 carSpacingMeter: couplingRoot.wagonLengthMeter
                 circleColor: TavikTheme.teaserYellow
@@ -137,7 +138,7 @@ Item {
 
                 objectName: "vctsTrainB"
                 map: trackMap
-                trackPositionMeter: 268
+                trackPositionMeter: Placeholders.LEADER_METERS
                 trackCenterY: trackMap.upperTrackCenter
                 circleColor: TavikTheme.teaserYellow
             }
@@ -220,6 +221,8 @@ Item {
         objectName: "miniMap"
         horizontalPadding: horizontalMargin
         switchLengthMeters: couplingRoot.imageLengthMeters
+        track: FRW.Track
+        unitLengthMeters: FRW.TRAIN_LENGTH
         mctsLeaderPosition: mctsTrainB.trackPositionMeter
         mctsFollowerPosition: mctsTrainA.trackPositionMeter
         vctsLeaderPosition: vctsTrainB.trackPositionMeter

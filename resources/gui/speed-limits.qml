@@ -62,7 +62,7 @@ Item {
 
         objectName: "speedLimitsModel"
         // m: the route and the station beyond it.
-        property real trackLength: track.totalLength * 1000 + 1800
+        property real trackLength: track.totalLength * 1000 + stationLength * 1000
 
         function relativePosition(p) {
             return Math.min(Math.max(p / trackLength, 0), 1);
@@ -282,7 +282,7 @@ Item {
                 id: stationMark
 
                 y: minimapTrack.mctsLine - height / 2
-                width: speedLimitsModel.relativePosition(1800) * minimapTrack.width
+                width: speedLimitsModel.relativePosition(speedLimitsModel.stationLength * 1000) * minimapTrack.width
                 height: 7
                 border.color: "black"
                 color: TavikTheme.teaserGreen

@@ -6,6 +6,7 @@ import "scenario"
 import "top-down"
 import "switches"
 import "switches/simulation.js" as FRW
+import "top-down/unit-placeholders.js" as Placeholders
 
 // Two virtually coupled units through a station between a separating and a merging switch, seen
 // from above: the switch technology sets how far apart they must run, and with it the density.
@@ -177,7 +178,7 @@ Item {
             height: trackMap.height
             map: trackMap
             lanePath: loopTrack.loopLane
-            trackPositionMeter: 5 * switchesRoot.wagonLengthMeter
+            trackPositionMeter: Placeholders.FOLLOWER_METERS
             halfWagonLengthMeter: switchesRoot.halfWagonLengthMeter
             carSpacingMeter: switchesRoot.wagonLengthMeter
             circleColor: TavikTheme.teaserYellow
@@ -196,7 +197,7 @@ Item {
 
             objectName: "trackTrainB"
             map: trackMap
-            trackPositionMeter: 268
+            trackPositionMeter: Placeholders.LEADER_METERS
             trackCenterY: trackMap.upperTrackCenter
             circleColor: TavikTheme.teaserYellow
         }

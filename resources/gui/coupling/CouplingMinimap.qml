@@ -4,7 +4,6 @@ import "../theme"
 import "../components"
 import "../scenario"
 import "../top-down"
-import "simulation.js" as FRW
 
 // The whole line of both cases at a glance: a leader's and a follower's line per case, the
 // stations, and a marker per unit whose right end is the unit's front.
@@ -16,6 +15,9 @@ MinimapFrame {
     property real horizontalPadding
     // Length of line the merging switch takes: over it a follower's line joins its leader's.
     property real switchLengthMeters
+    // The line's Track table: start, switch, station and end, in metres.
+    property var track
+    property real unitLengthMeters
     // Positions in metres of the units' fronts.
     property real mctsLeaderPosition
     property real mctsFollowerPosition
@@ -32,8 +34,12 @@ MinimapFrame {
     Shape {
         id: trackShape
 
-        function getXFromPercent(p) {
-            return p * width;
+        function fractionAt(meters) {
+            return meters / couplingMinimapRoot.track.end;
+        }
+
+        function xAt(meters) {
+            return fractionAt(meters) * width;
         }
 
         objectName: "trackShape"
@@ -48,7 +54,7 @@ MinimapFrame {
             objectName: "mctsLeaderPath"
             points: [
                 Qt.point(0, 0.25 * trackShape.height - 3),
-                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.end)),
+                Qt.point(trackShape.xAt(couplingMinimapRoot.track.end),
                          0.25 * trackShape.height - 3)
             ]
         }
@@ -59,11 +65,11 @@ MinimapFrame {
             objectName: "mctsFollowerPath"
             points: [
                 Qt.point(0, 0.25 * trackShape.height + 3),
-                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.switch)),
+                Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch),
                          0.25 * trackShape.height + 3),
-                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.switch + couplingMinimapRoot.switchLengthMeters)),
+                Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch + couplingMinimapRoot.switchLengthMeters),
                          0.25 * trackShape.height - 3),
-                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.end)),
+                Qt.point(trackShape.xAt(couplingMinimapRoot.track.end),
                          0.25 * trackShape.height - 3)
             ]
         }
@@ -74,7 +80,7 @@ MinimapFrame {
             objectName: "vctsLeaderPath"
             points: [
                 Qt.point(0, 0.75 * trackShape.height - 3),
-                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.end)),
+                Qt.point(trackShape.xAt(couplingMinimapRoot.track.end),
                          0.75 * trackShape.height - 3)
             ]
         }
@@ -85,11 +91,11 @@ MinimapFrame {
             objectName: "vctsFollowerPath"
             points: [
                 Qt.point(0, 0.75 * trackShape.height + 3),
-                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.switch)),
+                Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch),
                          0.75 * trackShape.height + 3),
-                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.switch + couplingMinimapRoot.switchLengthMeters)),
+                Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch + couplingMinimapRoot.switchLengthMeters),
                          0.75 * trackShape.height - 3),
-                Qt.point(trackShape.getXFromPercent(FRW.relativePosition(FRW.Track.end)),
+                Qt.point(trackShape.xAt(couplingMinimapRoot.track.end),
                          0.75 * trackShape.height - 3)
             ]
         }
@@ -98,8 +104,9 @@ MinimapFrame {
     Item {
         id: miniMapContent
 
-        readonly property real unitWidth: FRW.TRAIN_LENGTH / FRW.Track.end * trackShape.width
-        readonly property real stationWidth: 200 / FRW.Track.end * trackShape.width
+        readonly property real unitWidth: couplingMinimapRoot.unitLengthMeters / couplingMinimapRoot.track.end
+                                          * trackShape.width
+        readonly property real stationWidth: 200 / couplingMinimapRoot.track.end * trackShape.width
 
         anchors.centerIn: couplingMinimapRoot
         width: couplingMinimapRoot.width
@@ -126,7 +133,7 @@ MinimapFrame {
 
             objectName: "minimapMCTSStation"
             path: mctsLeaderPath
-            fraction: FRW.relativePosition(FRW.Track.station)
+            fraction: trackShape.fractionAt(couplingMinimapRoot.track.station)
             pathOrigin: Qt.point(trackShape.x, 0)
             y: pathOrigin.y + pathPoint.y + 2.5
             width: miniMapContent.stationWidth
@@ -140,7 +147,7 @@ MinimapFrame {
 
             objectName: "minimapVCTSStation"
             path: vctsLeaderPath
-            fraction: FRW.relativePosition(FRW.Track.station)
+            fraction: trackShape.fractionAt(couplingMinimapRoot.track.station)
             pathOrigin: Qt.point(trackShape.x, 0)
             y: pathOrigin.y + pathPoint.y + 2.5
             width: miniMapContent.stationWidth
@@ -154,7 +161,7 @@ MinimapFrame {
 
             objectName: "minimapMCTSLeader"
             path: mctsLeaderPath
-            fraction: FRW.relativePosition(couplingMinimapRoot.mctsLeaderPosition)
+            fraction: trackShape.fractionAt(couplingMinimapRoot.mctsLeaderPosition)
             pathOrigin: Qt.point(trackShape.x, 0)
             width: miniMapContent.unitWidth
             radius: 3
@@ -167,7 +174,7 @@ MinimapFrame {
 
             objectName: "minimapMCTSFollower"
             path: mctsFollowerPath
-            fraction: FRW.relativePosition(couplingMinimapRoot.mctsFollowerPosition)
+            fraction: trackShape.fractionAt(couplingMinimapRoot.mctsFollowerPosition)
             pathOrigin: Qt.point(trackShape.x, 0)
             width: miniMapContent.unitWidth
             radius: 3
@@ -180,7 +187,7 @@ MinimapFrame {
 
             objectName: "minimapVCTSLeader"
             path: vctsLeaderPath
-            fraction: FRW.relativePosition(couplingMinimapRoot.vctsLeaderPosition)
+            fraction: trackShape.fractionAt(couplingMinimapRoot.vctsLeaderPosition)
             pathOrigin: Qt.point(trackShape.x, 0)
             width: miniMapContent.unitWidth
             radius: 3
@@ -193,7 +200,7 @@ MinimapFrame {
 
             objectName: "minimapVCTSFollower"
             path: vctsFollowerPath
-            fraction: FRW.relativePosition(couplingMinimapRoot.vctsFollowerPosition)
+            fraction: trackShape.fractionAt(couplingMinimapRoot.vctsFollowerPosition)
             pathOrigin: Qt.point(trackShape.x, 0)
             width: miniMapContent.unitWidth
             radius: 3

@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import App 1.0
-import "simulation.js" as FRW
+import "table-texts.js" as TableTexts
 
 // What the parameters buy: robustness and track density of both cases and their change. Follows
 // `simParams` at once, whatever run is on screen.
@@ -46,19 +46,19 @@ Grid {
 
     TableGridCell {
         objectName: "mctsRobustnessCell"
-        text: FRW.toMinutesTime(resultsTableRoot.simParams.mctsRobustness)
+        text: TableTexts.toMinutesTime(resultsTableRoot.simParams.mctsRobustness)
         alignment: Text.AlignRight
     }
 
     TableGridCell {
         objectName: "vctsRobustnessCell"
-        text: FRW.toMinutesTime(resultsTableRoot.simParams.vctsRobustness)
+        text: TableTexts.toMinutesTime(resultsTableRoot.simParams.vctsRobustness)
         alignment: Text.AlignRight
     }
 
     TableGridCell {
         objectName: "robustnessChangeCell"
-        text: FRW.robustnessChangeText(resultsTableRoot.simParams, resultsTableRoot.percentText)
+        text: TableTexts.robustnessChangeText(resultsTableRoot.simParams, resultsTableRoot.percentText)
         alignment: Text.AlignRight
     }
 

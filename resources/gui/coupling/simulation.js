@@ -1,3 +1,6 @@
+.import "../scenario/scripted-run.mjs" as Run
+.import "table-texts.js" as TableTexts
+
 // Station stop with joining: a mechanically coupled pair (MCTS) against a virtually coupled pair
 // (VCTS), both stepped by the scene's run loop. SI units throughout (m, s, m/s, m/s²).
 
@@ -12,159 +15,127 @@ var Track = {
     end: 10032
 };
 
-function breakDistance(siSpeed) {
-    return siSpeed * siSpeed / (2 * ACCELERATION);
-}
-
-var breakPoint = Track.station - breakDistance(initialSpeed);
+var breakPoint = Track.station - Run.brakingDistance(initialSpeed, ACCELERATION);
 
 // Time a unit needs to cover the given distance from standstill.
 function timeFromStandstill(siDistance) {
     return Math.sqrt(2 * siDistance / ACCELERATION);
 }
 
-function Train(siPosition) {
-    this.speed = initialSpeed;
-    this.position = siPosition;
-}
+class SimulationParameters {
+    constructor(couplingTime, headwayTime, fixDistance, switchTime, stoppingTime, mctsRobustness,
+                gainDistribution) {
+        this.switchTime = switchTime;
+        this.stoppingTime = stoppingTime;
+        this.couplingTime = couplingTime;
+        this.headwayTime = headwayTime;
+        this.fixDistance = fixDistance;
+        this.mctsRobustness = mctsRobustness;
 
-function SimulationParameters(couplingTime, headwayTime, fixDistance, switchTime, stoppingTime,
-                              mctsRobustness, gainDistribution) {
-    this.switchTime = switchTime;
-    this.stoppingTime = stoppingTime;
-    this.couplingTime = couplingTime;
-    this.headwayTime = headwayTime;
-    this.fixDistance = fixDistance;
-    this.mctsRobustness = mctsRobustness;
-
-    // Two unit lengths from standstill: how long the joined MCTS needs to clear the platform.
-    const clearTime = timeFromStandstill(2 * TRAIN_LENGTH);
-    this.mctsDensity = 3600 / (mctsRobustness + stoppingTime + couplingTime + switchTime + clearTime);
-    this.improvementTime = couplingTime - headwayTime + clearTime
-            - timeFromStandstill(2 * TRAIN_LENGTH + fixDistance);
-    this.vctsRobustness = mctsRobustness + gainDistribution * this.improvementTime;
-    this.vctsDensity = 3600 / (3600 / this.mctsDensity - (1 - gainDistribution) * this.improvementTime);
-    this.densityImprovement = 100 * (this.vctsDensity - this.mctsDensity) / this.mctsDensity;
-    this.robustnessImprovement = 100 * (this.vctsRobustness - mctsRobustness) / mctsRobustness;
-}
-
-// Where one unit turns from one phase to the next; every unit runs the same five phases.
-function PhaseLimits(brakeThreshold, stopPosition, dwellLimit, endPosition) {
-    this.brakeThreshold = brakeThreshold;
-    this.stopPosition = stopPosition;
-    this.dwellLimit = dwellLimit;
-    this.endPosition = endPosition;
-}
-
-function Simulation(couplingTime, headwayTime, fixDistance, switchTime, stoppingTime,
-                    mctsRobustness, gainDistribution) {
-    const p = new SimulationParameters(couplingTime, headwayTime, fixDistance, switchTime,
-                                       stoppingTime, mctsRobustness, gainDistribution);
-    this.simParameters = p;
-
-    // The leaders' head start makes them rest switchTime seconds before the MCTS follower.
-    const leaderStart = switchTime * initialSpeed + 2 * TRAIN_LENGTH;
-    this.mctsLeader = new Train(leaderStart);
-    this.mctsFollower = new Train(TRAIN_LENGTH);
-    this.vctsLeader = new Train(leaderStart);
-    this.vctsFollower = new Train(TRAIN_LENGTH);
-
-    this.finished = false;
-    this.elapsedTime = 0;
-
-    this.mctsLeaderPhase = 0;
-    this.mctsFollowerPhase = 0;
-    this.vctsLeaderPhase = 0;
-    this.vctsFollowerPhase = 0;
-
-    this.mctsStopped = false;
-    this.mctsStopTime = 0;
-    this.vctsStopped = false;
-    this.vctsStopTime = 0;
-
-    const L = TRAIN_LENGTH;
-    const f = fixDistance;
-    this.mctsLeaderLimits = new PhaseLimits(breakPoint, Track.station, stoppingTime + couplingTime,
-                                            Track.end);
-    this.mctsFollowerLimits = new PhaseLimits(breakPoint - L, Track.station - L,
-                                              stoppingTime + couplingTime, Track.end - L);
-    this.vctsLeaderLimits = new PhaseLimits(breakPoint, Track.station, stoppingTime, Track.end);
-    this.vctsFollowerLimits = new PhaseLimits(breakPoint - L - f, Track.station - L - f,
-                                              stoppingTime + headwayTime, Track.end - L);
-}
-
-Simulation.prototype.breakDistance = breakDistance;
-
-// One step of one unit's phase machine; returns the new phase. Raises no flags itself: the caller
-// learns from the returned phase that the unit has just come to rest.
-Simulation.prototype.stepPhase = function (train, phase, limits, stopTime, dt) {
-    switch (phase) {
-    case 0:
-        train.position += train.speed * dt;
-        return train.position > limits.brakeThreshold ? 1 : 0;
-    case 1:
-        train.speed -= ACCELERATION * dt;
-        train.position += train.speed * dt;
-        if (train.speed <= 0) {
-            // Braking from cruising speed ends exactly at the stop position.
-            train.position = limits.stopPosition;
-            train.speed = 0;
-            return 2;
-        }
-        return 1;
-    case 2:
-        return stopTime > limits.dwellLimit ? 3 : 2;
-    case 3:
-        train.speed += ACCELERATION * dt;
-        train.position += train.speed * dt;
-        if (train.speed >= initialSpeed) {
-            train.speed = initialSpeed;
-            return 4;
-        }
-        return 3;
-    case 4:
-        train.position += train.speed * dt;
-        if (train.position >= limits.endPosition) {
-            train.position = limits.endPosition;
-            return 5;
-        }
-        return 4;
-    default:
-        return phase;
+        // Two unit lengths from standstill: how long the joined MCTS needs to clear the platform.
+        const clearTime = timeFromStandstill(2 * TRAIN_LENGTH);
+        this.mctsDensity = 3600 / (mctsRobustness + stoppingTime + couplingTime + switchTime
+                                   + clearTime);
+        this.improvementTime = couplingTime - headwayTime + clearTime
+                - timeFromStandstill(2 * TRAIN_LENGTH + fixDistance);
+        this.vctsRobustness = mctsRobustness + gainDistribution * this.improvementTime;
+        this.vctsDensity = 3600 / (3600 / this.mctsDensity
+                                   - (1 - gainDistribution) * this.improvementTime);
+        this.densityImprovement = 100 * (this.vctsDensity - this.mctsDensity) / this.mctsDensity;
+        this.robustnessImprovement = 100 * (this.vctsRobustness - mctsRobustness) / mctsRobustness;
     }
-};
+}
 
-Simulation.prototype.simulateMCTS = function (dt) {
-    if (this.mctsStopped)
-        this.mctsStopTime += dt;
-    this.mctsLeaderPhase = this.stepPhase(this.mctsLeader, this.mctsLeaderPhase,
-                                          this.mctsLeaderLimits, this.mctsStopTime, dt);
-    const before = this.mctsFollowerPhase;
-    this.mctsFollowerPhase = this.stepPhase(this.mctsFollower, before, this.mctsFollowerLimits,
-                                            this.mctsStopTime, dt);
-    if (before === 1 && this.mctsFollowerPhase === 2)
-        this.mctsStopped = true;
-};
+// Where one unit goes through its stop: every unit runs the same phases, each with its own
+// thresholds and a dwell limit on its case's stop time.
+class UnitRoute extends Run.StopRoute {
+    constructor(brakePoint, stopPosition, dwellLimit, end) {
+        super({ brakePoint: brakePoint, stopPosition: stopPosition, deceleration: ACCELERATION,
+                speed: initialSpeed, acceleration: ACCELERATION, end: end });
+        this.dwellLimit = dwellLimit;
+    }
+}
 
-Simulation.prototype.simulateVCTS = function (dt) {
-    if (this.vctsStopped)
-        this.vctsStopTime += dt;
-    this.vctsLeaderPhase = this.stepPhase(this.vctsLeader, this.vctsLeaderPhase,
-                                          this.vctsLeaderLimits, this.vctsStopTime, dt);
-    const before = this.vctsFollowerPhase;
-    this.vctsFollowerPhase = this.stepPhase(this.vctsFollower, before, this.vctsFollowerLimits,
-                                            this.vctsStopTime, dt);
-    if (before === 1 && this.vctsFollowerPhase === 2)
-        this.vctsStopped = true;
-};
+class Simulation extends Run.ScriptedRun {
+    constructor(couplingTime, headwayTime, fixDistance, switchTime, stoppingTime, mctsRobustness,
+                gainDistribution) {
+        super();
+        const p = new SimulationParameters(couplingTime, headwayTime, fixDistance, switchTime,
+                                           stoppingTime, mctsRobustness, gainDistribution);
+        this.simParameters = p;
 
-Simulation.prototype.simulate = function (dt) {
-    this.simulateMCTS(dt);
-    this.simulateVCTS(dt);
-    this.elapsedTime += dt;
-    if (this.mctsLeaderPhase === 5 && this.vctsLeaderPhase === 5)
-        this.finished = true;
-};
+        // The leaders' head start makes them rest switchTime seconds before the MCTS follower.
+        const leaderStart = switchTime * initialSpeed + 2 * TRAIN_LENGTH;
+        this.mctsLeader = new Run.Train(initialSpeed, leaderStart);
+        this.mctsFollower = new Run.Train(initialSpeed, TRAIN_LENGTH);
+        this.vctsLeader = new Run.Train(initialSpeed, leaderStart);
+        this.vctsFollower = new Run.Train(initialSpeed, TRAIN_LENGTH);
+
+        this.mctsLeaderPhase = Run.StopPhase.CRUISE;
+        this.mctsFollowerPhase = Run.StopPhase.CRUISE;
+        this.vctsLeaderPhase = Run.StopPhase.CRUISE;
+        this.vctsFollowerPhase = Run.StopPhase.CRUISE;
+
+        this.mctsStopped = false;
+        this.mctsStopTime = 0;
+        this.vctsStopped = false;
+        this.vctsStopTime = 0;
+
+        const L = TRAIN_LENGTH;
+        const f = fixDistance;
+        this.mctsLeaderRoute = new UnitRoute(breakPoint, Track.station, stoppingTime + couplingTime,
+                                             Track.end);
+        this.mctsFollowerRoute = new UnitRoute(breakPoint - L, Track.station - L,
+                                               stoppingTime + couplingTime, Track.end - L);
+        this.vctsLeaderRoute = new UnitRoute(breakPoint, Track.station, stoppingTime, Track.end);
+        this.vctsFollowerRoute = new UnitRoute(breakPoint - L - f, Track.station - L - f,
+                                               stoppingTime + headwayTime, Track.end - L);
+    }
+
+    breakDistance(siSpeed) {
+        return Run.brakingDistance(siSpeed, ACCELERATION);
+    }
+
+    // One step of one unit; returns its new phase. Both units of a case leave by the case's one
+    // stop time.
+    stepUnit(train, phase, route, stopTime, dt) {
+        return Run.stepThroughStop(train, phase, route, () => stopTime > route.dwellLimit, dt);
+    }
+
+    // The case's stop time runs from the step after its follower has come to rest.
+    simulateMCTS(dt) {
+        if (this.mctsStopped)
+            this.mctsStopTime += dt;
+        this.mctsLeaderPhase = this.stepUnit(this.mctsLeader, this.mctsLeaderPhase,
+                                             this.mctsLeaderRoute, this.mctsStopTime, dt);
+        const before = this.mctsFollowerPhase;
+        this.mctsFollowerPhase = this.stepUnit(this.mctsFollower, before, this.mctsFollowerRoute,
+                                               this.mctsStopTime, dt);
+        if (before === Run.StopPhase.BRAKE && this.mctsFollowerPhase === Run.StopPhase.DWELL)
+            this.mctsStopped = true;
+    }
+
+    simulateVCTS(dt) {
+        if (this.vctsStopped)
+            this.vctsStopTime += dt;
+        this.vctsLeaderPhase = this.stepUnit(this.vctsLeader, this.vctsLeaderPhase,
+                                             this.vctsLeaderRoute, this.vctsStopTime, dt);
+        const before = this.vctsFollowerPhase;
+        this.vctsFollowerPhase = this.stepUnit(this.vctsFollower, before, this.vctsFollowerRoute,
+                                               this.vctsStopTime, dt);
+        if (before === Run.StopPhase.BRAKE && this.vctsFollowerPhase === Run.StopPhase.DWELL)
+            this.vctsStopped = true;
+    }
+
+    simulate(dt) {
+        this.simulateMCTS(dt);
+        this.simulateVCTS(dt);
+        this.advanceClock(dt);
+        const done = Run.StopPhase.DONE;
+        if (this.mctsLeaderPhase === done && this.vctsLeaderPhase === done)
+            this.finished = true;
+    }
+}
 
 function getSimParams(couplingTime, headwayTime, fixDistance, switchTime, stoppingTime,
                       mctsRobustness, gainDistribution) {
@@ -184,20 +155,5 @@ function relativePosition(siPosition) {
     return Math.min(Math.max(siPosition / Track.end, 0), 1);
 }
 
-function twoDigits(value) {
-    return value < 10 ? "0" + value : String(value);
-}
-
-function toMinutesTime(seconds) {
-    const whole = Math.floor(seconds);
-    return twoDigits(Math.floor(whole / 60)) + ":" + twoDigits(whole % 60);
-}
-
-// The relative change of the robustness has nothing to relate to when the line starts without
-// any buffer; the buffer the VCTS gains is shown instead, in the row's own mm:ss. percentText
-// writes a percentage in the page's language.
-function robustnessChangeText(params, percentText) {
-    if (params.mctsRobustness > 0)
-        return percentText(params.robustnessImprovement);
-    return "+" + toMinutesTime(params.vctsRobustness - params.mctsRobustness);
-}
+var toMinutesTime = TableTexts.toMinutesTime;
+var robustnessChangeText = TableTexts.robustnessChangeText;

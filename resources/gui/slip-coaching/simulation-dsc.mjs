@@ -3,7 +3,8 @@
 // the through track; the long section waits for the separating switch, stops on the second track,
 // leaves first and is joined again by the short units behind the merging switch. SI units
 // throughout; a position is a section's front in metres from the start of the line.
-import { brakingDistance, relativePositionOn, ScriptedRun, Train } from "./run-common.mjs";
+import { brakingDistance, NarratedRun, relativePositionOn, Train }
+    from "../scenario/scripted-run.mjs";
 import { infoTexts } from "./dsc-info-texts.mjs";
 import { infoTexts as germanInfoTexts } from "./dsc-info-texts.de.mjs";
 
@@ -30,7 +31,32 @@ export const Track = {
     end: 10032
 };
 
-export class Simulation extends ScriptedRun {
+// A short unit's phases, in order: it stops nose to tail with the others, waits for the merging
+// switch and runs on at cruising speed for the rest of the run.
+const ShortPhase = Object.freeze({
+    CRUISE: 0,
+    BRAKE: 1,
+    WAIT: 2,
+    ACCELERATE: 3,
+    RUN_ON: 4
+});
+
+// The long section's phases, in order.
+const LongPhase = Object.freeze({
+    CRUISE: 0,
+    BRAKE_FOR_SWITCH: 1,
+    ACCELERATE: 2,
+    CRUISE_TO_STATION: 3,
+    BRAKE_FOR_STATION: 4,
+    PASSENGER_EXCHANGE: 5,
+    ACCELERATE_TO_120: 6,
+    HOLD_120: 7,
+    ACCELERATE_TO_200: 8,
+    RUN_OUT: 9,
+    DONE: 10
+});
+
+export class Simulation extends NarratedRun {
     constructor() {
         super(infoTexts);
         const v = TARGET_SPEED;
@@ -39,10 +65,10 @@ export class Simulation extends ScriptedRun {
         this.trainB = new Train(v, LONG_TRAIN_LENGTH + separation + SHORT_TRAIN_LENGTH);
         this.trainC = new Train(v, this.trainB.position + separation + SHORT_TRAIN_LENGTH);
         this.trainD = new Train(v, this.trainC.position + separation + SHORT_TRAIN_LENGTH);
-        this.trainAPhase = 0;
-        this.trainBPhase = 0;
-        this.trainCPhase = 0;
-        this.trainDPhase = 0;
+        this.trainAPhase = LongPhase.CRUISE;
+        this.trainBPhase = ShortPhase.CRUISE;
+        this.trainCPhase = ShortPhase.CRUISE;
+        this.trainDPhase = ShortPhase.CRUISE;
         this.entrySwitchStartedSwitching = false;
         this.entrySwitchSwitchTime = 0;
         this.exitSwitchSwitchTime = 0;
@@ -72,7 +98,7 @@ export class Simulation extends ScriptedRun {
                                                    2 * SHORT_TRAIN_LENGTH,
                                                    SWITCH_TIME + 2 * HEADWAY_TIME);
         // The separating switch may turn for the long section once the last short unit is past.
-        if (this.trainBPhase === 0 && this.trainB.position - SHORT_TRAIN_LENGTH > Track.entrySwitch)
+        if (this.trainBPhase === ShortPhase.CRUISE && this.trainB.position - SHORT_TRAIN_LENGTH > Track.entrySwitch)
             this.entrySwitchStartedSwitching = true;
         if (this.entrySwitchStartedSwitching)
             this.entrySwitchSwitchTime += dt;
@@ -85,15 +111,18 @@ export class Simulation extends ScriptedRun {
     // how far short of the station mark the unit's front comes to rest.
     simulateShortTrain(train, phase, dt, stopOffset, releaseTime) {
         switch (phase) {
-        case 0:
+        case ShortPhase.CRUISE:
             train.cruise(dt);
-            return Track.station - train.position - stopOffset < this.breakDistance(train.speed) ? 1 : 0;
-        case 1:
-            return train.brakeToStop(ACCELERATION, dt) ? 2 : 1;
-        case 2:
-            return this.exitSwitchSwitchTime >= releaseTime ? 3 : 2;
-        case 3:
-            return train.accelerateTo(TARGET_SPEED, ACCELERATION, dt) ? 4 : 3;
+            return Track.station - train.position - stopOffset < this.breakDistance(train.speed)
+                    ? ShortPhase.BRAKE : ShortPhase.CRUISE;
+        case ShortPhase.BRAKE:
+            return train.brakeToStop(ACCELERATION, dt) ? ShortPhase.WAIT : ShortPhase.BRAKE;
+        case ShortPhase.WAIT:
+            return this.exitSwitchSwitchTime >= releaseTime
+                    ? ShortPhase.ACCELERATE : ShortPhase.WAIT;
+        case ShortPhase.ACCELERATE:
+            return train.accelerateTo(TARGET_SPEED, ACCELERATION, dt)
+                    ? ShortPhase.RUN_ON : ShortPhase.ACCELERATE;
         default:
             train.cruise(dt);
             return phase;
@@ -105,45 +134,45 @@ export class Simulation extends ScriptedRun {
         const train = this.trainA;
         const front = this.trainD;
         switch (this.trainAPhase) {
-        case 0:
+        case LongPhase.CRUISE:
             train.cruise(dt);
             // The separating switch counts as a red signal until it has turned.
             if (this.reachesBrakingPoint(train, Track.entrySwitch))
-                this.trainAPhase = 1;
+                this.trainAPhase = LongPhase.BRAKE_FOR_SWITCH;
             break;
-        case 1:
+        case LongPhase.BRAKE_FOR_SWITCH:
             // Brakes for the switch but leaves as soon as it has turned, stopped or not.
             train.speed = Math.max(train.speed - ACCELERATION * dt, 0);
             train.cruise(dt);
             if (this.entrySwitchSwitchTime >= SWITCH_TIME)
-                this.trainAPhase = 2;
+                this.trainAPhase = LongPhase.ACCELERATE;
             break;
-        case 2:
+        case LongPhase.ACCELERATE:
             if (train.accelerateTo(TARGET_SPEED, ACCELERATION, dt))
-                this.trainAPhase = 3;
+                this.trainAPhase = LongPhase.CRUISE_TO_STATION;
             if (this.reachesBrakingPoint(train, Track.station))
-                this.trainAPhase = 4;
+                this.trainAPhase = LongPhase.BRAKE_FOR_STATION;
             break;
-        case 3:
+        case LongPhase.CRUISE_TO_STATION:
             train.cruise(dt);
             if (this.reachesBrakingPoint(train, Track.station))
-                this.trainAPhase = 4;
+                this.trainAPhase = LongPhase.BRAKE_FOR_STATION;
             break;
-        case 4:
+        case LongPhase.BRAKE_FOR_STATION:
             if (train.brakeToStop(ACCELERATION, dt))
-                this.trainAPhase = 5;
+                this.trainAPhase = LongPhase.PASSENGER_EXCHANGE;
             break;
-        case 5:
+        case LongPhase.PASSENGER_EXCHANGE:
             if (this.holdStop(dt, STOPPING_TIME))
-                this.trainAPhase = 6;
+                this.trainAPhase = LongPhase.ACCELERATE_TO_120;
             break;
-        case 6:
+        case LongPhase.ACCELERATE_TO_120:
             // Not held at 120 km/h exactly: the section keeps the speed its last step reached.
             train.changeSpeed(ACCELERATION, dt);
             if (train.speed >= LONG_TRAIN_SPEED_AFTER_STATION)
-                this.trainAPhase = 7;
+                this.trainAPhase = LongPhase.HOLD_120;
             break;
-        case 7: {
+        case LongPhase.HOLD_120: {
             train.cruise(dt);
             const rear = train.position - LONG_TRAIN_LENGTH;
             // The merging switch turns for the short units once the long section's rear is past.
@@ -152,17 +181,17 @@ export class Simulation extends ScriptedRun {
             // Holds 120 km/h until the first short unit has closed up to braking distance.
             if (rear - front.position - HEADWAY < this.breakDistance(front.speed - train.speed)
                     && train.speed < front.speed)
-                this.trainAPhase = 8;
+                this.trainAPhase = LongPhase.ACCELERATE_TO_200;
             break;
         }
-        case 8:
+        case LongPhase.ACCELERATE_TO_200:
             this.exitSwitchSwitchTime += dt;
             if (train.accelerateTo(TARGET_SPEED, ACCELERATION, dt))
-                this.trainAPhase = 9;
+                this.trainAPhase = LongPhase.RUN_OUT;
             break;
-        case 9:
+        case LongPhase.RUN_OUT:
             if (train.runOutTo(Track.end, dt))
-                this.trainAPhase = 10;
+                this.trainAPhase = LongPhase.DONE;
             break;
         default:
             this.finished = true;

@@ -1,7 +1,9 @@
 // Single slip coaching: unit 2 leaves the virtually coupled pair of units 1 and 2, stops at the
 // station and is picked up by unit 3, which has been cruising behind it all along. SI units
 // throughout; a position is a unit's front in metres from the start of the line.
-import { brakingDistance, relativePositionOn, ScriptedRun, Train } from "./run-common.mjs";
+import {
+    brakingDistance, NarratedRun, relativePositionOn, StopPhase, StopRoute, stepThroughStop, Train
+} from "../scenario/scripted-run.mjs";
 import { infoTexts } from "./ssc-info-texts.mjs";
 import { infoTexts as germanInfoTexts } from "./ssc-info-texts.de.mjs";
 
@@ -22,7 +24,7 @@ export const Track = {
     end: 4500
 };
 
-export class Simulation extends ScriptedRun {
+export class Simulation extends NarratedRun {
     constructor() {
         const v = TARGET_SPEED;
         const a = ACCELERATION;
@@ -38,7 +40,10 @@ export class Simulation extends ScriptedRun {
         this.main = new Train(v, 0);
         this.follower = new Train(v, -(v * (HEADWAY_TIME + stopGoDiff) + TRAIN_LENGTH));
         this.breakPoint = Track.station - brakingDistance(v, a);
-        this.phase = 0;
+        this.phase = StopPhase.CRUISE;
+        // Unit 2 stays where it came to rest, not on the station mark.
+        this.mainRoute = new StopRoute({ brakePoint: this.breakPoint, deceleration: a, speed: v,
+                                         acceleration: a, end: Track.end });
     }
 
     simulate(dt) {
@@ -49,36 +54,15 @@ export class Simulation extends ScriptedRun {
         this.follower.cruise(dt);
     }
 
-    // One row of unit 2's phase table; a transition takes effect in the next step. Returns false
-    // once the run is over, which stops the other units too.
+    // One step of unit 2 through its stop; a transition takes effect in the next step. Returns
+    // false once the run is over, which stops the other units too.
     simulateMain(dt) {
-        const train = this.main;
-        switch (this.phase) {
-        case 0:
-            train.cruise(dt);
-            if (train.position > this.breakPoint)
-                this.phase = 1;
-            break;
-        case 1:
-            if (train.brakeToStop(ACCELERATION, dt))
-                this.phase = 2;
-            break;
-        case 2:
-            if (this.holdStop(dt, STOPPING_TIME))
-                this.phase = 3;
-            break;
-        case 3:
-            if (train.accelerateTo(TARGET_SPEED, ACCELERATION, dt))
-                this.phase = 4;
-            break;
-        case 4:
-            if (train.runOutTo(Track.end, dt))
-                this.phase = 5;
-            break;
-        default:
+        if (this.phase === StopPhase.DONE) {
             this.finished = true;
             return false;
         }
+        this.phase = stepThroughStop(this.main, this.phase, this.mainRoute,
+                                     () => this.holdStop(dt, STOPPING_TIME), dt);
         return true;
     }
 }

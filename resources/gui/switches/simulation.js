@@ -1,3 +1,5 @@
+.import "../scenario/scripted-run.mjs" as Run
+
 // Two virtually coupled units through a station between a separating and a merging switch: how
 // the switch technology sets the spacing the follower must keep, and with it the track density.
 // SI units throughout (m, s, m/s, m/s²).
@@ -24,128 +26,171 @@ var Track = {
     end: 23484
 };
 
-function brakeDistance(siSpeed) {
-    return siSpeed * DELAY + siSpeed * siSpeed / (2 * ACCELERATION);
+// Where a switch's blades lie: for the through track until the leader has passed, then for the
+// second track.
+var SwitchPosition = {
+    BOTTOM: "BOTTOM",
+    TOP: "TOP"
+};
+
+function brakeDistanceWithReaction(siSpeed) {
+    return siSpeed * DELAY + Run.brakingDistance(siSpeed, ACCELERATION);
 }
 
-function Train(siSpeed, siPosition) {
-    this.speed = siSpeed;
-    this.position = siPosition;
-}
+class SimulationParameters {
+    constructor(scenario, initialSpeedKmh, switchTime) {
+        this.currentScenario = scenario;
+        this.switchTime = switchTime;
+        this.initialSpeed = initialSpeedKmh / 3.6;
+        this.finalSpeed = this.initialSpeed;
 
-function SimulationParameters(scenario, initialSpeedKmh, switchTime) {
-    this.currentScenario = scenario;
-    this.switchTime = switchTime;
-    this.initialSpeed = initialSpeedKmh / 3.6;
-    this.finalSpeed = this.initialSpeed;
+        // A traditional switch is interlocked with a fixed block in front of it; the follower must
+        // stay a whole block behind the leader.
+        this.switchBlockLength = scenario === Scenario.TRADITIONAL
+                ? Math.max(this.finalSpeed * this.finalSpeed, this.initialSpeed * this.initialSpeed)
+                  / ACCELERATION
+                : 0;
+        this.entrySwitchTime = scenario === Scenario.TRADITIONAL || scenario === Scenario.SMART
+                ? switchTime : 0;
+        this.exitSwitchTime = scenario === Scenario.FAILSAFE ? 0 : switchTime;
 
-    // A traditional switch is interlocked with a fixed block in front of it; the follower must
-    // stay a whole block behind the leader.
-    this.switchBlockLength = scenario === Scenario.TRADITIONAL
-            ? Math.max(this.finalSpeed * this.finalSpeed, this.initialSpeed * this.initialSpeed) / ACCELERATION
-            : 0;
-    this.entrySwitchTime = scenario === Scenario.TRADITIONAL || scenario === Scenario.SMART
-            ? switchTime : 0;
-    this.exitSwitchTime = scenario === Scenario.FAILSAFE ? 0 : switchTime;
-
-    this.initialBrakeDistance = brakeDistance(this.initialSpeed);
-    this.finalBrakeDistance = brakeDistance(this.finalSpeed);
-    this.initialRelativeDistance = Math.max(this.initialBrakeDistance + this.exitSwitchTime * this.initialSpeed,
-                                            this.switchBlockLength);
-    this.finalRelativeDistance = Math.max(this.finalBrakeDistance + this.entrySwitchTime * this.finalSpeed,
-                                          this.switchBlockLength);
-    this.initialRelativeTime = this.initialRelativeDistance / this.initialSpeed;
-    this.finalRelativeTime = this.finalRelativeDistance / this.finalSpeed;
-    // The leader waits out the difference, so that both units leave the station as far apart as
-    // the exit switch demands.
-    this.leaderStopTime = MIN_STOP_TIME + this.initialRelativeTime - this.finalRelativeTime;
-    this.followerStopTime = MIN_STOP_TIME;
-    this.maxFrequency = 1 / Math.max(this.initialRelativeTime, this.finalRelativeTime);
-}
-
-function Simulation(scenario, initialSpeedKmh, switchTime) {
-    const p = new SimulationParameters(scenario, initialSpeedKmh, switchTime);
-    this.simParameters = p;
-    this.leader = new Train(p.initialSpeed, p.initialRelativeDistance + TRAIN_LENGTH);
-    this.follower = new Train(p.initialSpeed, 2 * TRAIN_LENGTH);
-
-    this.startBrake = Track.station - p.initialBrakeDistance;
-    this.endAcceleration = Track.station + p.initialBrakeDistance;
-
-    this.entrySwitchBlocked = false;
-    this.entrySwitchBlockTime = 0;
-    this.entrySwitchPosition = "BOTTOM";
-    this.exitSwitchBlocked = false;
-    this.exitSwitchBlockTime = 0;
-    this.exitSwitchPosition = "BOTTOM";
-
-    this.leaderPause = false;
-    this.leaderPauseTime = 0;
-    this.leaderFinishedPause = false;
-    this.followerPause = false;
-    this.followerPauseTime = 0;
-    this.followerFinishedPause = false;
-
-    this.finished = false;
-    this.elapsedTime = 0;
-}
-
-Simulation.prototype.brakeDistance = brakeDistance;
-
-// One step of one unit; `name` is "leader" or "follower" and picks its pause fields. A unit
-// reacts to nothing but its own position: the spacing comes from the start and the dwell times.
-Simulation.prototype.simulateTrain = function (name, stopTime, dt) {
-    const train = this[name];
-    if (!this[name + "Pause"] && train.position >= Track.station)
-        this[name + "Pause"] = true;
-    if (this[name + "Pause"] && !this[name + "FinishedPause"]) {
-        if (this[name + "PauseTime"] > stopTime)
-            this[name + "FinishedPause"] = true;
-        else
-            this[name + "PauseTime"] += dt;
+        this.initialBrakeDistance = brakeDistanceWithReaction(this.initialSpeed);
+        this.finalBrakeDistance = brakeDistanceWithReaction(this.finalSpeed);
+        this.initialRelativeDistance = Math.max(this.initialBrakeDistance
+                                                + this.exitSwitchTime * this.initialSpeed,
+                                                this.switchBlockLength);
+        this.finalRelativeDistance = Math.max(this.finalBrakeDistance
+                                              + this.entrySwitchTime * this.finalSpeed,
+                                              this.switchBlockLength);
+        this.initialRelativeTime = this.initialRelativeDistance / this.initialSpeed;
+        this.finalRelativeTime = this.finalRelativeDistance / this.finalSpeed;
+        // The leader waits out the difference, so that both units leave the station as far apart as
+        // the exit switch demands.
+        this.leaderStopTime = MIN_STOP_TIME + this.initialRelativeTime - this.finalRelativeTime;
+        this.followerStopTime = MIN_STOP_TIME;
+        this.maxFrequency = 1 / Math.max(this.initialRelativeTime, this.finalRelativeTime);
     }
-    if (this[name + "Pause"] && !this[name + "FinishedPause"])
-        return;
+}
 
-    if (train.position < this.startBrake || train.position > this.endAcceleration) {
-        // cruising
-    } else if (train.position >= Track.station) {
-        train.speed += ACCELERATION * dt;
-    } else if (train.position > this.startBrake) {
-        train.speed -= ACCELERATION * dt;
-        if (train.speed < 0) {
-            // Braking ends the reaction distance short of the station; the unit is set on it.
+// A unit's dwell at the station: it begins in the step after the unit is set on the station and
+// is over once its time has exceeded stopTime.
+class Dwell {
+    constructor(stopTime) {
+        this.stopTime = stopTime;
+        this.pause = false;
+        this.pauseTime = 0;
+        this.finishedPause = false;
+    }
+
+    // True while the unit stands.
+    holds(train, dt) {
+        if (!this.pause && train.position >= Track.station)
+            this.pause = true;
+        if (this.pause && !this.finishedPause) {
+            if (this.pauseTime > this.stopTime)
+                this.finishedPause = true;
+            else
+                this.pauseTime += dt;
+        }
+        return this.pause && !this.finishedPause;
+    }
+}
+
+// A switch that changes once per run, from the step in which the leader's front passes it, and
+// is blocked while it changes.
+class TrackSwitch {
+    constructor(siPosition, switchTime) {
+        this.siPosition = siPosition;
+        this.switchTime = switchTime;
+        this.blocked = false;
+        this.blockTime = 0;
+        this.position = SwitchPosition.BOTTOM;
+    }
+
+    step(leader, dt) {
+        const passed = leader.position > this.siPosition;
+        if (!this.blocked && this.position === SwitchPosition.BOTTOM && passed) {
+            this.blockTime = this.switchTime;
+            this.blocked = true;
+        }
+        if (this.blocked) {
+            this.blockTime -= dt;
+            if (this.blockTime <= 0) {
+                this.blocked = false;
+                this.position = SwitchPosition.TOP;
+            }
+        }
+    }
+}
+
+class Simulation extends Run.ScriptedRun {
+    constructor(scenario, initialSpeedKmh, switchTime) {
+        super();
+        const p = new SimulationParameters(scenario, initialSpeedKmh, switchTime);
+        this.simParameters = p;
+        this.leader = new Run.Train(p.initialSpeed, p.initialRelativeDistance + TRAIN_LENGTH);
+        this.follower = new Run.Train(p.initialSpeed, 2 * TRAIN_LENGTH);
+        this.startBrake = Track.station - p.initialBrakeDistance;
+        this.endAcceleration = Track.station + p.initialBrakeDistance;
+        this.entrySwitch = new TrackSwitch(Track.entrySwitch, p.entrySwitchTime);
+        this.exitSwitch = new TrackSwitch(Track.exitSwitch, p.exitSwitchTime);
+        this.leaderDwell = new Dwell(p.leaderStopTime);
+        this.followerDwell = new Dwell(p.followerStopTime);
+    }
+
+    // The switches' and dwells' state by the names the scene and its checks read.
+    get entrySwitchBlocked() { return this.entrySwitch.blocked; }
+    get entrySwitchBlockTime() { return this.entrySwitch.blockTime; }
+    get entrySwitchPosition() { return this.entrySwitch.position; }
+    get exitSwitchBlocked() { return this.exitSwitch.blocked; }
+    get exitSwitchBlockTime() { return this.exitSwitch.blockTime; }
+    get exitSwitchPosition() { return this.exitSwitch.position; }
+    get leaderPause() { return this.leaderDwell.pause; }
+    get leaderPauseTime() { return this.leaderDwell.pauseTime; }
+    get leaderFinishedPause() { return this.leaderDwell.finishedPause; }
+    get followerPause() { return this.followerDwell.pause; }
+    get followerPauseTime() { return this.followerDwell.pauseTime; }
+    get followerFinishedPause() { return this.followerDwell.finishedPause; }
+
+    brakeDistance(siSpeed) {
+        return brakeDistanceWithReaction(siSpeed);
+    }
+
+    // One step of one unit, which reacts to nothing but its own position: the spacing comes from
+    // the start and the dwell times. Its speed changes by the zone it is in.
+    simulateTrain(train, dwell, dt) {
+        if (dwell.holds(train, dt))
+            return;
+        if (train.position < this.startBrake || train.position > this.endAcceleration)
+            train.cruise(dt);
+        else if (train.position >= Track.station)
+            train.changeSpeed(ACCELERATION, dt);
+        else if (train.position > this.startBrake)
+            this.brakeForStation(train, dt);
+        else
+            train.cruise(dt);
+    }
+
+    // Braking ends the reaction distance short of the station: a unit that would roll back is set
+    // on the station instead.
+    brakeForStation(train, dt) {
+        if (train.speed - ACCELERATION * dt < 0) {
             train.speed = 0;
             train.position = Track.station;
+        } else {
+            train.changeSpeed(-ACCELERATION, dt);
         }
     }
-    train.position += train.speed * dt;
-};
 
-// A switch changes once per run, from the step in which the leader's front passes it.
-Simulation.prototype.simulateSwitch = function (name, siPosition, switchTime, dt) {
-    if (!this[name + "Blocked"] && this[name + "Position"] === "BOTTOM" && this.leader.position > siPosition) {
-        this[name + "BlockTime"] = switchTime;
-        this[name + "Blocked"] = true;
+    simulate(dt) {
+        this.advanceClock(dt);
+        this.simulateTrain(this.leader, this.leaderDwell, dt);
+        this.simulateTrain(this.follower, this.followerDwell, dt);
+        this.entrySwitch.step(this.leader, dt);
+        this.exitSwitch.step(this.leader, dt);
+        this.finished = this.leader.position > Track.end;
     }
-    if (this[name + "Blocked"]) {
-        this[name + "BlockTime"] -= dt;
-        if (this[name + "BlockTime"] <= 0) {
-            this[name + "Blocked"] = false;
-            this[name + "Position"] = "TOP";
-        }
-    }
-};
-
-Simulation.prototype.simulate = function (dt) {
-    const p = this.simParameters;
-    this.elapsedTime += dt;
-    this.simulateTrain("leader", p.leaderStopTime, dt);
-    this.simulateTrain("follower", p.followerStopTime, dt);
-    this.simulateSwitch("entrySwitch", Track.entrySwitch, p.entrySwitchTime, dt);
-    this.simulateSwitch("exitSwitch", Track.exitSwitch, p.exitSwitchTime, dt);
-    this.finished = this.leader.position > Track.end;
-};
+}
 
 var simulation = new Simulation(Scenario.TRADITIONAL, 200, 10);
 
@@ -158,6 +203,4 @@ function getFrequency(scenario, initialSpeedKmh, switchTime) {
 }
 
 // Not clamped: the leader's last step takes it past the end of the line.
-function relativePosition(siPosition) {
-    return siPosition / Track.end;
-}
+var relativePosition = Run.relativePositionOn(Track);

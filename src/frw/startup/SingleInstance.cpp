@@ -26,13 +26,14 @@ namespace {
                                  : QStringLiteral("ferrowline-%1.lock").arg(display);
     }
 
+    /** What an operator can mend, as far as the folder tells. */
     const char* whyNotLocked(const QString& folder, QLockFile::LockError error)
     {
         const QFileInfo info(folder);
         if (!info.exists())
             return "its folder does not exist";
         if (!info.isDir())
-            return "its folder is not a folder";
+            return "its folder is a file";
         if (error == QLockFile::PermissionError)
             return "its folder cannot be written";
         return "the file cannot be created";

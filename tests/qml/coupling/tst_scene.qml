@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/gui/coupling/simulation.js" as FRW
+import "qrc:/gui/top-down/unit-placeholders.js" as Placeholders
 
 TestCase {
     id: testCase
@@ -44,7 +45,8 @@ TestCase {
         const page = openPage(1600, 900);
         const loop = part(page, "simLoop");
         compare(part(page, "timeRow").speed, 0);
-        compare(positions(page), [105, 105, 268, 268]);
+        const [follower, leader] = [Placeholders.FOLLOWER_METERS, Placeholders.LEADER_METERS];
+        compare(positions(page), [follower, follower, leader, leader]);
         tryVerify(() => loop.tick >= 12);
         compare(positions(page), [82, 82, 664, 664]);
     }

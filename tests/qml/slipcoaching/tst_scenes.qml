@@ -262,8 +262,8 @@ TestCase {
         const trainD = part(dsc, "trackTrainD");
         const mmA = part(dsc, "minimapTrainA");
         const mmD = part(dsc, "minimapTrainD");
-        const upper = 0.485 * data.height;
-        const lower = 0.572 * data.height;
+        const upper = map.upperTrackCenter;
+        const lower = map.lowerTrackCenter;
 
         const stages = [
             { time: 20, track: upper },    // before the separating switch

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/gui/switches/simulation.js" as FRW
+import "qrc:/gui/top-down/unit-placeholders.js" as Placeholders
 
 TestCase {
     id: testCase
@@ -75,7 +76,8 @@ TestCase {
         const follower = part(page, "trackTrainA");
         const leader = part(page, "trackTrainB");
         compare(part(page, "timeRow").speed, 0);
-        compare([follower.trackPositionMeter, leader.trackPositionMeter], [105, 268]);
+        compare([follower.trackPositionMeter, leader.trackPositionMeter],
+                [Placeholders.FOLLOWER_METERS, Placeholders.LEADER_METERS]);
         for (const name of ["followerBrakePoints", "leaderBrakePoints"])
             compare(part(page, name).brakeDistanceMeter, 0, name);
         tryVerify(() => loop.tick >= 12);
@@ -202,7 +204,7 @@ TestCase {
             const r = screenRect(part(page, name));
             fuzzyCompare(r.width, 16 * scale, 1e-6, name);
             fuzzyCompare(r.height, 32 * scale, 1e-6, name);
-            const track = map.mapToItem(null, map.meterToPixel(meters), 0.485 * data.height);
+            const track = map.mapToItem(null, map.meterToPixel(meters), map.upperTrackCenter);
             fuzzyCompare(r.x + r.width / 2, track.x + 8 * map.scale, 1e-6, name);
             fuzzyCompare(track.y - (r.y + r.height), 0.2 * 32 * scale - 32 * map.scale, 1e-6, name);
         }
@@ -242,7 +244,7 @@ TestCase {
             fuzzyCompare(follower[i].centerY, onPath.y, 1e-6, "follower dot " + i);
             fuzzyCompare(leader[i].centerX, map.meterToPixel(run.leader.position + i / 19 * leaderDistance),
                          1e-6, "leader dot " + i);
-            fuzzyCompare(leader[i].centerY, 0.485 * 900, 1e-9, "leader dot " + i);
+            fuzzyCompare(leader[i].centerY, map.upperTrackCenter, 1e-9, "leader dot " + i);
         }
         fuzzyCompare(leader[0].centerX, part(page, "trackTrainB").rightEdge, 1e-6);
         if (data.time === 230) {
@@ -270,8 +272,8 @@ TestCase {
         const map = part(page, "trackMap");
         const path = part(page, "trackTrainA").lanePath;
         const p = path.pointAtPercent(map.meterToPercent(data.meters));
-        const upper = 0.485 * 900;
-        const lower = 0.572 * 900;
+        const upper = map.upperTrackCenter;
+        const lower = map.lowerTrackCenter;
         if (data.track === "between") {
             verify(p.y > upper + 1 && p.y < lower - 1, p.y);
         } else {

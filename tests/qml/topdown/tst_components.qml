@@ -28,10 +28,10 @@ Item {
             id: lanePath
 
             points: [
-                Qt.point(0, 0.572 * 900),
-                Qt.point(4.1 * 1600, 0.572 * 900),
-                Qt.point(4.9 * 1600, 0.485 * 900),
-                Qt.point(map.width, 0.485 * 900)
+                Qt.point(0, map.lowerTrackCenter),
+                Qt.point(4.1 * 1600, map.lowerTrackCenter),
+                Qt.point(4.9 * 1600, map.upperTrackCenter),
+                Qt.point(map.width, map.upperTrackCenter)
             ]
         }
 
@@ -51,7 +51,7 @@ Item {
 
             map: map
             trackPositionMeter: 800
-            trackCenterY: 0.485 * 900
+            trackCenterY: map.upperTrackCenter
         }
     }
 
@@ -149,9 +149,9 @@ Item {
 
         function test_lanePathLookup_data() {
             return [
-                { tag: "start", p: 0, x: 0, y: 0.572 * 900 },
-                { tag: "before the start is the start", p: -0.2, x: 0, y: 0.572 * 900 },
-                { tag: "beyond the end is the end", p: 1.5, x: 16000, y: 0.485 * 900 }
+                { tag: "start", p: 0, x: 0, y: map.lowerTrackCenter },
+                { tag: "before the start is the start", p: -0.2, x: 0, y: map.lowerTrackCenter },
+                { tag: "beyond the end is the end", p: 1.5, x: 16000, y: map.upperTrackCenter }
             ];
         }
 
@@ -164,9 +164,9 @@ Item {
         function test_pathFollowingCars_data() {
             // Centre of the front car 10.5 m behind the unit's front.
             return [
-                { tag: "lower track", front: 210.5, y: 0.572 * 900, turning: false },
+                { tag: "lower track", front: 210.5, y: map.lowerTrackCenter, turning: false },
                 { tag: "changing track", front: 510.5, y: -1, turning: true },
-                { tag: "upper track", front: 1000.5, y: 0.485 * 900, turning: false }
+                { tag: "upper track", front: 1000.5, y: map.upperTrackCenter, turning: false }
             ];
         }
 
@@ -175,7 +175,7 @@ Item {
             const car = pathTrain.children[0];
             const centreY = car.y + car.height / 2;
             if (data.turning) {
-                verify(centreY < 0.572 * 900 && centreY > 0.485 * 900, "between the tracks: " + centreY);
+                verify(centreY < map.lowerTrackCenter && centreY > map.upperTrackCenter, "between the tracks: " + centreY);
                 verify(car.rotation < -0.1, "turns up towards the upper track: " + car.rotation);
             } else {
                 fuzzyCompare(centreY, data.y, 1e-6);
@@ -212,7 +212,7 @@ Item {
             fuzzyCompare(straightTrain.rightEdge, map.meterToPixel(800), 1e-9);
             fuzzyCompare(straightTrain.x + straightTrain.width, map.meterToPixel(800), 1e-9);
             fuzzyCompare(straightTrain.width, 2816 * 1600 / 3840, 1e-9);
-            fuzzyCompare(straightTrain.y + straightTrain.height / 2, 0.485 * 900, 1e-9);
+            fuzzyCompare(straightTrain.y + straightTrain.height / 2, map.upperTrackCenter, 1e-9);
             for (let i = 0; i < straightTrain.children.length; ++i)
                 compare(straightTrain.children[i].rotation, 0);
         }

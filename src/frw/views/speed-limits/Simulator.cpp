@@ -150,7 +150,7 @@ void Simulator::step(std::int64_t time)
     if (totalLength > mcts.position)
         followLimits(mcts, dt);
     else if (mcts.speed > 0)
-        stopAtStation(mcts, totalLength + m_stationLength, dt);
+        stopAtStation(mcts, totalLength + stationLength, dt);
     else
         m_mctsFinished = true;
     if (record)
@@ -165,7 +165,7 @@ void Simulator::step(std::int64_t time)
             moved = true;
         } else if (unit.speed > 0) {
             // Each unit stops one unit length behind the one ahead of it.
-            stopAtStation(unit, totalLength + m_stationLength - i * unit.length / 1000, dt);
+            stopAtStation(unit, totalLength + stationLength - i * unit.length / 1000, dt);
             moved = true;
         }
         if (record)
@@ -256,7 +256,7 @@ double Simulator::expectedTime(const TrainState& train, int index) const
     }
 
     const double vLast = metresPerSecond(previousLimit);
-    const double stopDistance = (m_stationLength - index * train.length / 1000) * 1000;
+    const double stopDistance = (stationLength - index * train.length / 1000) * 1000;
     const double tStop = vLast / a;
     time += (stopDistance - vLast * tStop / 2) / vLast + tStop;
     return time;

@@ -22,6 +22,9 @@ class Simulator : public QObject {
 public:
     using Clock = std::chrono::steady_clock;
 
+    /** km: the platform beyond the route's end, room for six units of 300 m. */
+    static constexpr double stationLength = 1.8;
+
     /** Reads the shipped data file; the data file's errors propagate. */
     Simulator();
     ~Simulator() override;
@@ -71,7 +74,6 @@ private:
     TrainParameters m_trainParameters;
     double m_nextRunTrainLength;
     std::uint8_t m_nextRunNumberOfTrains;
-    double m_stationLength = 1.8; // km: room for six units of 300 m
     std::unique_ptr<Route> m_track;
     std::unique_ptr<Route> m_nextTrack;
     std::unique_ptr<std::vector<TrainState>> m_vcts;

@@ -76,6 +76,8 @@ double SpeedLimits::vctsTime() const { return m_simulator.vctsTime(); }
 
 double SpeedLimits::mctsTime() const { return m_simulator.mctsTime(); }
 
+double SpeedLimits::stationLength() const { return Simulator::stationLength; }
+
 void SpeedLimits::nextRun()
 {
     emit restart();

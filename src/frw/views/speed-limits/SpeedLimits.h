@@ -30,6 +30,7 @@ class SpeedLimits : public QObject {
     Q_PROPERTY(QList<QList<double>> vctsSpeeds READ vctsSpeeds NOTIFY update)
     Q_PROPERTY(double vctsTime READ vctsTime NOTIFY update)
     Q_PROPERTY(double mctsTime READ mctsTime NOTIFY update)
+    Q_PROPERTY(double stationLength READ stationLength CONSTANT)
 
 public:
     /** Reads the data file (its errors propagate) and readies the first run. */
@@ -55,6 +56,8 @@ public:
     QList<QList<double>> vctsSpeeds() const;
     double vctsTime() const;
     double mctsTime() const;
+    /** km: the platform beyond the route's end. */
+    double stationLength() const;
 
     Q_INVOKABLE void nextRun();
     Q_INVOKABLE void simulate(int deltaT);
