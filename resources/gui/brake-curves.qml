@@ -2,11 +2,12 @@ import QtQuick 2.15
 import QtCharts 2.14
 import "theme"
 import "components"
+import "scenario"
 import "brake-curves/calculations.js" as Calc
 
 // How far a following train must stay behind a leading one so that both can brake from the
 // same speed; every slider change recomputes what it affects at once.
-Item {
+ScenarioPage {
     id: brakeCurvesRoot
 
     property real delay: delaySlider.current
@@ -62,25 +63,16 @@ Item {
         endConstSpeed = end;
     }
 
+    title: qsTr("Brake Curves")
+    descriptionTitle: qsTr("Brake Curves")
+    descriptionURL: ":/gui/brake-curves/description.html"
+    showInfoButton.objectName: "infoButton"
     onCurveOneChanged: updateCurveOne()
     onCurveTwoChanged: updateCurveTwo()
     onDelayChanged: updateConstantSpeed()
     Component.onCompleted: {
         updateCurveOne();
         updateCurveTwo();
-    }
-
-    TavikLabel {
-        id: titleLabel
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
-        anchors.topMargin: verticalMargin
-        transformOrigin: Item.Top
-        scale: widgetScale
-        text: qsTr("Brake Curves")
-        font.pointSize: 40
-        font.bold: true
     }
 
     Rectangle {
@@ -253,7 +245,7 @@ Item {
         anchors.top: parent.top
         anchors.topMargin: infoRow.height * widgetScale + infoRow.anchors.topMargin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: infoButton.anchors.bottomMargin
+        anchors.bottomMargin: showInfoButton.anchors.bottomMargin
         width: referenceWidth * widgetScale - horizontalMargin
         antialiasing: true
         legend.font: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
@@ -309,37 +301,5 @@ Item {
             axisY: speedAxis
             upperSeries: LineSeries {}
         }
-    }
-
-    TavikButton {
-        id: infoButton
-
-        objectName: "infoButton"
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
-        transformOrigin: Item.BottomRight
-        scale: widgetScale
-        text: qsTr("Show Info")
-        onClicked: description.open()
-    }
-
-    ScenarioDescription {
-        id: description
-
-        objectName: "description"
-        title: qsTr("Brake Curves")
-        descriptionURL: ":/gui/brake-curves/description.html"
-    }
-
-    ReturnToOverviewButton {
-        id: returnButton
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
     }
 }

@@ -9,7 +9,7 @@ import "top-down/unit-placeholders.js" as Placeholders
 
 // Station stop with joining seen from above: the MCTS case on the upper lane, the VCTS case on
 // the lower one, the figures the saved time buys in the table above them.
-Item {
+ScenarioPage {
     id: couplingRoot
 
     readonly property var simParams: FRW.getSimParams(sliderGridFrame.couplingTime.current,
@@ -47,20 +47,13 @@ Item {
         vctsTrainB.trackPositionMeter = run.vctsLeader.position;
     }
 
+    title: qsTr("Coupling")
+    descriptionTitle: qsTr("Coupling")
+    descriptionURL: ":/gui/coupling/description.html"
+    heldTimeRow: timeRow
     Component.onCompleted: restart()
 
-    Rectangle {
-        width: parent.width
-        height: parent.height * 2 / 3
-        color: "#739535"
-    }
-
-    Rectangle {
-        y: parent.height * 2 / 3
-        width: parent.width
-        height: parent.height - y
-        color: "#517832"
-    }
+    Meadow {}
 
     TrackMap {
         id: trackMap
@@ -154,20 +147,6 @@ Item {
         }
     }
 
-    TavikLabel {
-        id: titleLabel
-
-        anchors.top: parent.top
-        anchors.topMargin: verticalMargin
-        anchors.horizontalCenter: parent.horizontalCenter
-        transformOrigin: Item.Top
-        scale: widgetScale
-        z: 1000
-        text: qsTr("Coupling")
-        font.pointSize: 40
-        font.bold: true
-    }
-
     ParameterPanel {
         id: sliderGridFrame
 
@@ -176,7 +155,7 @@ Item {
         width: app.referenceWidth - 2 * horizontalMargin / widgetScale
         transformOrigin: Item.Top
         scale: widgetScale
-        z: 1000
+        z: Layer.controls
         horizontalPadding: horizontalMargin
         verticalPadding: verticalMargin
     }
@@ -188,7 +167,7 @@ Item {
         y: verticalMargin / 2 + sliderGridFrame.height * widgetScale + sliderGridFrame.y
         transformOrigin: Item.Top
         scale: widgetScale
-        z: 1000
+        z: Layer.controls
         simParams: couplingRoot.simParams
     }
 
@@ -202,7 +181,7 @@ Item {
         width: app.referenceWidth / 4
         transformOrigin: Item.TopRight
         scale: widgetScale
-        z: 1000
+        z: Layer.controls
         onRestartClicked: couplingRoot.restart()
     }
 
@@ -227,41 +206,5 @@ Item {
         mctsFollowerPosition: mctsTrainA.trackPositionMeter
         vctsLeaderPosition: vctsTrainB.trackPositionMeter
         vctsFollowerPosition: vctsTrainA.trackPositionMeter
-    }
-
-    TavikButton {
-        id: showInfoButton
-
-        objectName: "showInfoButton"
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
-        transformOrigin: Item.BottomRight
-        scale: widgetScale
-        z: 1000
-        text: qsTr("Show Info")
-        onClicked: description.open()
-    }
-
-    ScenarioDescription {
-        id: description
-
-        objectName: "description"
-        z: 3000
-        title: qsTr("Coupling")
-        descriptionURL: ":/gui/coupling/description.html"
-        onOpened: timeRow.speed = 0
-        onClosed: timeRow.speed = 1
-    }
-
-    ReturnToOverviewButton {
-        id: returnButton
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
-        z: 3001
     }
 }

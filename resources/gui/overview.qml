@@ -45,6 +45,7 @@ Item {
         id: overviewMap
 
         anchors.fill: parent
+        overviewModel: overviewRoot.overviewModel
     }
 
     Column {
@@ -270,18 +271,28 @@ Item {
         }
     }
 
-    DetailOverlay {
+    TextOverlay {
         objectName: "detailsOverlay"
         z: 1000
+        panelWidth: 0.5 * app.referenceWidth
+        panelHeight: 0.75 * app.referenceHeight
+        textPointSize: 14
+        textGap: 0
+        textBaseUrl: Qt.resolvedUrl("overview/")
         visible: showDetailsButton.checked
         title: radioGroup.checkedButton ? radioGroup.checkedButton.text : ""
         text: fileReader.readFile(overviewRoot.scenarioTexts(radioGroup.lastScenario).url)
         onDismissed: showDetailsButton.checked = false
     }
 
-    DetailOverlay {
+    TextOverlay {
         objectName: "referenceLineOverlay"
         z: 2000
+        panelWidth: 0.5 * app.referenceWidth
+        panelHeight: 0.75 * app.referenceHeight
+        textPointSize: 14
+        textGap: 0
+        textBaseUrl: Qt.resolvedUrl("overview/")
         visible: referenceLineButton.checked
         title: qsTr("Reference Line")
         text: fileReader.readFile(Language.localized(":/gui/overview/reference-line.html"))

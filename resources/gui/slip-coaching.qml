@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "theme"
 import "components"
+import "scenario"
 
 // Offers the single and the double slip-coaching demonstration and shows one at a time. The
 // buttons and the title lie above the demonstration, its description overlay included, so that
@@ -8,18 +10,11 @@ import "components"
 Item {
     id: slipCoachingRoot
 
-    TavikLabel {
+    PageTitle {
         id: titleLabel
 
-        anchors.top: parent.top
-        anchors.topMargin: verticalMargin
-        anchors.horizontalCenter: parent.horizontalCenter
-        transformOrigin: Item.Top
-        scale: widgetScale
-        z: 1000
+        z: Layer.controls
         text: qsTr("Slip Coaching")
-        font.pointSize: 40
-        font.bold: true
     }
 
     Loader {
@@ -31,6 +26,8 @@ Item {
         source: !slipCoachingGroup.checkedButton || slipCoachingGroup.checkedButton.ssc
                 ? "slip-coaching/single-slip-coaching.qml"
                 : "slip-coaching/double-slip-coaching.qml"
+        // The demonstration lines its top rows up under this page's title.
+        onLoaded: item.titleLabel = titleLabel
     }
 
     ButtonGroup {
@@ -44,7 +41,7 @@ Item {
 
         x: horizontalMargin
         y: verticalMargin + titleLabel.height * widgetScale + verticalMargin
-        z: 500
+        z: Layer.controls
         width: 250
         spacing: 5
         transformOrigin: Item.TopLeft

@@ -2,12 +2,14 @@ import QtQuick 2.15
 import SpeedLimits 1.0
 import "theme"
 import "components"
+import "scenario"
+import "top-down"
 import "speed-limits"
 import "speed-limits/components"
 
 // One MCTS against the same number of VCTS units over a route whose limits the visitor sets.
 // The view pans and zooms so that all trains fill the stretch between 5 % and 95 % of the width.
-Item {
+ScenarioPage {
     id: speedLimitsRoot
 
     readonly property int imageWidth: app.width
@@ -39,22 +41,12 @@ Item {
         return name + "\t" + (minutes + ":").padStart(3, "0") + String(seconds).padStart(2, "0");
     }
 
-    // Places the minimap markers; a fraction f along a line lies at f times its width.
-    function update() {
-        const lineWidth = minimapTrack.width;
-        stationMark.x = speedLimitsModel.relativePosition(speedLimitsModel.trackLength) * lineWidth
-                        - stationMark.width;
-        mctsMarker.x = speedLimitsModel.relativePosition(speedLimitsModel.mcts.position * 1000) * lineWidth
-                       - mctsMarker.width;
-        for (let i = 0; i < unitMarkers.count; ++i) {
-            const marker = unitMarkers.itemAt(i);
-            const fraction = speedLimitsModel.relativePosition(marker.unitPosition * 1000);
-            marker.x = fraction * lineWidth - marker.width;
-            // Units still behind the start line are not on the map yet.
-            marker.visible = fraction > 0;
-        }
-    }
-
+    title: qsTr("Speed Limits")
+    descriptionTitle: qsTr("Speed Limits")
+    descriptionURL: ":/gui/speed-limits/description.html"
+    heldTimeRow: timeControl
+    runningSpeed: 10
+    showInfoButton.objectName: "infoButton"
     anchors.fill: parent
 
     SpeedLimitsModel {
@@ -78,24 +70,7 @@ Item {
         interval: 8
         running: true
         repeat: true
-        onTriggered: {
-            speedLimitsModel.simulate(8);
-            speedLimitsRoot.update();
-        }
-    }
-
-    TavikLabel {
-        id: titleLabel
-
-        z: 1000
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
-        anchors.topMargin: verticalMargin
-        transformOrigin: Item.Top
-        scale: widgetScale
-        text: qsTr("Speed Limits")
-        font.pointSize: 40
-        font.bold: true
+        onTriggered: speedLimitsModel.simulate(8)
     }
 
     Rectangle {
@@ -103,7 +78,7 @@ Item {
 
         width: parent.width
         height: backdrop.y
-        color: "#8AC4F2"
+        color: TavikTheme.skyBlue
     }
 
     Image {
@@ -126,8 +101,8 @@ Item {
         width: parent.width
         height: parent.height - y
         gradient: Gradient {
-            GradientStop { position: 0; color: "#4A7E4D" }
-            GradientStop { position: 1; color: "#3D683F" }
+            GradientStop { position: 0; color: TavikTheme.meadowTopGreen }
+            GradientStop { position: 1; color: TavikTheme.meadowBottomGreen }
         }
     }
 
@@ -204,22 +179,11 @@ Item {
         }
     }
 
-    Rectangle {
+    MinimapFrame {
         id: minimap
 
         objectName: "minimap"
-        z: 2000
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
-        width: 0.6 * referenceWidth
         height: 0.06 * referenceHeight
-        transformOrigin: Item.Bottom
-        scale: widgetScale
-        radius: 12
-        border.color: "black"
-        border.width: 2
-        color: TavikTheme.backgroundLightGrey
 
         Item {
             id: minimapTrack
@@ -278,42 +242,32 @@ Item {
                 }
             }
 
-            Rectangle {
+            // Markers stand with their right edge at the fraction of the line they have reached.
+            MinimapMarker {
                 id: stationMark
 
+                x: speedLimitsModel.relativePosition(speedLimitsModel.trackLength) * minimapTrack.width - width
                 y: minimapTrack.mctsLine - height / 2
                 width: speedLimitsModel.relativePosition(speedLimitsModel.stationLength * 1000) * minimapTrack.width
-                height: 7
-                border.color: "black"
                 color: TavikTheme.teaserGreen
-
-                TavikLabel {
-                    anchors.left: parent.right
-                    anchors.leftMargin: 2
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Station")
-                    font.pointSize: 7
-                }
+                label: qsTr("Station")
+                labelPointSize: 7
+                labelPosition: "right"
             }
 
-            Rectangle {
+            MinimapMarker {
                 id: mctsMarker
 
                 objectName: "mctsMarker"
+                x: speedLimitsModel.relativePosition(speedLimitsModel.mcts.position * 1000) * minimapTrack.width
+                   - width
                 y: minimapTrack.mctsLine - height / 2
                 width: Math.max(6, speedLimitsModel.relativePosition(speedLimitsModel.mcts.length)
                                    * minimapTrack.width)
-                height: 7
                 radius: 3
-                border.color: "black"
                 color: TavikTheme.teaserBlue
-
-                TavikLabel {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.top
-                    text: "MCTS"
-                    font.pointSize: 7
-                }
+                label: "MCTS"
+                labelPointSize: 7
             }
 
             Repeater {
@@ -322,23 +276,19 @@ Item {
                 objectName: "unitMarkers"
                 model: speedLimitsModel.vcts
 
-                Rectangle {
-                    readonly property real unitPosition: model.position
+                MinimapMarker {
+                    readonly property real fraction: speedLimitsModel.relativePosition(model.position * 1000)
 
+                    x: fraction * minimapTrack.width - width
                     y: minimapTrack.vctsLine - height / 2
                     width: Math.max(6, speedLimitsModel.relativePosition(model.length) * minimapTrack.width)
-                    height: 7
                     radius: 3
-                    visible: false
-                    border.color: "black"
+                    // Units still behind the start line are not on the map yet.
+                    visible: fraction > 0
                     color: TavikTheme.teaserYellow
-
-                    TavikLabel {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.top: parent.bottom
-                        text: index + 1
-                        font.pointSize: 7
-                    }
+                    label: index + 1
+                    labelPointSize: 7
+                    labelPosition: "below"
                 }
             }
         }
@@ -358,7 +308,7 @@ Item {
         track: speedLimitsModel.nextTrack
     }
 
-    TimeControl {
+    TimeRow {
         id: timeControl
 
         objectName: "timeControl"
@@ -367,8 +317,11 @@ Item {
         anchors.top: parent.top
         anchors.topMargin: nextSpeedLimits.anchors.topMargin
         width: 0.25 * referenceWidth
+        buttonBottomMargin: 8
         transformOrigin: Item.TopRight
         scale: widgetScale
+        speedSlider.objectName: "speedSlider"
+        rewindButton.objectName: "restartButton"
         onRestartClicked: speedLimitsModel.nextRun()
     }
 
@@ -416,40 +369,5 @@ Item {
             text: speedLimitsRoot.travelTimeText("VCTS:", speedLimitsModel.vctsTime)
             font.pointSize: 16
         }
-    }
-
-    TavikButton {
-        id: infoButton
-
-        objectName: "infoButton"
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
-        transformOrigin: Item.BottomRight
-        scale: widgetScale
-        text: qsTr("Show Info")
-        onClicked: description.open()
-    }
-
-    ScenarioDescription {
-        id: description
-
-        objectName: "description"
-        z: 3000
-        title: qsTr("Speed Limits")
-        descriptionURL: ":/gui/speed-limits/description.html"
-        onOpened: timeControl.setSpeed(0)
-        onClosed: timeControl.setSpeed(10)
-    }
-
-    ReturnToOverviewButton {
-        id: returnButton
-
-        z: 3001
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
     }
 }

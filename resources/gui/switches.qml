@@ -10,7 +10,7 @@ import "top-down/unit-placeholders.js" as Placeholders
 
 // Two virtually coupled units through a station between a separating and a merging switch, seen
 // from above: the switch technology sets how far apart they must run, and with it the density.
-Item {
+ScenarioPage {
     id: switchesRoot
 
     readonly property real wagonLengthMeter: 21
@@ -107,18 +107,12 @@ Item {
         followerBrakePoints.brakeDistanceMeter = run.brakeDistance(run.follower.speed);
     }
 
-    Rectangle {
-        width: parent.width
-        height: parent.height * 2 / 3
-        color: "#739535"
-    }
+    title: qsTr("Switches")
+    descriptionTitle: qsTr("Switches")
+    descriptionURL: ":/gui/switches/description.html"
+    heldTimeRow: timeRow
 
-    Rectangle {
-        y: parent.height * 2 / 3
-        width: parent.width
-        height: parent.height - y
-        color: "#517832"
-    }
+    Meadow {}
 
     TrackMap {
         id: trackMap
@@ -211,20 +205,6 @@ Item {
         }
     }
 
-    TavikLabel {
-        id: titleLabel
-
-        anchors.top: parent.top
-        anchors.topMargin: verticalMargin
-        anchors.horizontalCenter: parent.horizontalCenter
-        transformOrigin: Item.Top
-        scale: widgetScale
-        z: 1000
-        text: qsTr("Switches")
-        font.pointSize: 40
-        font.bold: true
-    }
-
     ButtonGroup {
         id: radioGroup
 
@@ -242,7 +222,7 @@ Item {
         spacing: 5
         transformOrigin: Item.TopLeft
         scale: widgetScale
-        z: 1000
+        z: Layer.controls
 
         SwitchButton {
             objectName: "traditionalButton"
@@ -285,7 +265,7 @@ Item {
         spacing: 5
         transformOrigin: Item.TopRight
         scale: widgetScale
-        z: 1000
+        z: Layer.controls
 
         ValueSlider {
             id: speed
@@ -438,41 +418,5 @@ Item {
                 labelPosition: "below"
             }
         }
-    }
-
-    TavikButton {
-        id: showInfoButton
-
-        objectName: "showInfoButton"
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
-        transformOrigin: Item.BottomRight
-        scale: widgetScale
-        z: 1000
-        text: qsTr("Show Info")
-        onClicked: description.open()
-    }
-
-    ScenarioDescription {
-        id: description
-
-        objectName: "description"
-        z: 3000
-        title: qsTr("Switches")
-        descriptionURL: ":/gui/switches/description.html"
-        onOpened: timeRow.speed = 0
-        onClosed: timeRow.speed = 1
-    }
-
-    ReturnToOverviewButton {
-        id: returnButton
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
-        z: 3001
     }
 }

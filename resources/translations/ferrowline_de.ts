@@ -127,10 +127,10 @@
     </message>
 </context>
 <context>
-    <name>TimeControl</name>
+    <name>ScenarioPage</name>
     <message>
-        <source>Simulation Speed</source>
-        <translation>Simulationsgeschwindigkeit</translation>
+        <source>Show Info</source>
+        <translation>Info anzeigen</translation>
     </message>
 </context>
 <context>
@@ -241,20 +241,12 @@
         <source>First Train Braking Phase</source>
         <translation>Vorausfahrender Zug: Bremsphase</translation>
     </message>
-    <message>
-        <source>Show Info</source>
-        <translation>Info anzeigen</translation>
-    </message>
 </context>
 <context>
     <name>coupling</name>
     <message>
         <source>Coupling</source>
         <translation>Kuppeln</translation>
-    </message>
-    <message>
-        <source>Show Info</source>
-        <translation>Info anzeigen</translation>
     </message>
 </context>
 <context>
@@ -266,10 +258,6 @@
     <message>
         <source>U1</source>
         <translation>E1</translation>
-    </message>
-    <message>
-        <source>Show Info</source>
-        <translation>Info anzeigen</translation>
     </message>
     <message>
         <source>Double Slip Coaching</source>
@@ -411,10 +399,6 @@ dank virtueller Kupplung</translation>
         <translation>E1</translation>
     </message>
     <message>
-        <source>Show Info</source>
-        <translation>Info anzeigen</translation>
-    </message>
-    <message>
         <source>Single Slip Coaching</source>
         <translation>Einfaches Abhängen</translation>
     </message>
@@ -447,10 +431,6 @@ dank virtueller Kupplung</translation>
     <message>
         <source>Time to the station (mm:ss):</source>
         <translation>Fahrzeit bis zum Bahnhof (mm:ss):</translation>
-    </message>
-    <message>
-        <source>Show Info</source>
-        <translation>Info anzeigen</translation>
     </message>
 </context>
 <context>
@@ -514,10 +494,6 @@ dank virtueller Kupplung</translation>
     <message>
         <source>Station</source>
         <translation>Bahnhof</translation>
-    </message>
-    <message>
-        <source>Show Info</source>
-        <translation>Info anzeigen</translation>
     </message>
 </context>
 </TS>

@@ -3,18 +3,23 @@ import QtQuick.Controls 2.15
 import "../theme"
 
 // A dimmed full-area overlay with a titled panel of scrolling rich text and one button;
-// a click that no control inside takes dismisses it, and so does the button.
+// a click that no control inside takes dismisses it, and so does the button. Without a button
+// text the panel has no button and an "x" shows that a click closes it.
 MouseArea {
     id: textOverlayRoot
 
     property alias title: titleLabel.text
     property alias text: bodyText.text
     property alias textItem: bodyText
+    // Where the text's images are found.
+    property alias textBaseUrl: bodyText.baseUrl
     property alias buttonText: button.text
     property alias button: button
     property real panelWidth
     property real panelHeight
     property real textPointSize
+    // Between the text and the scroll bar.
+    property real textGap: 5
 
     signal dismissed()
 
@@ -40,8 +45,19 @@ MouseArea {
         color: TavikTheme.backgroundLightGrey
 
         TavikLabel {
+            anchors.top: parent.top
+            anchors.topMargin: 0.25 * verticalMargin
+            anchors.right: parent.right
+            anchors.rightMargin: 0.5 * horizontalMargin
+            visible: !button.visible
+            text: "x"
+            font.pointSize: 32
+        }
+
+        TavikLabel {
             id: titleLabel
 
+            objectName: "overlayTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
             anchors.topMargin: 15
@@ -62,12 +78,12 @@ MouseArea {
             id: scrollArea
 
             anchors.top: titleLabel.bottom
-            anchors.bottom: button.top
+            anchors.bottom: button.visible ? button.top : parent.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.margins: 15
             contentWidth: width - 5
-            contentHeight: bodyText.height
+            contentHeight: bodyText.y + bodyText.height
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
@@ -78,12 +94,16 @@ MouseArea {
                                                                      : ScrollBar.AlwaysOff
             }
 
+            // Placed 15 down rather than padded: rich text draws table borders without the padding.
+            // Below it a gap of 15 above the button's rule; without a button the text ends at the
+            // panel's margin.
             TavikLabel {
                 id: bodyText
 
-                width: scrollArea.contentWidth - 5
-                topPadding: 15
-                bottomPadding: 15
+                objectName: "overlayText"
+                y: 15
+                width: scrollArea.contentWidth - textOverlayRoot.textGap
+                bottomPadding: button.visible ? 15 : 0
                 textFormat: Text.RichText
                 wrapMode: Text.WordWrap
                 font.pointSize: textOverlayRoot.textPointSize
@@ -96,12 +116,14 @@ MouseArea {
             anchors.right: parent.right
             anchors.margins: 15
             height: 1
+            visible: button.visible
             color: "black"
         }
 
         TavikButton {
             id: button
 
+            visible: text !== ""
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 15

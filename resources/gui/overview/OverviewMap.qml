@@ -7,6 +7,8 @@ import "components"
 Item {
     id: overviewMapRoot
 
+    // The replay whose nodes, tracks, stations and trains are drawn.
+    property QtObject overviewModel
     readonly property alias touchMap: touchMap
     readonly property real mapHorizontalMargin: (mapImage.width - mapImage.paintedWidth) / 2
     readonly property real mapVerticalMargin: (mapImage.height - mapImage.paintedHeight) / 2
@@ -76,6 +78,7 @@ Item {
                 model: overviewModel.nodes
 
                 delegate: Node {
+                    map: overviewMapRoot
                     latitude: model.latitude
                     longitude: model.longitude
                     uid: model.uid
@@ -102,6 +105,7 @@ Item {
                 model: overviewModel.stations
 
                 delegate: Station {
+                    map: overviewMapRoot
                     latitude: model.latitude
                     longitude: model.longitude
                     name: model.name
@@ -116,6 +120,7 @@ Item {
                 model: overviewModel.trains
 
                 delegate: Train {
+                    map: overviewMapRoot
                     latitude: model.lat
                     longitude: model.lon
                     trainId: model.trainId

@@ -15,5 +15,5 @@ Rectangle {
     border.color: "black"
     border.width: 2
     color: TavikTheme.backgroundLightGrey
-    z: 2000
+    z: Layer.minimap
 }

@@ -12,6 +12,8 @@ Item {
     property alias rewindButton: rewindButton
     // Gap between the slider and the button.
     property real spacing: 0
+    // Lift of the button above the row's bottom.
+    property real buttonBottomMargin: 6
 
     signal restartClicked()
 
@@ -34,7 +36,7 @@ Item {
 
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 6
+        anchors.bottomMargin: timeRowRoot.buttonBottomMargin
         width: height + 4
         icon.source: "../../icons/rewind.png"
         onClicked: timeRowRoot.restartClicked()

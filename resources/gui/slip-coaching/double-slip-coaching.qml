@@ -9,7 +9,7 @@ import "simulation-dsc.mjs" as FRW
 // Double slip coaching seen from above: one line with a second track along the station between
 // the separating and the merging switch. The long section takes the second track; the short
 // units keep to the through track and are drawn straight.
-Item {
+Demonstration {
     id: doubleSlipCoachingRoot
 
     readonly property real wagonLengthMeter: 21
@@ -19,7 +19,6 @@ Item {
     readonly property real imageHeight: height
     readonly property real imageScaleW: imageWidth / 3840
     readonly property real imageScaleH: imageHeight / 2160
-    property alias speedSlider: timeRow.speedSlider
 
     function restart() {
         FRW.createSimulation();
@@ -35,22 +34,17 @@ Item {
         trackTrainC.trackPositionMeter = run.trainC.position;
         trackTrainD.trackPositionMeter = run.trainD.position;
 
-        infoText.text = run.infoTextIndex > 0 ? FRW.narrations[Language.code][run.infoTextIndex - 1].text : "";
+        narration = run.infoTextIndex > 0 ? FRW.narrations[Language.code][run.infoTextIndex - 1].text : "";
     }
 
+    descriptionTitle: qsTr("Double Slip Coaching")
+    descriptionURL: ":/gui/slip-coaching/dsc-description.html"
+    onRestartRequested: restart()
+    onRefresh: render()
     Component.onCompleted: restart()
 
-    Rectangle {
-        width: parent.width
-        height: parent.height / 2
-        color: "#739535"
-    }
-
-    Rectangle {
-        y: parent.height / 2
-        width: parent.width
-        height: parent.height - y
-        color: "#517832"
+    Meadow {
+        horizon: height / 2
     }
 
     TrackMap {
@@ -131,7 +125,6 @@ Item {
         objectName: "miniMap"
 
         height: 0.06 * app.referenceHeight
-        z: 50
 
         PassingLoopMinimap {
             id: trackShape
@@ -223,95 +216,5 @@ Item {
                 label: "2"
             }
         }
-    }
-
-    Rectangle {
-        id: infoBox
-        objectName: "infoBox"
-
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -0.15 * doubleSlipCoachingRoot.imageHeight
-        z: 100
-        width: 500
-        height: infoText.height + 20
-        scale: widgetScale
-        radius: 10
-        border.color: "black"
-        border.width: 2
-        color: TavikTheme.backgroundLightGrey
-
-        TavikLabel {
-            id: infoText
-            objectName: "infoText"
-
-            anchors.centerIn: parent
-            width: 480
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            font.pointSize: 14
-        }
-    }
-
-    TimeRow {
-        id: timeRow
-        objectName: "timeRow"
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        y: verticalMargin + titleLabel.height * widgetScale + verticalMargin
-        z: 100
-        width: app.referenceWidth / 4
-        maximumSpeed: 10
-        transformOrigin: Item.TopRight
-        scale: widgetScale
-        onRestartClicked: doubleSlipCoachingRoot.restart()
-    }
-
-    RunLoop {
-        id: simLoop
-        objectName: "simLoop"
-
-        interval: 12
-        refreshEvery: 1
-        speed: timeRow.speed
-        onRefresh: doubleSlipCoachingRoot.render()
-        onHoldOver: doubleSlipCoachingRoot.restart()
-    }
-
-    TavikButton {
-        id: showInfoButton
-        objectName: "showInfoButton"
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
-        transformOrigin: Item.BottomRight
-        scale: widgetScale
-        z: 100
-        text: qsTr("Show Info")
-        onClicked: description.open()
-    }
-
-    ScenarioDescription {
-        id: description
-        objectName: "description"
-
-        z: 1000
-        title: qsTr("Double Slip Coaching")
-        descriptionURL: ":/gui/slip-coaching/dsc-description.html"
-        onOpened: timeRow.speed = 0
-        onClosed: timeRow.speed = 1
-    }
-
-    ReturnToOverviewButton {
-        id: returnButton
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
-        z: 1001
     }
 }

@@ -12,7 +12,7 @@ import "simulation-ssc.mjs" as FRW
 // Single slip coaching in side view. The camera rides with unit 2 over a two-layer landscape;
 // units 1 and 3 are drawn at a third of the distance scale, so that they stay in the picture
 // while they are hundreds of metres away.
-Item {
+Demonstration {
     id: singleSlipCoachingRoot
 
     readonly property real imageWidth: width
@@ -26,7 +26,6 @@ Item {
     // Bahnschrift is a Windows face; elsewhere the labels fall back to the bundle's Arial.
     readonly property string labelFontFamily: Qt.fontFamilies().indexOf("Bahnschrift SemiBold") !== -1
                                               ? "Bahnschrift SemiBold" : "Arial"
-    property alias speedSlider: timeRow.speedSlider
 
     // A unit's name on its picture, at a fraction of the picture's width left (side -1) or right
     // (side 1) of its centre and raised a little above it.
@@ -89,7 +88,7 @@ Item {
         if (run.elapsedTime > 75 && pan < panStart)
             pan += 10 * elapsed;
 
-        infoText.text = run.infoTextIndex > 0 ? FRW.narrations[Language.code][run.infoTextIndex - 1].text : "";
+        narration = run.infoTextIndex > 0 ? FRW.narrations[Language.code][run.infoTextIndex - 1].text : "";
         speedGauge.value = run.main.speed * 3.6;
 
         minimapLeader.fraction = FRW.relativePosition(run.leader.position);
@@ -97,6 +96,10 @@ Item {
         minimapMain.fraction = FRW.relativePosition(main);
     }
 
+    descriptionTitle: qsTr("Single Slip Coaching")
+    descriptionURL: ":/gui/slip-coaching/ssc-description.html"
+    onRestartRequested: restart()
+    onRefresh: render(0.012 * simLoop.speed)
     Component.onCompleted: restart()
 
     Item {
@@ -201,7 +204,6 @@ Item {
         objectName: "miniMap"
 
         height: 0.06 * app.referenceHeight
-        z: 50
 
         Shape {
             id: trackShape
@@ -295,7 +297,7 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: miniMap.y - verticalMargin * widgetScale - height
-        z: 100
+        z: Layer.controls
         width: speedGauge.width + 2
         height: width
         transformOrigin: Item.Bottom
@@ -332,96 +334,5 @@ Item {
                 font.pointSize: 20
             }
         }
-    }
-
-    Rectangle {
-        id: infoBox
-        objectName: "infoBox"
-
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -0.15 * singleSlipCoachingRoot.imageHeight
-        z: 100
-        width: 500
-        height: infoText.height + 20
-        scale: widgetScale
-        radius: 10
-        border.color: "black"
-        border.width: 2
-        color: TavikTheme.backgroundLightGrey
-
-        TavikLabel {
-            id: infoText
-            objectName: "infoText"
-
-            anchors.centerIn: parent
-            width: 480
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            font.pointSize: 14
-        }
-    }
-
-    TimeRow {
-        id: timeRow
-        objectName: "timeRow"
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        y: verticalMargin + titleLabel.height * widgetScale + verticalMargin
-        z: 100
-        width: app.referenceWidth / 4
-        maximumSpeed: 10
-        transformOrigin: Item.TopRight
-        scale: widgetScale
-        onRestartClicked: singleSlipCoachingRoot.restart()
-    }
-
-    RunLoop {
-        id: simLoop
-        objectName: "simLoop"
-
-        interval: 12
-        refreshEvery: 1
-        speed: timeRow.speed
-        onRefresh: singleSlipCoachingRoot.render(0.012 * speed)
-        onHoldOver: singleSlipCoachingRoot.restart()
-    }
-
-    TavikButton {
-        id: showInfoButton
-        objectName: "showInfoButton"
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
-        transformOrigin: Item.BottomRight
-        scale: widgetScale
-        z: 100
-        text: qsTr("Show Info")
-        onClicked: description.open()
-    }
-
-    ScenarioDescription {
-        id: description
-        objectName: "description"
-
-        z: 1000
-        title: qsTr("Single Slip Coaching")
-        descriptionURL: ":/gui/slip-coaching/ssc-description.html"
-        onOpened: timeRow.speed = 0
-        onClosed: timeRow.speed = 1
-    }
-
-    ReturnToOverviewButton {
-        id: returnButton
-        objectName: "returnButton"
-
-        anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
-        z: 1001
     }
 }

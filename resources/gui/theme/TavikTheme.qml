@@ -16,4 +16,11 @@ QtObject {
     readonly property color highlightBlue: "#C6EDFA"
     readonly property color highlightGreen: "#EAF5C7"
     readonly property color highlightYellow: "#FFFAB2"
+    // Scenery: the meadow of the top-down scenes, lighter in the upper two thirds.
+    readonly property color groundUpperGreen: "#739535"
+    readonly property color groundLowerGreen: "#517832"
+    // Scenery of the side view: the sky and the meadow in front, from its top to the bottom.
+    readonly property color skyBlue: "#8AC4F2"
+    readonly property color meadowTopGreen: "#4A7E4D"
+    readonly property color meadowBottomGreen: "#3D683F"
 }

@@ -1,8 +1,8 @@
 import QtQuick 2.15
 import "../components"
 
-// A box on the minimap standing for a unit or a station, with a short label above, below or to
-// the left of it. It stands on `path` at `fraction` of the path's length, with its right end there
+// A box on the minimap standing for a unit or a station, with a short label above or below it or
+// to its left or right. It stands on `path` at `fraction` of the path's length, with its right end there
 // (a unit's front) or, if `centred`, its middle; the path's shape has its top left corner at
 // `pathOrigin` in the marker's parent.
 Rectangle {
@@ -10,7 +10,7 @@ Rectangle {
 
     property alias label: labelText.text
     property alias labelPointSize: labelText.font.pointSize
-    // "above", "below" or "left"
+    // "above", "below", "left" or "right"
     property string labelPosition: "above"
     property MinimapPath path: null
     property real fraction: 0
@@ -27,7 +27,9 @@ Rectangle {
         id: labelText
 
         x: minimapMarkerRoot.labelPosition === "left" ? -width - 2
-                                                        : (minimapMarkerRoot.width - width) / 2
+                                                        : minimapMarkerRoot.labelPosition === "right"
+                                                          ? minimapMarkerRoot.width + 2
+                                                          : (minimapMarkerRoot.width - width) / 2
         y: minimapMarkerRoot.labelPosition === "above" ? -height
                                                          : minimapMarkerRoot.labelPosition === "below"
                                                            ? minimapMarkerRoot.height

@@ -7,7 +7,7 @@ Item {
     readonly property alias map: overviewMap
 
     QtObject {
-        id: overviewModel
+        id: fixtureModel
 
         property ListModel nodes: ListModel {
             ListElement { latitude: 50.1065; longitude: 8.6639; uid: "Frankfurt" }
@@ -34,5 +34,6 @@ Item {
         id: overviewMap
 
         anchors.fill: parent
+        overviewModel: fixtureModel
     }
 }

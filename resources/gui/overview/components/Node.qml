@@ -5,6 +5,8 @@ import "../../theme"
 Item {
     id: nodeRoot
 
+    // The map that projects the position; not owned.
+    property Item map
     property real latitude
     property real longitude
     property string uid
@@ -14,8 +16,8 @@ Item {
     Rectangle {
         objectName: "symbol"
 
-        x: overviewMapRoot.xFromLong(nodeRoot.longitude) - radius
-        y: overviewMapRoot.yFromLat(nodeRoot.latitude) - radius
+        x: nodeRoot.map.xFromLong(nodeRoot.longitude) - radius
+        y: nodeRoot.map.yFromLat(nodeRoot.latitude) - radius
         width: 2 * radius
         height: 2 * radius
         radius: 5

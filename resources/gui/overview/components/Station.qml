@@ -6,6 +6,8 @@ import "../../components"
 Item {
     id: stationRoot
 
+    // The map that projects the position; not owned.
+    property Item map
     property real latitude
     property real longitude
     property string name
@@ -18,8 +20,8 @@ Item {
         id: circle
         objectName: "symbol"
 
-        x: overviewMapRoot.xFromLong(stationRoot.longitude) - radius
-        y: overviewMapRoot.yFromLat(stationRoot.latitude) - radius
+        x: stationRoot.map.xFromLong(stationRoot.longitude) - radius
+        y: stationRoot.map.yFromLat(stationRoot.latitude) - radius
         width: 2 * radius
         height: 2 * radius
         radius: 5

@@ -5,6 +5,8 @@ import "../../theme"
 Item {
     id: trainRoot
 
+    // The map that projects the position; not owned.
+    property Item map
     property real latitude
     property real longitude
     property string trainId
@@ -14,8 +16,8 @@ Item {
     Rectangle {
         objectName: "symbol"
 
-        x: overviewMapRoot.xFromLong(trainRoot.longitude) - radius
-        y: overviewMapRoot.yFromLat(trainRoot.latitude) - radius
+        x: trainRoot.map.xFromLong(trainRoot.longitude) - radius
+        y: trainRoot.map.yFromLat(trainRoot.latitude) - radius
         width: 2 * radius
         height: 2 * radius
         radius: 3

@@ -1,0 +1,72 @@
+import QtQuick 2.15
+import "../theme"
+import "../components"
+
+// The frame of a scenario page: its title, "Show Info", the description shown on entry and
+// "Return to Map", which stays above the description. A page that runs a simulation names its
+// time row in heldTimeRow; the row stands at speed 0 while the description is open and at
+// runningSpeed once it closes.
+Item {
+    id: scenarioPageRoot
+
+    // Left empty by a demonstration whose host page shows the title.
+    property string title
+    // The label the page's top rows line up under: the page's own, or its host's.
+    property Item titleLabel: pageTitle
+    property alias descriptionTitle: description.title
+    property alias descriptionURL: description.descriptionURL
+    property TimeRow heldTimeRow: null
+    property real runningSpeed: 1
+    readonly property alias description: description
+    readonly property alias showInfoButton: showInfoButton
+    readonly property alias returnButton: returnButton
+
+    PageTitle {
+        id: pageTitle
+
+        z: Layer.controls
+        visible: scenarioPageRoot.title !== ""
+        text: scenarioPageRoot.title
+    }
+
+    TavikButton {
+        id: showInfoButton
+
+        objectName: "showInfoButton"
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
+        transformOrigin: Item.BottomRight
+        scale: widgetScale
+        z: Layer.controls
+        text: qsTr("Show Info")
+        onClicked: description.open()
+    }
+
+    ScenarioDescription {
+        id: description
+
+        objectName: "description"
+        z: Layer.overlay
+        onOpened: {
+            if (scenarioPageRoot.heldTimeRow)
+                scenarioPageRoot.heldTimeRow.speed = 0;
+        }
+        onClosed: {
+            if (scenarioPageRoot.heldTimeRow)
+                scenarioPageRoot.heldTimeRow.speed = scenarioPageRoot.runningSpeed;
+        }
+    }
+
+    ReturnToOverviewButton {
+        id: returnButton
+
+        objectName: "returnButton"
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: verticalMargin
+        z: Layer.aboveOverlay
+    }
+}
