@@ -19,6 +19,7 @@ namespace frw::bench {
 
 void ProgramWindow::prepareProcess()
 {
+    startup::returnLargeBlocksToTheSystem();
     qputenv("QT_SCALE_FACTOR", "1");
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
@@ -56,6 +57,7 @@ ProgramWindow::ProgramWindow(int samples, FirstPage firstPage)
     startup::registerFonts();
     QApplication::setFont(QFont(QStringLiteral("Arial"), 14));
     registerTypes();
+    addImageProviders(m_engine);
     QSurfaceFormat format;
     format.setSamples(samples);
     QSurfaceFormat::setDefaultFormat(format);

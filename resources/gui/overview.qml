@@ -29,12 +29,10 @@ Item {
         simulationSpeed: speedSlider.current
     }
 
-    // Simulated time moves by the nominal interval, never by the time that really passed.
-    Timer {
+    // Every step moves simulated time by the nominal interval; the steps keep real time.
+    PacedTimer {
         interval: 8
-        running: true
-        repeat: true
-        onTriggered: overviewModel.simulate(interval)
+        onStep: overviewModel.simulate(interval)
     }
 
     FileReader {

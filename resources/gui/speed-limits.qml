@@ -66,11 +66,9 @@ ScenarioPage {
         numTrains: Math.round(trainProperties.numTrains)
     }
 
-    Timer {
+    PacedTimer {
         interval: 8
-        running: true
-        repeat: true
-        onTriggered: speedLimitsModel.simulate(8)
+        onStep: speedLimitsModel.simulate(interval)
     }
 
     Rectangle {
@@ -87,7 +85,7 @@ ScenarioPage {
         width: parent.width
         height: width * 9 / 16
         y: parent.height - height + height / 2.9
-        source: "../images/parallax/Background-1.webp"
+        source: "image://webp/images/parallax/Background-1.webp"
         fillMode: Image.PreserveAspectFit
         sourceSize.width: width
         asynchronous: true

@@ -126,6 +126,9 @@ ScenarioPage {
         y: switchesRoot.height / 2 + switchesRoot.height / 6 - height / 2
         rearmost: Math.min(trackTrainA.back, trackTrainB.x)
         foremost: Math.max(trackTrainA.front, trackTrainB.rightEdge)
+        // The follower may stand beside the leader on the second track, so only the leader is sure
+        // to lie between the margins.
+        minimumSpan: trackTrainB.width
 
         BackgroundTiles {
             map: trackMap

@@ -2,9 +2,9 @@
 held for a screenshot with the units' brake-point trails.
 
 Red is found in the minimap, where nothing but the lower lamps of the two signals is red; the
-brake-point dots and the track signals are the red of the main view. The run loop fires about once
-a frame here, so the switch time is set to its longest and the speed to its highest: a changing
-switch then shows red for 200 firings.
+brake-point dots and the track signals are the red of the main view. The switch time is set to its
+longest, so that a changing switch shows red for 20 simulated seconds: 2 s of real time at 10 x,
+a few screen grabs.
 """
 
 import subprocess
@@ -133,7 +133,7 @@ class SwitchesTest(unittest.TestCase):
                         else:
                             condition = lambda path: self.leader_front(s, path) > ENTRY_SWITCH + 300
                         # A grab may come late in the red phase; a slower run catches it then.
-                        for speed in (100, 50, 25):
+                        for speed in (10, 5, 2):
                             self.assertTrue(self.hold_when(s, condition, speed), f"{name} at {speed} x")
                             path = s.screenshot(f"switches-{name.lower()}")
                             if self.red_signals(s, path) == red:

@@ -18,6 +18,8 @@ public slots:
         QGuiApplication::setFont(QFont(QStringLiteral("Arial"), 14));
         frw::registerTypes();
     }
+
+    void qmlEngineAvailable(QQmlEngine* engine) { frw::addImageProviders(*engine); }
 };
 
 // Charts draw through the graphics view framework, which needs the widgets application, as in

@@ -33,6 +33,33 @@ PAGES = [
 ]
 WHAT_RUNS = {"brake-curves": "a slider dragged, one report every 8 ms"}
 SOAK_GOAL_MIB = 5.0
+PAGE_MEMORY_GOAL_MIB = 60.0
+PAGE_OPEN_GOAL_MS = 250.0
+MAP_RETURN_GOAL_MS = 100.0
+
+
+def picture_goals(f, refresh):
+    """What each page adds to the program and how fast it opens, beside the goals for pictures
+    decoded at the size they are drawn."""
+    lines = [
+        "## Pages against their goals",
+        "",
+        row("Page", "Memory the page adds at its peak", "Click to first complete frame", "Frame interval p99"),
+        row("---", "---:", "---:", "---:"),
+    ]
+    for key, title in PAGES:
+        goal = MAP_RETURN_GOAL_MS if key == "overview" else PAGE_OPEN_GOAL_MS
+        lines.append(row(title, f"{f[key + '.peak_memory'] - f[key + '.base_memory']:.0f} MiB",
+                         f"{f[key + '.click_to_frame']:.0f} ms (goal {goal:.0f})",
+                         f"{f[key + '.interval.p99']:.1f} ms"))
+    lines += [
+        row("Goal", f"{PAGE_MEMORY_GOAL_MIB:.0f} MiB", "", f"{1.25 * refresh:.1f} ms"),
+        "",
+        "The memory a page adds is its peak less what was resident when it opened; the overview's "
+        "row is the return to the map from Switches.",
+        "",
+    ]
+    return lines
 
 
 class Display:
@@ -112,6 +139,82 @@ def soak(program, env):
             "per_change": float(per_change.group(1))}
 
 
+PACE_PAGES = [
+    ("overview", "Overview (map)"),
+    ("speed-limits", "Speed Limits"),
+    ("coupling", "Coupling"),
+    ("switches", "Switches"),
+    ("slip-coaching", "Slip Coaching, single"),
+    ("slip-coaching-double", "Slip Coaching, double"),
+]
+PACE_SIZES = [(1600, 900), (1920, 1080)]
+PACE_SLOW_FRAME_MS = 40
+PACE_GOAL = {"initial": "1.00 ± 0.03", "highest": "≥ 0.95"}
+
+
+def measure_pace(build, env, quick):
+    """bench_page_pace at every window size (only the exhibit's in a short run), its figures by size."""
+    program = build / "benchmarks" / "pace" / "bench_page_pace"
+    sizes = PACE_SIZES[-1:] if quick else PACE_SIZES
+    options = ["1"] if quick else ["5", f"--slow-frames={PACE_SLOW_FRAME_MS}", "--holds"]
+    return {size: figures_of(run([program, str(size[0]), str(size[1]), *options], env, timeout=1800))
+            for size in sizes}
+
+
+def pace_lines(pace):
+    """The pace section: simulated seconds per real second and speed factor, and a frame's steps."""
+    sizes = list(pace)
+    largest = pace[sizes[-1]]
+    slow = any(key.endswith(".slow.pace") for key in largest)
+    head = ["Page", "Speed"]
+    for width, height in sizes:
+        head.append(f"Pace {width}×{height}")
+        if slow:
+            head.append(f"{width}×{height}, frames {PACE_SLOW_FRAME_MS} ms slower")
+    head.append("Goal")
+    lines = ["", "## Pace", "",
+             "Pace is the simulated time a page advances divided by the real time and by its speed factor: "
+             "1.00 means the speed label tells the truth. Measured by `benchmarks/pace` (`bench_page_pace`) "
+             "over a stretch of a run (a run that finishes ends the stretch), at the speed a page runs with "
+             "once its description is closed and at its slider's highest"
+             + (f", with frames as fast as the renderer draws them and with every frame made "
+                f"{PACE_SLOW_FRAME_MS} ms slower by a load on the renderer" if slow else "") + ".",
+             "", row(*head), row(*(["---", "---:"] + ["---:"] * (len(head) - 3) + ["---"]))]
+    for key, title in PACE_PAGES:
+        for speed in ("initial", "highest"):
+            cells = [title, f"{largest[f'{key}.{speed}.speed']:g} x"]
+            for size in sizes:
+                cells.append(f"{pace[size][f'{key}.{speed}.pace']:.3f}")
+                if slow:
+                    cells.append(f"{pace[size][f'{key}.{speed}.slow.pace']:.3f}")
+            cells.append(PACE_GOAL[speed])
+            lines.append(row(*cells))
+    width, height = sizes[-1]
+    lines += ["", f"Steps at the highest speed, {width}×{height}: what one frame runs and what it costs, "
+              "beside the frame interval. A frame's step work is its count of steps times one step's "
+              "cost, timed over 200 steps run back to back as a firing runs them, just before the "
+              "stretch.", "",
+              row("Page", "Frames", "Frame interval p50 / p99", "Steps per frame p50 / p99",
+                  "One step", "Step work per frame p50 / p99"),
+              row("---", "---", "---:", "---:", "---:", "---:")]
+    for key, title in PACE_PAGES:
+        for suffix, frames in ((".highest", "as fast as drawn"),
+                               (".highest.slow", f"{PACE_SLOW_FRAME_MS} ms slower")):
+            f = {name[len(key + suffix) + 1:]: value for name, value in largest.items()
+                 if name.startswith(key + suffix + ".")}
+            if "pace" not in f:
+                continue
+            lines.append(row(title, frames, f"{f['interval.p50']:.1f} / {f['interval.p99']:.1f} ms",
+                             f"{f['steps.p50']:.0f} / {f['steps.p99']:.0f}", f"{f['step_ms']:.3f} ms",
+                             f"{f['work.p50']:.2f} / {f['work.p99']:.2f} ms"))
+    holds = [(title, largest[f"{key}.hold"]) for key, title in PACE_PAGES if f"{key}.hold" in largest]
+    if holds:
+        lines += ["", "A finished run held on screen at the highest speed, from its last step to the next "
+                  "run's first, in real seconds, to within a frame (stated: 3 s): "
+                  + ", ".join(f"{title} {seconds:.2f} s" for title, seconds in holds) + "."]
+    return lines
+
+
 def row(*cells):
     return "| " + " | ".join(cells) + " |"
 
@@ -176,6 +279,7 @@ def write_report(path, facts, quick):
         "page was shown, counted afresh when it opened; the last column is what was resident then "
         "(the program without a page, or with the single demonstration for the double one).",
         "",
+        *picture_goals(f, refresh),
         "## Simulation steps",
         "",
         row("Step", "Time", "Limit"),
@@ -207,6 +311,7 @@ def write_report(path, facts, quick):
             "after 100 to warm up, every object followed from creation to deletion. The peak varies "
             "with how many pictures are still being decoded when the next page opens.",
         ]
+    lines += pace_lines(facts["pace"])
     Path(path).write_text("\n".join(lines) + "\n")
 
 
@@ -234,6 +339,7 @@ def main():
         facts["refresh"] = figures_of(output)["display.refresh_interval"]
         facts["bare"] = figures_of(run([timings, "bare", str(seconds)], display.env))
         facts["pages"] = figures_of(run([timings, "pages", str(seconds)], display.env))
+        facts["pace"] = measure_pace(build, display.env, arguments.quick)
 
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     overview = benchmark(build / "benchmarks" / "overview" / "bm_overview",

@@ -29,14 +29,14 @@ Item {
         map: trackRoot.map
         startMeters: -trackRoot.map.imageLengthMeters
         endMeters: 0
-        source: "../../images/top-down/E2-Doppelschiene TV.webp"
+        source: "image://webp/images/top-down/E2-Doppelschiene TV.webp"
     }
 
     TrackSection {
         map: trackRoot.map
         startMeters: trackRoot.track.start
         endMeters: trackRoot.track.switch - trackRoot.map.imageLengthMeters
-        source: "../../images/top-down/E2-Doppelschiene TV.webp"
+        source: "image://webp/images/top-down/E2-Doppelschiene TV.webp"
     }
 
     TrackSection {
@@ -45,14 +45,14 @@ Item {
         map: trackRoot.map
         startMeters: trackRoot.track.switch - trackRoot.map.imageLengthMeters
         endMeters: trackRoot.track.switch
-        source: "../../images/top-down/E2-Weiche 2zu1-TopView.webp"
+        source: "image://webp/images/top-down/E2-Weiche 2zu1-TopView.webp"
     }
 
     TrackSection {
         map: trackRoot.map
         startMeters: trackRoot.track.station - 2 * trackRoot.map.imageLengthMeters
         endMeters: trackRoot.track.station
-        source: "../../images/top-down/E6-Bahnhof-Doppel.webp"
+        source: "image://webp/images/top-down/E6-Bahnhof-Doppel.webp"
     }
 
     TrackSection {
@@ -61,14 +61,14 @@ Item {
         map: trackRoot.map
         startMeters: trackRoot.track.switch
         endMeters: trackRoot.track.end
-        source: "../../images/top-down/E2-Einzelschiene TV.webp"
+        source: "image://webp/images/top-down/E2-Einzelschiene TV.webp"
     }
 
     TrackSection {
         map: trackRoot.map
         startMeters: trackRoot.track.end
         endMeters: trackRoot.track.end + (trackRoot.extraImages - 1) * trackRoot.map.imageLengthMeters
-        source: "../../images/top-down/E2-Einzelschiene TV.webp"
+        source: "image://webp/images/top-down/E2-Einzelschiene TV.webp"
     }
 
     LanePath {

@@ -55,7 +55,13 @@ Item {
             id: mapImage
 
             anchors.fill: parent
-            source: "../../images/germany-grey.webp"
+            // Decoded once at its size at zoom 1 and kept for the process, so that a rebuilt
+            // overview page draws at once; the tiles below add the detail of larger zooms. Asked
+            // for only once the page has its size, since a missing dimension means full size.
+            source: touchMap.mapWidth > 0 && touchMap.mapHeight > 0
+                    ? "image://webp/images/germany-grey.webp?keep" : ""
+            sourceSize.width: Math.ceil(touchMap.mapWidth)
+            sourceSize.height: Math.ceil(touchMap.mapHeight)
             fillMode: Image.PreserveAspectFit
             asynchronous: true
             cache: true
@@ -71,6 +77,18 @@ Item {
             anchors.rightMargin: overviewMapRoot.mapHorizontalMargin
             anchors.topMargin: overviewMapRoot.mapVerticalMargin
             anchors.bottomMargin: overviewMapRoot.mapVerticalMargin
+
+            MapTiles {
+                readonly property real fit: Math.min(touchMap.mapWidth / pictureSize.width,
+                                                     touchMap.mapHeight / pictureSize.height)
+
+                anchors.fill: parent
+                picture: "images/germany-grey.webp"
+                pictureSize: Qt.size(4313, 5865)
+                baseSize: Qt.size(fit * pictureSize.width, fit * pictureSize.height)
+                view: Qt.rect(touchMap.contentX - paintedMap.x, touchMap.contentY - paintedMap.y,
+                              touchMap.width, touchMap.height)
+            }
 
             ListView {
                 anchors.fill: parent

@@ -1,10 +1,11 @@
 import QtQuick 2.15
+import "../components"
 
-// Drives a scripted run: every firing advances `simulation` by the nominal interval times `speed`
-// (never by measured time) and asks for a picture every `refreshEvery` firings. A finished run
-// stays on screen until `wait` has grown by the interval up to holdTime, then holdOver() asks the
-// scene for a new run.
-Timer {
+// Drives a scripted run: every step advances `simulation` by the nominal interval times `speed`
+// and asks for a picture every `refreshEvery` steps; the steps keep real time (PacedTimer). A
+// finished run stays on screen until `wait` has grown by the interval up to holdTime, then
+// holdOver() asks the scene for a new run.
+PacedTimer {
     id: runLoopRoot
 
     // The current run: an object with simulate(seconds) and finished.
@@ -19,9 +20,7 @@ Timer {
     signal holdOver()
 
     interval: 1
-    repeat: true
-    running: true
-    onTriggered: {
+    onStep: {
         if (!simulation)
             return;
         if (simulation.finished) {

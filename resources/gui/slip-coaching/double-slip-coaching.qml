@@ -59,6 +59,8 @@ Demonstration {
         y: (doubleSlipCoachingRoot.height - height) / 2
         rearmost: Math.min(trackTrainA.back, trackTrainB.x)
         foremost: Math.max(trackTrainA.front, trackTrainD.rightEdge)
+        // The three slip units run one behind the other on one track.
+        minimumSpan: trackTrainB.width + trackTrainC.width + trackTrainD.width
 
         BackgroundTiles {
             map: trackMap

@@ -118,8 +118,10 @@ Demonstration {
                 width: singleSlipCoachingRoot.imageWidth
                 height: singleSlipCoachingRoot.imageHeight
                 // Drawn once: a binding would draw again whenever the engine refreshes bindings.
-                Component.onCompleted: source = "../../images/parallax/Background-"
+                Component.onCompleted: source = "image://webp/images/parallax/Background-"
                                        + Math.floor(Math.random() * 5 + 1) + ".webp"
+                // Drawn at its decoded size, where smaller levels would never be sampled.
+                mipmap: false
             }
         }
     }
@@ -139,8 +141,10 @@ Demonstration {
                 x: index * width
                 width: singleSlipCoachingRoot.imageWidth
                 height: singleSlipCoachingRoot.imageHeight
-                Component.onCompleted: source = "../../images/parallax/Foreground-"
+                Component.onCompleted: source = "image://webp/images/parallax/Foreground-"
                                        + Math.floor(Math.random() * 4 + 1) + ".webp"
+                // Drawn at its decoded size, where smaller levels would never be sampled.
+                mipmap: false
             }
         }
     }

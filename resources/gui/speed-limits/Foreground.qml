@@ -43,7 +43,7 @@ Item {
                 width: foregroundRoot.layoutTileWidth
                 height: tiles.height
                 // Drawn once: a binding would draw again whenever the engine refreshes bindings.
-                Component.onCompleted: source = "../../images/parallax/Foreground-"
+                Component.onCompleted: source = "image://webp/images/parallax/Foreground-"
                                        + Math.floor(Math.random() * 4 + 1) + ".webp"
                 fillMode: Image.PreserveAspectFit
                 // No tile is drawn wider than the window: decoding at that width keeps every

@@ -11,7 +11,7 @@ Item {
 
     function getRandomBackground() {
         const variant = Math.floor(Math.random() * 5 + 1);
-        return Qt.resolvedUrl("../../images/top-down/E1-Hintergrund-TV-" + variant + ".webp");
+        return "image://webp/images/top-down/E1-Hintergrund-TV-" + variant + ".webp";
     }
 
     width: count * map.imageWidth

@@ -26,7 +26,7 @@ Item {
         map: passingLoopTrackRoot.map
         startMeters: passingLoopTrackRoot.track.start
         endMeters: passingLoopTrackRoot.track.entrySwitch
-        source: "../../images/top-down/E2-Einzelschiene TV.webp"
+        source: "image://webp/images/top-down/E2-Einzelschiene TV.webp"
     }
 
     TrackSection {
@@ -35,7 +35,7 @@ Item {
         map: passingLoopTrackRoot.map
         startMeters: passingLoopTrackRoot.track.entrySwitch
         endMeters: passingLoopTrackRoot.track.entrySwitch + passingLoopTrackRoot.map.imageLengthMeters
-        source: "../../images/top-down/E2-Weiche 1zu2-TopView.webp"
+        source: "image://webp/images/top-down/E2-Weiche 1zu2-TopView.webp"
     }
 
     TrackSection {
@@ -44,7 +44,7 @@ Item {
         map: passingLoopTrackRoot.map
         startMeters: passingLoopTrackRoot.track.entrySwitch + passingLoopTrackRoot.map.imageLengthMeters
         endMeters: passingLoopTrackRoot.stationStartMeters
-        source: "../../images/top-down/E2-Doppelschiene TV.webp"
+        source: "image://webp/images/top-down/E2-Doppelschiene TV.webp"
     }
 
     // Double track under the station picture too.
@@ -52,7 +52,7 @@ Item {
         map: passingLoopTrackRoot.map
         startMeters: passingLoopTrackRoot.stationStartMeters
         endMeters: passingLoopTrackRoot.track.station
-        source: "../../images/top-down/E2-Doppelschiene TV.webp"
+        source: "image://webp/images/top-down/E2-Doppelschiene TV.webp"
     }
 
     TrackSection {
@@ -60,14 +60,14 @@ Item {
         map: passingLoopTrackRoot.map
         startMeters: passingLoopTrackRoot.stationStartMeters
         endMeters: passingLoopTrackRoot.track.station
-        source: "../../images/top-down/E6-Bahnhof-Doppel.webp"
+        source: "image://webp/images/top-down/E6-Bahnhof-Doppel.webp"
     }
 
     TrackSection {
         map: passingLoopTrackRoot.map
         startMeters: passingLoopTrackRoot.track.station
         endMeters: passingLoopTrackRoot.track.exitSwitch - passingLoopTrackRoot.map.imageLengthMeters
-        source: "../../images/top-down/E2-Doppelschiene TV.webp"
+        source: "image://webp/images/top-down/E2-Doppelschiene TV.webp"
     }
 
     TrackSection {
@@ -76,7 +76,7 @@ Item {
         map: passingLoopTrackRoot.map
         startMeters: passingLoopTrackRoot.track.exitSwitch - passingLoopTrackRoot.map.imageLengthMeters
         endMeters: passingLoopTrackRoot.track.exitSwitch
-        source: "../../images/top-down/E2-Weiche 2zu1-TopView.webp"
+        source: "image://webp/images/top-down/E2-Weiche 2zu1-TopView.webp"
     }
 
     TrackSection {
@@ -85,7 +85,7 @@ Item {
         map: passingLoopTrackRoot.map
         startMeters: passingLoopTrackRoot.track.exitSwitch
         endMeters: passingLoopTrackRoot.track.end
-        source: "../../images/top-down/E2-Einzelschiene TV.webp"
+        source: "image://webp/images/top-down/E2-Einzelschiene TV.webp"
     }
 
     // Turns onto the second track behind the separating switch and back onto the through track

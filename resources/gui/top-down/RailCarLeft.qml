@@ -4,5 +4,5 @@ import QtQuick 2.15
 TopDownCar {
     bodyWidthPixels: 722
     pictureOffset: Qt.point(-83, -24)
-    pictureSource: "../../images/top-down/E5-Triebwagen links.webp"
+    pictureSource: "image://webp/images/top-down/E5-Triebwagen links.webp"
 }

@@ -4,5 +4,5 @@ import QtQuick 2.15
 TopDownCar {
     bodyWidthPixels: 712
     pictureOffset: Qt.point(-91, -24)
-    pictureSource: "../../images/top-down/E3-Triebwagen rechts.webp"
+    pictureSource: "image://webp/images/top-down/E3-Triebwagen rechts.webp"
 }

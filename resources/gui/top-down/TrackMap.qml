@@ -27,11 +27,16 @@ Item {
     property real cameraMargin: 500
     property real viewFraction: 1
     property real maxScale: Infinity
+    // Map pixels that the units always span between the margins, however close they run; with the
+    // window's width it bounds the scale the camera can reach.
+    property real minimumSpan: 0
     readonly property real leftBound: rearmost - cameraMargin
     readonly property real rightBound: foremost + cameraMargin
     readonly property real visibleRegion: rightBound - leftBound
+    readonly property real largestScale: Math.min(maxScale,
+                                                  viewFraction * imageWidth / (2 * cameraMargin + minimumSpan))
     // Pictures are decoded no larger than the map can ever draw them.
-    readonly property real decodeScale: Math.min(maxScale, 1)
+    readonly property real decodeScale: Math.min(largestScale, 1)
 
     function meterToPixel(meters) {
         return meters * width / lineLengthMeters;

@@ -4,5 +4,5 @@ import QtQuick 2.15
 TopDownCar {
     bodyWidthPixels: 691
     pictureOffset: Qt.point(-105, -24)
-    pictureSource: "../../images/top-down/E4-Mittelwagen.webp"
+    pictureSource: "image://webp/images/top-down/E4-Mittelwagen.webp"
 }

@@ -23,6 +23,10 @@
 
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace frw::startup {
 
 namespace {
@@ -49,6 +53,7 @@ namespace {
                 "Another demonstrator is already running on this display! Terminating.");
             return -1;
         }
+        returnLargeBlocksToTheSystem();
         spdlog::info("Starting Demonstrator!");
         QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
         auto application = std::make_unique<QApplication>(arguments.count(), arguments.values());
@@ -72,6 +77,7 @@ namespace {
 
         spdlog::info("Starting Engine.");
         auto engine = std::make_unique<QQmlApplicationEngine>();
+        addImageProviders(*engine);
         // The translator is in place before the main scene binds its first texts.
         engine->singletonInstance<utils::Language*>(qmlTypeId("App", 1, 0, "Language"));
         spdlog::info("Loading main qml file.");
@@ -108,6 +114,15 @@ void applyCursorOption(const utils::ExhibitOptions& options)
     // An override cursor wins over every item's cursor shape.
     if (options.hideCursor)
         QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+}
+
+void returnLargeBlocksToTheSystem()
+{
+#ifdef __GLIBC__
+    // A fixed threshold: the allocator would otherwise raise it to the size of each large block
+    // freed, and keep the next pictures in its per-thread heaps for good.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 void registerFonts()

@@ -1,9 +1,11 @@
 #include "TypeRegistration.h"
 
+#include "frw/images/WebpImageProvider.h"
 #include "frw/io/FileReader.h"
 #include "frw/utils/AppInfo.h"
 #include "frw/utils/Kiosk.h"
 #include "frw/utils/Language.h"
+#include "frw/utils/StepPacer.h"
 #include "frw/views/overview/Overview.h"
 #include "frw/views/speed-limits/SpeedLimits.h"
 
@@ -20,6 +22,7 @@ void registerTypes(const utils::ExhibitOptions& options)
     qRegisterMetaType<speedlimits::TrainListViewModel*>("TrainListViewModel*");
     qmlRegisterType<io::FileReader>("IO", 1, 0, "FileReader");
     qmlRegisterType<utils::AppInfo>("App", 1, 0, "AppInfo");
+    qmlRegisterType<utils::StepPacer>("App", 1, 0, "StepPacer");
     // Owned by the engine that first asks for it.
     qmlRegisterSingletonType<utils::Kiosk>("App", 1, 0, "Kiosk",
         [options](QQmlEngine*, QJSEngine*) -> QObject* { return new utils::Kiosk(options); });
@@ -28,6 +31,15 @@ void registerTypes(const utils::ExhibitOptions& options)
         "App", 1, 0, "Language", [options](QQmlEngine* engine, QJSEngine*) -> QObject* {
             return new utils::Language(utils::Language::startingCode(options.language), engine);
         });
+}
+
+} // namespace frw
+
+namespace frw {
+
+void addImageProviders(QQmlEngine& engine)
+{
+    engine.addImageProvider(QStringLiteral("webp"), new images::WebpImageProvider);
 }
 
 } // namespace frw

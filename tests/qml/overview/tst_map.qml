@@ -78,7 +78,43 @@ TestCase {
         tryCompare(picture, "status", Image.Ready, 20000);
         compare(busy.running, false);
         compare(touchMap.visible, true);
-        compare(picture.sourceSize, Qt.size(4313, 5865));
+        // Decoded fitted into the page, not at its own 4313 × 5865 pixels.
+        compare(Qt.size(picture.implicitWidth, picture.implicitHeight), Qt.size(662, 900));
+    }
+
+    // Zoomed in, the detail tiles in view and only those are decoded, each at its size at the
+    // zoom's level and never beyond the picture's own pixels.
+    function test_detailIsDecodedForTheViewOnly_data() {
+        return [
+            { tag: "whole view", steps: 0, level: 1 },
+            { tag: "zoom 2", steps: 1, level: 2 },
+            { tag: "zoom 4 off centre", steps: 2, level: 4, x: 1300, y: 700 },
+            { tag: "zoom 8", steps: 3, level: 8 }
+        ];
+    }
+
+    function test_detailIsDecodedForTheViewOnly(data) {
+        openMap(1600, 900);
+        for (let i = 0; i < data.steps; ++i)
+            mouseWheel(touchMap, data.x || 800, data.y || 450, 0, 120);
+        const tiles = findWhere(map, item => item.pictureLeft !== undefined);
+        compare(tiles.length, data.level > 1 ? data.level * data.level : 0);
+        const view = Qt.rect(touchMap.contentX, touchMap.contentY, touchMap.width, touchMap.height);
+        let requested = 0;
+        for (const tile of tiles) {
+            const box = tile.mapToItem(touchMap.contentItem, 0, 0, tile.width, tile.height);
+            const inView = box.x < view.x + view.width && box.x + box.width > view.x
+                    && box.y < view.y + view.height && box.y + box.height > view.y;
+            compare(String(tile.source) !== "", inView, tile.pictureLeft + "," + tile.pictureTop);
+            if (!inView)
+                continue;
+            ++requested;
+            fuzzyCompare(tile.sourceSize.width, tile.width * data.level / touchMap.currentZoom, 1);
+            tryCompare(tile, "status", Image.Ready, 20000);
+            verify(tile.implicitWidth <= tile.pictureRight - tile.pictureLeft);
+            verify(tile.implicitHeight <= tile.pictureBottom - tile.pictureTop);
+        }
+        verify(requested <= 9, requested + " tiles in view");
     }
 
     function test_projection_data() {

@@ -277,6 +277,8 @@ TestCase {
             const rear = map.mapToItem(null, trainA.back, 0).x;
             const front = map.mapToItem(null, Math.max(trainA.front, trainD.rightEdge), 0).x;
             verify(rear > 0 && front < data.width, "all in view at " + stage.time + " s: " + rear + " to " + front);
+            // The pictures are decoded for the largest scale the camera can reach, and no larger.
+            verify(map.scale <= map.largestScale, map.scale + " beyond " + map.largestScale + " at " + stage.time + " s");
             for (const car of cars(trainA)) {
                 fuzzyCompare(car.y + car.height / 2, stage.track, 1e-6);
                 compare(car.rotation, 0);

@@ -303,6 +303,9 @@ TestCase {
         fuzzyCompare(map.mapToItem(page, foremost + 500, 0).x, data.width, 1e-6);
         if (data.time === 258)
             verify(map.scale > 0.5, "zoomed in on the two units side by side: " + map.scale);
+        // The pictures are decoded for the largest scale the camera can reach, and no larger.
+        verify(map.scale <= map.largestScale, map.scale + " beyond " + map.largestScale);
+        fuzzyCompare(map.largestScale, data.width / (1000 + leader.width), 1e-9);
     }
 
     function test_minimapMarkers_data() {

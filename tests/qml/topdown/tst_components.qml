@@ -256,16 +256,17 @@ Item {
             straightTrain.markersShown = true;
         }
 
+        // Firing times in ms on a clock the test owns; each step is the nominal interval × speed.
         function test_runLoop_data() {
             return [
-                { tag: "1 ms, picture every 12th", interval: 1, refreshEvery: 12, speed: 1,
-                  firings: 36, step: 0.001, refreshes: 3 },
+                { tag: "1 ms at 60 frames a second, picture every 12th step", interval: 1,
+                  refreshEvery: 12, speed: 1, firings: [17, 33, 50], steps: 50, refreshes: 4 },
                 { tag: "1 ms at speed 100", interval: 1, refreshEvery: 12, speed: 100,
-                  firings: 24, step: 0.1, refreshes: 2 },
-                { tag: "12 ms, picture every firing", interval: 12, refreshEvery: 1, speed: 1,
-                  firings: 5, step: 0.012, refreshes: 5 },
-                { tag: "speed 0 still refreshes", interval: 1, refreshEvery: 12, speed: 0,
-                  firings: 12, step: 0, refreshes: 1 }
+                  firings: [12, 24], steps: 24, refreshes: 2 },
+                { tag: "12 ms, picture every step", interval: 12, refreshEvery: 1, speed: 1,
+                  firings: [20, 30, 61], steps: 5, refreshes: 5 },
+                { tag: "speed 0 advances nothing and still refreshes", interval: 1,
+                  refreshEvery: 12, speed: 0, firings: [5, 12], steps: 12, refreshes: 1 }
             ];
         }
 
@@ -280,14 +281,16 @@ Item {
             runLoop.tick = 0;
             runLoop.wait = 0;
             runLoop.simulation = fakeRun;
-            for (let i = 0; i < data.firings; ++i)
-                runLoop.triggered();
-            compare(fakeRun.steps, data.firings);
-            fuzzyCompare(fakeRun.simulated, data.firings * data.step, 1e-12);
+            runLoop.pacer.startAt(0);
+            for (const time of data.firings)
+                runLoop.advance(runLoop.pacer.stepsAt(time));
+            compare(fakeRun.steps, data.steps);
+            fuzzyCompare(fakeRun.simulated, data.steps * data.interval * 0.001 * data.speed, 1e-12);
             compare(refreshSpy.count, data.refreshes);
         }
 
-        // A finished run stays until wait has grown to the hold time, then asks for a new one.
+        // A finished run stays until wait has grown by one interval per step to the hold time, so
+        // for the hold time in real time, then asks for a new one.
         function test_runLoopHoldsAFinishedRun() {
             runLoop.interval = 1;
             runLoop.speed = 1;
@@ -297,11 +300,12 @@ Item {
             fakeRun.steps = 0;
             holdOverSpy.clear();
             runLoop.simulation = fakeRun;
-            for (let i = 0; i < 36; ++i)
-                runLoop.triggered();
+            runLoop.pacer.startAt(0);
+            for (const time of [20, 36])
+                runLoop.advance(runLoop.pacer.stepsAt(time));
             compare(runLoop.wait, 36);
             compare(holdOverSpy.count, 0);
-            runLoop.triggered();
+            runLoop.advance(runLoop.pacer.stepsAt(37));
             compare(holdOverSpy.count, 1);
             compare(fakeRun.steps, 0, "a finished run is not stepped");
         }

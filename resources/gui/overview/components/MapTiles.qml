@@ -1,0 +1,51 @@
+import QtQuick 2.15
+
+// Sharper detail over the part of the map in view. Once the map is zoomed in, its picture is cut
+// into level × level tiles, level being the zoom rounded up to 2, 4 or 8; only the tiles in view
+// are decoded, each at the size it has at that level and never beyond the picture's own pixels, so
+// the detail costs a few screens' worth of memory whatever the zoom.
+Item {
+    id: mapTilesRoot
+
+    // The picture's path in the bundle and its own size in pixels.
+    property string picture
+    property size pictureSize
+    // The item's size at zoom 1 and the part in view, in the item's coordinates.
+    property size baseSize
+    property rect view
+    readonly property real zoom: baseSize.width > 0 ? width / baseSize.width : 1
+    // The painted picture follows the decoded one's whole-pixel aspect ratio, so a zoom a hair
+    // above a power of two still counts as that power.
+    readonly property int level: Math.min(8, Math.pow(2, Math.max(0, Math.ceil(Math.log(zoom) / Math.LN2 - 1e-3))))
+
+    // Tile edges on even pixels, where the decoder can start a clip.
+    function edge(index, length) {
+        return index >= level ? length : 2 * Math.round(index * length / level / 2);
+    }
+
+    Repeater {
+        model: mapTilesRoot.level > 1 ? mapTilesRoot.level * mapTilesRoot.level : 0
+
+        Image {
+            // The tile's edges in the picture's pixels.
+            readonly property int pictureLeft: mapTilesRoot.edge(index % mapTilesRoot.level, mapTilesRoot.pictureSize.width)
+            readonly property int pictureRight: mapTilesRoot.edge(index % mapTilesRoot.level + 1, mapTilesRoot.pictureSize.width)
+            readonly property int pictureTop: mapTilesRoot.edge(Math.floor(index / mapTilesRoot.level), mapTilesRoot.pictureSize.height)
+            readonly property int pictureBottom: mapTilesRoot.edge(Math.floor(index / mapTilesRoot.level) + 1, mapTilesRoot.pictureSize.height)
+            readonly property rect view: mapTilesRoot.view
+            readonly property bool inView: x < view.x + view.width && x + width > view.x
+                                           && y < view.y + view.height && y + height > view.y
+
+            x: pictureLeft / mapTilesRoot.pictureSize.width * mapTilesRoot.width
+            y: pictureTop / mapTilesRoot.pictureSize.height * mapTilesRoot.height
+            width: (pictureRight - pictureLeft) / mapTilesRoot.pictureSize.width * mapTilesRoot.width
+            height: (pictureBottom - pictureTop) / mapTilesRoot.pictureSize.height * mapTilesRoot.height
+            asynchronous: true
+            mipmap: true
+            smooth: true
+            sourceSize.width: Math.ceil((pictureRight - pictureLeft) / mapTilesRoot.pictureSize.width * mapTilesRoot.baseSize.width * mapTilesRoot.level)
+            sourceSize.height: Math.ceil((pictureBottom - pictureTop) / mapTilesRoot.pictureSize.height * mapTilesRoot.baseSize.height * mapTilesRoot.level)
+            source: inView ? "image://webp/" + mapTilesRoot.picture + "?clip=" + [pictureLeft, pictureTop, pictureRight - pictureLeft, pictureBottom - pictureTop].join(",") : ""
+        }
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace frw::images {
+
+/** What a scene asks of a picture: which bundle file, which part of it, at what size, and whether
+ * the decoded copy stays for the life of the process. */
+struct PictureRequest {
+    /** Parsed from an image id such as "images/germany-grey.webp?clip=0,0,512,512&keep"; clip is
+     * x,y,width,height in the picture's own pixels. */
+    static PictureRequest fromId(const QString& id, const QSize& requestedSize);
+
+    /** The size a part of sourceSize pixels is decoded at: fitted into the requested size with its
+     * aspect ratio kept, a missing dimension following from the other, never beyond the part. */
+    static QSize decodedSize(const QSize& sourceSize, const QSize& requestedSize);
+
+    /** Identifies one decoded copy: same file, part and requested size. */
+    QString key() const;
+
+    QString path;
+    QRect clip;
+    QSize requestedSize;
+    bool keep = false;
+};
+
+} // namespace frw::images

@@ -1,0 +1,32 @@
+#include "TransientTextureFactory.h"
+
+#include <QQuickWindow>
+
+namespace frw::images {
+
+TransientTextureFactory::TransientTextureFactory(QImage image)
+    : m_image(std::move(image))
+    , m_size(m_image.size())
+    , m_byteCount(static_cast<int>(m_image.sizeInBytes()))
+{
+}
+
+QSGTexture* TransientTextureFactory::createTexture(QQuickWindow* window) const
+{
+    std::lock_guard lock(m_mutex);
+    QSGTexture* texture = window->createTextureFromImage(m_image, QQuickWindow::TextureCanUseAtlas);
+    m_image = QImage();
+    return texture;
+}
+
+QSize TransientTextureFactory::textureSize() const { return m_size; }
+
+int TransientTextureFactory::textureByteCount() const { return m_byteCount; }
+
+QImage TransientTextureFactory::image() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_image;
+}
+
+} // namespace frw::images

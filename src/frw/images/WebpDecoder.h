@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace frw::images {
+
+/** A decoded picture, or why there is none. */
+struct DecodedPicture {
+    QImage image;
+    QString error;
+};
+
+/** Decodes the clip of a WebP file (the whole picture when clip is empty) straight at its decoded
+ * size (PictureRequest::decodedSize), so that the full-size picture never exists in memory. The
+ * clip's left and top edges are taken down to even pixels, as the decoder's chroma planes need. */
+DecodedPicture decodeWebp(const QByteArray& data, QRect clip, const QSize& requestedSize);
+
+} // namespace frw::images

@@ -1,0 +1,58 @@
+#include "WebpImageProvider.h"
+
+#include "WebpImageResponse.h"
+
+#include <QFile>
+#include <QThread>
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace frw::images {
+
+WebpImageProvider::WebpImageProvider(QString root)
+    : m_root(std::move(root))
+{
+    // Pages ask for up to nine pictures at once; more threads than that only compete with the
+    // renderer for the cores.
+    m_decoders.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 2, 4));
+}
+
+WebpImageProvider::~WebpImageProvider() { m_decoders.waitForDone(); }
+
+QQuickImageResponse* WebpImageProvider::requestImageResponse(
+    const QString& id, const QSize& requestedSize)
+{
+    // Not owned: the engine deletes the response once it has emitted finished().
+    auto* response = new WebpImageResponse;
+    const PictureRequest request = PictureRequest::fromId(id, requestedSize);
+    const auto subscription = m_cache.subscribe(request.key(), request.keep,
+        [response](const DecodedPicture& picture) { response->deliver(picture); });
+    // The engine connects to the response only once it has it back, so even a kept copy is
+    // delivered from a worker.
+    if (subscription.kept)
+        m_decoders.start([response, picture = *subscription.kept] { response->deliver(picture); });
+    else if (subscription.mustDecode)
+        m_decoders.start([this, request] { m_cache.publish(request.key(), load(request)); });
+    return response;
+}
+
+DecodedPicture WebpImageProvider::load(const PictureRequest& request) const
+{
+    const QString path = m_root + request.path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        spdlog::critical("Can't open resource file: {}", path.toStdString());
+        return { {}, QStringLiteral("Can't open resource file: %1").arg(path) };
+    }
+    DecodedPicture picture = decodeWebp(file.readAll(), request.clip, request.requestedSize);
+    if (!picture.error.isEmpty()) {
+        spdlog::critical(
+            "Can't decode picture: {} ({})", path.toStdString(), picture.error.toStdString());
+        picture.error = QStringLiteral("Can't decode picture: %1 (%2)").arg(path, picture.error);
+    }
+    return picture;
+}
+
+} // namespace frw::images

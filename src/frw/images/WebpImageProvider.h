@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PictureCache.h"
+#include "PictureRequest.h"
+
+#include <QQuickAsyncImageProvider>
+#include <QThreadPool>
+
+namespace frw::images {
+
+/** Offers the bundle's WebP pictures to scenes as "image://webp/<bundle path>", decoded on worker
+ * threads straight at the item's sourceSize, optionally only a part of them
+ * ("?clip=x,y,width,height" in the picture's pixels) and optionally kept for the process ("?keep").
+ * A picture that cannot be read or decoded gives the Image its error state and a critical line. */
+class WebpImageProvider : public QQuickAsyncImageProvider {
+public:
+    /** root is prefixed to every id; the bundle's root unless a test reads its own files. */
+    explicit WebpImageProvider(QString root = QStringLiteral(":/"));
+    ~WebpImageProvider() override;
+
+    QQuickImageResponse* requestImageResponse(
+        const QString& id, const QSize& requestedSize) override;
+
+private:
+    DecodedPicture load(const PictureRequest& request) const;
+
+    QString m_root;
+    PictureCache m_cache;
+    // Declared last so that it is destroyed first, waiting for decodes that use the cache.
+    QThreadPool m_decoders;
+};
+
+} // namespace frw::images

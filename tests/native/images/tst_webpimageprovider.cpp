@@ -1,0 +1,236 @@
+// The scenes' picture provider: decoded sizes, scaled and clipped decodes against Qt's own decode
+// of the same picture, errors, and one decode shared by simultaneous requests.
+#include "../startup/LogCapture.h"
+
+#include "frw/images/WebpImageProvider.h"
+
+#include <QQuickImageResponse>
+#include <QQuickTextureFactory>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using frw::images::WebpImageProvider;
+
+namespace {
+
+struct Answer {
+    QImage image;
+    QString error;
+};
+
+/** Requests a picture and waits for the answer, which arrives from a decoding thread. */
+std::vector<Answer> request(
+    WebpImageProvider& provider, const QString& id, const QSize& size, int times = 1)
+{
+    std::vector<std::unique_ptr<QQuickImageResponse>> responses;
+    int finished = 0;
+    QObject context;
+    for (int i = 0; i < times; ++i) {
+        responses.emplace_back(provider.requestImageResponse(id, size));
+        QObject::connect(
+            responses.back().get(), &QQuickImageResponse::finished, &context,
+            [&finished] { ++finished; }, Qt::QueuedConnection);
+    }
+    if (!QTest::qWaitFor([&finished, times] { return finished == times; }, 20000))
+        return {};
+    std::vector<Answer> answers;
+    for (const auto& response : responses) {
+        std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
+        answers.push_back({ factory ? factory->image() : QImage(), response->errorString() });
+    }
+    return answers;
+}
+
+/** Mean absolute difference per channel, alpha included, of two images of one size. */
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        const auto* l = reinterpret_cast<const QRgb*>(left.constScanLine(y));
+        const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(y));
+        for (int x = 0; x < left.width(); ++x)
+            sum += std::abs(qRed(l[x]) - qRed(r[x])) + std::abs(qGreen(l[x]) - qGreen(r[x]))
+                + std::abs(qBlue(l[x]) - qBlue(r[x])) + std::abs(qAlpha(l[x]) - qAlpha(r[x]));
+    }
+    return sum / (4.0 * left.width() * left.height());
+}
+
+} // namespace
+
+class WebpImageProviderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decodesAtTheDrawnSize_data();
+    void decodesAtTheDrawnSize();
+    void looksLikeQtsOwnDecode_data();
+    void looksLikeQtsOwnDecode();
+    void unreadablePictureGivesAnErrorAndOneCriticalLine_data();
+    void unreadablePictureGivesAnErrorAndOneCriticalLine();
+    void simultaneousRequestsShareOneDecode();
+    void keptPictureOutlivesItsUsers();
+};
+
+void WebpImageProviderTest::decodesAtTheDrawnSize_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("decoded");
+    QTest::addColumn<bool>("alpha");
+
+    const QString car = QStringLiteral("images/top-down/E4-Mittelwagen.webp");
+    const QString tile = QStringLiteral("images/top-down/E1-Hintergrund-TV-1.webp");
+    const QString map = QStringLiteral("images/germany-grey.webp");
+    QTest::newRow("no size asked: the picture's own") << car << QSize() << QSize(848, 178) << true;
+    QTest::newRow("tile at 0.15 of 1920 x 1080")
+        << tile << QSize(288, 162) << QSize(288, 162) << false;
+    QTest::newRow("width only, height follows")
+        << tile << QSize(1920, -1) << QSize(1920, 1080) << false;
+    QTest::newRow("height only, width follows")
+        << map << QSize(0, 1080) << QSize(794, 1080) << true;
+    QTest::newRow("fitted, aspect ratio kept")
+        << map << QSize(1920, 1080) << QSize(794, 1080) << true;
+    QTest::newRow("never larger than the picture")
+        << tile << QSize(7680, 4320) << QSize(3840, 2160) << false;
+    QTest::newRow("clip at its own size")
+        << map + QStringLiteral("?clip=1078,1466,539,733") << QSize() << QSize(539, 733) << true;
+    QTest::newRow("clip scaled down") << map + QStringLiteral("?clip=1078,1466,539,733")
+                                      << QSize(270, 367) << QSize(270, 367) << true;
+    QTest::newRow("clip never scaled up")
+        << map + QStringLiteral("?clip=0,0,539,733") << QSize(795, 1080) << QSize(539, 733) << true;
+    QTest::newRow("file name with a space")
+        << QStringLiteral("images/top-down/E2-Doppelschiene%20TV.webp") << QSize(192, 108)
+        << QSize(192, 108) << true;
+}
+
+void WebpImageProviderTest::decodesAtTheDrawnSize()
+{
+    QFETCH(QString, id);
+    QFETCH(QSize, requested);
+    QFETCH(QSize, decoded);
+    QFETCH(bool, alpha);
+    WebpImageProvider provider;
+    const auto answers = request(provider, id, requested);
+    QCOMPARE(answers.size(), std::size_t(1));
+    QCOMPARE(answers.front().error, QString());
+    QCOMPARE(answers.front().image.size(), decoded);
+    QCOMPARE(answers.front().image.hasAlphaChannel(), alpha);
+}
+
+void WebpImageProviderTest::looksLikeQtsOwnDecode_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<QSize>("size");
+
+    const QString map = QStringLiteral("images/germany-grey.webp");
+    QTest::newRow("opaque tile, whole, halved")
+        << QStringLiteral("images/parallax/Background-3.webp") << QRect() << QSize(1920, 1080);
+    QTest::newRow("transparent track tile at 0.15")
+        << QStringLiteral("images/top-down/E2-Weiche 2zu1-TopView.webp") << QRect()
+        << QSize(576, 324);
+    QTest::newRow("car at a quarter")
+        << QStringLiteral("images/top-down/E3-Triebwagen rechts.webp") << QRect() << QSize(212, 45);
+    QTest::newRow("map, whole, fitted") << map << QRect() << QSize(794, 1080);
+    QTest::newRow("map, clip at its own size") << map << QRect(2156, 2932, 539, 733) << QSize();
+    QTest::newRow("map, clip halved") << map << QRect(1078, 1466, 1078, 1466) << QSize(539, 733);
+}
+
+// libwebp's scaler averages areas as Qt's smooth scaling does, but rounds differently: a mean
+// difference per channel of 2 (out of 255) or less is resampling, more is a wrong picture or part.
+void WebpImageProviderTest::looksLikeQtsOwnDecode()
+{
+    QFETCH(QString, path);
+    QFETCH(QRect, clip);
+    QFETCH(QSize, size);
+    QString id = path;
+    if (!clip.isNull())
+        id += QStringLiteral("?clip=%1,%2,%3,%4")
+                  .arg(clip.x())
+                  .arg(clip.y())
+                  .arg(clip.width())
+                  .arg(clip.height());
+    WebpImageProvider provider;
+    const auto answers = request(provider, id, size);
+    QCOMPARE(answers.size(), std::size_t(1));
+    const QImage decoded = answers.front().image;
+
+    QImage reference(QStringLiteral(":/") + path);
+    QVERIFY(!reference.isNull());
+    if (!clip.isNull())
+        reference = reference.copy(clip);
+    if (size.isValid())
+        reference = reference.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(decoded.size(), reference.size());
+    const double difference = meanDifference(decoded, reference);
+    QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
+}
+
+void WebpImageProviderTest::unreadablePictureGivesAnErrorAndOneCriticalLine_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("line");
+
+    const QString data = QStringLiteral(FRW_TEST_DATA "/");
+    QTest::newRow("not in the bundle")
+        << QStringLiteral(":/") << QStringLiteral("images/missing.webp")
+        << QStringLiteral("[C] Can't open resource file: :/images/missing.webp");
+    QTest::newRow("cut short") << data << QStringLiteral("truncated.webp")
+                               << QStringLiteral("[C] Can't decode picture: %1truncated.webp "
+                                                 "(broken WebP picture)")
+                                      .arg(data);
+    QTest::newRow("not a WebP picture")
+        << data << QStringLiteral("not-a-picture.webp")
+        << QStringLiteral("[C] Can't decode picture: %1not-a-picture.webp (not a WebP picture)")
+               .arg(data);
+    QTest::newRow("clip outside the picture")
+        << QStringLiteral(":/") << QStringLiteral("images/germany-grey.webp?clip=4000,0,539,733")
+        << QStringLiteral("[C] Can't decode picture: :/images/germany-grey.webp (clip outside "
+                          "the picture)");
+}
+
+void WebpImageProviderTest::unreadablePictureGivesAnErrorAndOneCriticalLine()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, id);
+    QFETCH(QString, line);
+    LogCapture log;
+    WebpImageProvider provider(root);
+    const auto answers = request(provider, id, QSize(100, 100));
+    QCOMPARE(answers.size(), std::size_t(1));
+    QVERIFY(answers.front().image.isNull());
+    QCOMPARE(answers.front().error, line.mid(4));
+    QCOMPARE(log.lines(), std::vector<std::string> { line.toStdString() });
+}
+
+void WebpImageProviderTest::simultaneousRequestsShareOneDecode()
+{
+    WebpImageProvider provider;
+    const auto answers = request(
+        provider, QStringLiteral("images/top-down/E1-Hintergrund-TV-2.webp"), QSize(960, 540), 8);
+    QCOMPARE(answers.size(), std::size_t(8));
+    for (const Answer& answer : answers) {
+        QCOMPARE(answer.image.size(), QSize(960, 540));
+        QCOMPARE(answer.image.cacheKey(), answers.front().image.cacheKey());
+    }
+}
+
+void WebpImageProviderTest::keptPictureOutlivesItsUsers()
+{
+    WebpImageProvider provider;
+    const QString kept = QStringLiteral("images/germany-grey.webp?keep");
+    const qint64 first = request(provider, kept, QSize(794, 1080)).front().image.cacheKey();
+    QCOMPARE(request(provider, kept, QSize(794, 1080)).front().image.cacheKey(), first);
+
+    const QString dropped = QStringLiteral("images/germany-grey.webp");
+    const qint64 once = request(provider, dropped, QSize(397, 540)).front().image.cacheKey();
+    QVERIFY(request(provider, dropped, QSize(397, 540)).front().image.cacheKey() != once);
+}
+
+QTEST_GUILESS_MAIN(WebpImageProviderTest)
+#include "tst_webpimageprovider.moc"
