@@ -61,6 +61,9 @@ ScenarioPage {
     component BrakePoints: Item {
         id: brakePointsRoot
 
+        property TrackMap map
+        // Screen pixels per map pixel.
+        property real screenScale: map.scale
         property real frontMeter
         property real brakeDistanceMeter: 0
         property LanePath lanePath: null
@@ -69,8 +72,8 @@ ScenarioPage {
         function pointAt(i) {
             const meters = frontMeter + i / 19 * brakeDistanceMeter;
             if (lanePath)
-                return lanePath.pointAtPercent(trackMap.meterToPercent(meters));
-            return { x: trackMap.meterToPixel(meters), y: trackCenterY };
+                return lanePath.pointAtPercent(map.meterToPercent(meters));
+            return { x: map.meterToPixel(meters), y: trackCenterY };
         }
 
         Repeater {
@@ -81,11 +84,24 @@ ScenarioPage {
 
                 centerX: centre.x
                 centerY: centre.y
-                radius: (4 / (index / 16 + 1)) / trackMap.scale
+                radius: (4 / (index / 16 + 1)) / brakePointsRoot.screenScale
                 scale: widgetScale
                 color: "red"
             }
         }
+    }
+
+    // A switch's signal on a map, standing just above the through track at `x`: one size on screen
+    // whatever the zoom.
+    component TrackSignal: Signal {
+        property TrackMap map
+        // Screen pixels per map pixel.
+        property real screenScale: map.scale
+        readonly property real sizeScale: widgetScale / screenScale
+
+        y: map.upperTrackCenter - 0.2 * height * sizeScale
+        transformOrigin: Item.Bottom
+        scale: sizeScale
     }
 
     function restart() {
@@ -105,6 +121,45 @@ ScenarioPage {
         mmExitSignal.open = !run.exitSwitchBlocked;
         leaderBrakePoints.brakeDistanceMeter = run.brakeDistance(run.leader.speed);
         followerBrakePoints.brakeDistanceMeter = run.brakeDistance(run.follower.speed);
+        const focus = closeUpFocus(run);
+        closeUp.follow(focus.subject, focus.caption, focus.meter);
+    }
+
+    // What the close-up follows: the place where something happens next. First that holds:
+    // 1. the separating switch is changing (its signal red): unit 2, which has to keep its braking
+    //    distance from it;
+    // 2. unit 1 on its way to the station while unit 2 is still short of the separating switch:
+    //    unit 1, passing the switch and braking for the station;
+    // 3. unit 2 not yet at the station: unit 2, turning off at the switch and braking beside the
+    //    platform;
+    // 4. unit 2 standing at the station: the station up to the merging switch, where both units
+    //    stand side by side, unit 1 sets off and the exit signal turns red;
+    // 5. otherwise unit 2, setting off, rejoining the through track and running out.
+    function closeUpFocus(run) {
+        const unitLength = FRW.TRAIN_LENGTH;
+        // A followed unit sits a little left of the middle, with more of the line ahead of it.
+        const lead = 40;
+        const followUnit = (unit, subject, caption) => ({
+            subject: subject,
+            caption: caption,
+            meter: unit.position - unitLength / 2 + lead
+        });
+        if (run.entrySwitchBlocked)
+            return followUnit(run.follower, "follower", qsTr("unit 2"));
+        if (!run.leaderPause && run.follower.position < FRW.Track.entrySwitch - lead)
+            return followUnit(run.leader, "leader", qsTr("unit 1"));
+        if (!run.followerPause)
+            return followUnit(run.follower, "follower", qsTr("unit 2"));
+        if (!run.followerFinishedPause) {
+            const bothStand = run.leaderPause && !run.leaderFinishedPause;
+            return {
+                subject: "station",
+                caption: bothStand ? qsTr("units 1 and 2 at the station") : qsTr("the station"),
+                // From the rear of a unit at the platform to just past the exit signal.
+                meter: (FRW.Track.station - unitLength + FRW.Track.exitSwitch + 10) / 2
+            };
+        }
+        return followUnit(run.follower, "follower", qsTr("unit 2"));
     }
 
     title: qsTr("Switches")
@@ -131,6 +186,8 @@ ScenarioPage {
         minimumSpan: trackTrainB.width
 
         BackgroundTiles {
+            id: stripBackground
+
             map: trackMap
             count: trackMap.trackSegments
         }
@@ -142,29 +199,20 @@ ScenarioPage {
             track: FRW.Track
         }
 
-        // Keeps one size on screen; stands just above the through track at its switch.
-        Signal {
+        TrackSignal {
             id: entrySignal
 
-            readonly property real screenScale: widgetScale / trackMap.scale
-
             objectName: "entrySignal"
+            map: trackMap
             x: loopTrack.entrySwitchX
-            y: trackMap.upperTrackCenter - 0.2 * height * screenScale
-            transformOrigin: Item.Bottom
-            scale: screenScale
         }
 
-        Signal {
+        TrackSignal {
             id: exitSignal
 
-            readonly property real screenScale: widgetScale / trackMap.scale
-
             objectName: "exitSignal"
+            map: trackMap
             x: loopTrack.exitSwitchX
-            y: trackMap.upperTrackCenter - 0.2 * height * screenScale
-            transformOrigin: Item.Bottom
-            scale: screenScale
         }
 
         PathTrain {
@@ -185,6 +233,7 @@ ScenarioPage {
             id: followerBrakePoints
 
             objectName: "followerBrakePoints"
+            map: trackMap
             frontMeter: trackTrainA.trackPositionMeter
             lanePath: loopTrack.loopLane
         }
@@ -203,8 +252,102 @@ ScenarioPage {
             id: leaderBrakePoints
 
             objectName: "leaderBrakePoints"
+            map: trackMap
             frontMeter: trackTrainB.trackPositionMeter
             trackCenterY: trackMap.upperTrackCenter
+        }
+
+        CloseUpStretch {
+            map: trackMap
+            closeUp: closeUp
+        }
+    }
+
+    // The same line, units and signals at a fixed scale, in the ground between the strip and the
+    // minimap; the strip at its closest still leaves this band free.
+    CloseUp {
+        id: closeUp
+
+        objectName: "closeUp"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: verticalMargin + (miniMap.height + 8) * widgetScale
+        width: 1000
+        height: 136
+        transformOrigin: Item.Bottom
+        scale: widgetScale
+        z: Layer.closeUp
+        imageWidth: switchesRoot.imageWidth
+        imageHeight: switchesRoot.imageHeight
+        lineLengthMeters: FRW.Track.end
+
+        BackgroundTiles {
+            map: closeUp.map
+            count: closeUp.map.trackSegments
+            variants: stripBackground.variants
+        }
+
+        PassingLoopTrack {
+            id: closeUpTrack
+
+            map: closeUp.map
+            track: FRW.Track
+        }
+
+        TrackSignal {
+            objectName: "closeUpEntrySignal"
+            map: closeUp.map
+            screenScale: closeUp.screenScale
+            x: closeUpTrack.entrySwitchX
+            open: entrySignal.open
+        }
+
+        TrackSignal {
+            objectName: "closeUpExitSignal"
+            map: closeUp.map
+            screenScale: closeUp.screenScale
+            x: closeUpTrack.exitSwitchX
+            open: exitSignal.open
+        }
+
+        PathTrain {
+            id: closeUpFollower
+
+            objectName: "closeUpFollower"
+            width: closeUp.map.width
+            height: closeUp.map.height
+            map: closeUp.map
+            lanePath: closeUpTrack.loopLane
+            trackPositionMeter: trackTrainA.trackPositionMeter
+            halfWagonLengthMeter: switchesRoot.halfWagonLengthMeter
+            carSpacingMeter: switchesRoot.wagonLengthMeter
+            markersShown: false
+        }
+
+        BrakePoints {
+            map: closeUp.map
+            screenScale: closeUp.screenScale
+            frontMeter: closeUpFollower.trackPositionMeter
+            brakeDistanceMeter: followerBrakePoints.brakeDistanceMeter
+            lanePath: closeUpTrack.loopLane
+        }
+
+        StraightTrain {
+            id: closeUpLeader
+
+            objectName: "closeUpLeader"
+            map: closeUp.map
+            trackPositionMeter: trackTrainB.trackPositionMeter
+            trackCenterY: closeUp.map.upperTrackCenter
+            markersShown: false
+        }
+
+        BrakePoints {
+            map: closeUp.map
+            screenScale: closeUp.screenScale
+            frontMeter: closeUpLeader.trackPositionMeter
+            brakeDistanceMeter: leaderBrakePoints.brakeDistanceMeter
+            trackCenterY: closeUp.map.upperTrackCenter
         }
     }
 

@@ -27,6 +27,10 @@ SCENARIO_BUTTONS = {
     "Switches": (156, 59),
 }
 
+# The view of the close-up on the top-down pages, in reference units from the bottom centre: its
+# left and right edge, its top and bottom.
+CLOSE_UP_VIEW = (-494, 494, 217, 93)
+
 
 class Session:
     """One run of the program in a screen of the given size.
@@ -206,6 +210,13 @@ class Session:
         v, h = names[corner]
         (xe, xs), (ye, ys) = horizontal[h], vertical[v]
         return round(x0 + xe + xs * dx * scale), round(y0 + ye + ys * dy * scale)
+
+    def close_up_view(self):
+        """The close-up's view on the screen: left, top, width and height in pixels."""
+        left, right, top, bottom = CLOSE_UP_VIEW
+        x1, y1 = self.at("bottom", left, top)
+        x2, y2 = self.at("bottom", right, bottom)
+        return x1, y1, x2 - x1, y2 - y1
 
     def _xdotool(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True)

@@ -42,6 +42,25 @@ class SlipCoachingTest(unittest.TestCase):
             s.settle(interval)
         return shots
 
+    def close_up_follows(self, s, shots):
+        """The double demonstration's close-up: drawn in every shot (not a blank panel while pictures
+        load) and following the run, so that most shots show it changed since the one before (the
+        sections stand a while at the platform)."""
+        x, y, width, height = s.close_up_view()
+        crops = []
+        changes = 0
+        for shot in shots:
+            crop = shot.with_name(shot.stem + "-close-up.png")
+            subprocess.run(["convert", str(shot), "-crop", f"{width}x{height}+{x}+{y}", "+repage", str(crop)],
+                           check=True)
+            white = subprocess.run(["convert", str(crop), "-fuzz", "4%", "-fill", "black", "+opaque", "white",
+                                    "-format", "%[fx:mean]", "info:"], capture_output=True, text=True, check=True)
+            self.assertLess(float(white.stdout), 0.2, f"{crop.name} is mostly blank")
+            if crops and differing_pixels(crops[-1], crop) > 1000:
+                changes += 1
+            crops.append(crop)
+        self.assertGreaterEqual(changes, len(shots) // 2)
+
     def test_both_demonstrations(self):
         for width, height in SIZES:
             with self.subTest(size=f"{width}x{height}"), Session(width, height) as s:
@@ -69,7 +88,7 @@ class SlipCoachingTest(unittest.TestCase):
                 s.click(*s.at(*DOUBLE_BUTTON))
                 s.settle(1.5)
                 self.start_at_speed_10(s)
-                self.stages(s, "double", 10, 6.0)
+                self.close_up_follows(s, self.stages(s, "double", 10, 6.0))
                 # A finished run still counts down to its restart while paused, so pause a fresh one.
                 s.click(*s.at(*REWIND_BUTTON))
                 s.settle(1.0)

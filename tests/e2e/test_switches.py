@@ -83,10 +83,13 @@ class SwitchesTest(unittest.TestCase):
         return (max(xs) + 1) / width * LINE_END if xs else 0
 
     def red_on_map(self, s, path):
-        """Red pixels of the track map: between the control panels and the minimap."""
+        """Red pixels of the track map: between the control panels and the close-up."""
         top = s.at("top", 0, 420)[1]
-        bottom = s.at("bottom", 0, 90)[1]
+        bottom = s.at("bottom", 0, 225)[1]
         return sum(1 for _, _, rgb in self.pixels(path, 0, top, s.width, bottom - top) if is_red(*rgb))
+
+    def red_in_close_up(self, s, path):
+        return sum(1 for _, _, rgb in self.pixels(path, *s.close_up_view()) if is_red(*rgb))
 
     def grab(self, s):
         path = f"{self.scratch.name}/grab.png"
@@ -142,6 +145,8 @@ class SwitchesTest(unittest.TestCase):
                         self.assertGreater(self.leader_front(s, path), ENTRY_SWITCH)
                         # The trails of both units, and the red lamp of a changing switch.
                         self.assertGreater(self.red_on_map(s, path), 150 * s.widget_scale ** 2)
+                        # The close-up shows a unit with its trail, or a red signal, up close.
+                        self.assertGreater(self.red_in_close_up(s, path), 30 * s.widget_scale ** 2)
 
 
 if __name__ == "__main__":

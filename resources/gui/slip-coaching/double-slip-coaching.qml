@@ -35,6 +35,62 @@ Demonstration {
         trackTrainD.trackPositionMeter = run.trainD.position;
 
         narration = run.infoTextIndex > 0 ? FRW.narrations[Language.code][run.infoTextIndex - 1].text : "";
+
+        const focus = closeUpFocus(run);
+        closeUp.follow(focus.subject, focus.caption, focus.meter);
+    }
+
+    // What the close-up follows: the place where something happens next. First that holds:
+    // 1. the long section not yet departed and the short sections not yet all standing: the long
+    //    section, braking for the separating switch as for a red signal, turning off behind the
+    //    short sections and braking for the station;
+    // 2. the long section not yet departed: the platform, where the short sections stand, the long
+    //    section comes in on the second track and both stand side by side;
+    // 3. the long section's rear not yet past the merging switch: the long section, leaving first;
+    // 4. the short sections not yet all past the merging switch: the merging switch, where they
+    //    set off one after another;
+    // 5. otherwise the short sections closing up to the long section and, once it accelerates
+    //    again, the virtually coupled train; the gap between them in view once it is short enough.
+    // Read from positions, speeds and the stop clock alone. Each change of subject moves the view
+    // over a few hundred metres at most.
+    function closeUpFocus(run) {
+        const a = run.trainA;
+        const rearOfA = a.position - FRW.LONG_TRAIN_LENGTH;
+        const shortLength = FRW.SHORT_TRAIN_LENGTH;
+        const lead = 30;
+        const longSection = {
+            subject: "longSection",
+            caption: qsTr("the long section"),
+            meter: a.position - FRW.LONG_TRAIN_LENGTH / 2 + lead
+        };
+        if (run.stopTime <= FRW.STOPPING_TIME) {
+            // The rearmost short section is the last to come to rest.
+            if (run.trainB.speed > 0)
+                return longSection;
+            return {
+                subject: "platform",
+                caption: run.stopTime > 0 ? qsTr("the sections side by side at the platform") : qsTr("the station"),
+                meter: FRW.Track.station - FRW.LONG_TRAIN_LENGTH / 2
+            };
+        }
+        if (rearOfA < FRW.Track.exitSwitch)
+            return longSection;
+        if (run.trainB.position - shortLength < FRW.Track.exitSwitch) {
+            return {
+                subject: "mergingSwitch",
+                caption: qsTr("the merging switch"),
+                // From the front short section at the platform to just past the switch.
+                meter: (FRW.Track.station - shortLength + FRW.Track.exitSwitch + 10) / 2
+            };
+        }
+        const front = run.trainD.position;
+        // It holds 120 km/h to within one step's gain until the short sections have closed up.
+        const coupling = a.speed > FRW.LONG_TRAIN_SPEED_AFTER_STATION + 1;
+        return {
+            subject: "closingUp",
+            caption: coupling ? qsTr("the virtually coupled train") : qsTr("the short sections"),
+            meter: Math.min((front + rearOfA) / 2, front - shortLength / 2 + lead)
+        };
     }
 
     descriptionTitle: qsTr("Double Slip Coaching")
@@ -63,6 +119,8 @@ Demonstration {
         minimumSpan: trackTrainB.width + trackTrainC.width + trackTrainD.width
 
         BackgroundTiles {
+            id: stripBackground
+
             map: trackMap
             count: trackMap.trackSegments
         }
@@ -119,6 +177,69 @@ Demonstration {
             trackPositionMeter: FRW.LONG_TRAIN_LENGTH + 3 * FRW.HEADWAY + 3 * FRW.SHORT_TRAIN_LENGTH
             trackCenterY: trackMap.upperTrackCenter
             markersShown: false
+        }
+
+        CloseUpStretch {
+            map: trackMap
+            closeUp: closeUp
+        }
+    }
+
+    // The same line and sections at a fixed scale, in the ground between the strip and the
+    // minimap.
+    CloseUp {
+        id: closeUp
+
+        objectName: "closeUp"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: verticalMargin + (miniMap.height + 8) * widgetScale
+        width: 1000
+        height: 136
+        transformOrigin: Item.Bottom
+        scale: widgetScale
+        z: Layer.closeUp
+        imageWidth: doubleSlipCoachingRoot.imageWidth
+        imageHeight: doubleSlipCoachingRoot.imageHeight
+        lineLengthMeters: FRW.Track.end
+
+        BackgroundTiles {
+            map: closeUp.map
+            count: closeUp.map.trackSegments
+            variants: stripBackground.variants
+        }
+
+        PassingLoopTrack {
+            id: closeUpTrack
+
+            map: closeUp.map
+            track: FRW.Track
+            stationTiles: loopTrack.stationTiles
+        }
+
+        PathTrain {
+            objectName: "closeUpLongSection"
+            width: closeUp.map.width
+            height: closeUp.map.height
+            map: closeUp.map
+            lanePath: closeUpTrack.loopLane
+            trackPositionMeter: trackTrainA.trackPositionMeter
+            middleCars: trackTrainA.middleCars
+            carSpacingMeter: trackTrainA.carSpacingMeter
+            halfWagonLengthMeter: trackTrainA.halfWagonLengthMeter
+            markersShown: false
+        }
+
+        Repeater {
+            model: [trackTrainB, trackTrainC, trackTrainD]
+
+            StraightTrain {
+                objectName: "closeUp" + modelData.objectName.replace("track", "")
+                map: closeUp.map
+                trackPositionMeter: modelData.trackPositionMeter
+                trackCenterY: closeUp.map.upperTrackCenter
+                markersShown: false
+            }
         }
     }
 

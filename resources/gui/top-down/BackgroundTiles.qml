@@ -8,6 +8,9 @@ Item {
     property TrackMap map
     property int count
     property int firstTile: 0
+    // The picture of each tile; a second view of the same line takes the first one's, so that both
+    // show the same landscape.
+    property var variants: Array.from({ length: count }, getRandomBackground)
 
     function getRandomBackground() {
         const variant = Math.floor(Math.random() * 5 + 1);
@@ -22,11 +25,12 @@ Item {
 
         Tile {
             x: (index + backgroundTilesRoot.firstTile) * width
+            visible: backgroundTilesRoot.map.showsTile(index + backgroundTilesRoot.firstTile)
             width: backgroundTilesRoot.map.imageWidth
             height: backgroundTilesRoot.map.imageHeight
             decodeScale: backgroundTilesRoot.map.decodeScale
-            // Drawn once: a binding would draw again whenever the engine refreshes its bindings.
-            Component.onCompleted: source = backgroundTilesRoot.getRandomBackground()
+            // Taken once: the engine refreshes every binding on a language switch, variants' too.
+            Component.onCompleted: source = backgroundTilesRoot.variants[index]
         }
     }
 }

@@ -35,11 +35,20 @@ Item {
     readonly property real visibleRegion: rightBound - leftBound
     readonly property real largestScale: Math.min(maxScale,
                                                   viewFraction * imageWidth / (2 * cameraMargin + minimumSpan))
+    // Width of the view the map is drawn in, in its parent's pixels.
+    property real viewWidth: imageWidth
+    // The columns of tiles the view shows; tiles outside them are not drawn.
+    readonly property int firstShownTile: Math.floor(leftBound / imageWidth)
+    readonly property int lastShownTile: Math.floor((leftBound + viewWidth / scale) / imageWidth)
     // Pictures are decoded no larger than the map can ever draw them.
-    readonly property real decodeScale: Math.min(largestScale, 1)
+    property real decodeScale: Math.min(largestScale, 1)
 
     function meterToPixel(meters) {
         return meters * width / lineLengthMeters;
+    }
+
+    function showsTile(column) {
+        return column >= firstShownTile && column <= lastShownTile;
     }
 
     function meterToPercent(meters) {

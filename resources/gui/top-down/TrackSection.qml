@@ -9,6 +9,7 @@ Item {
     property real startMeters
     property real endMeters
     readonly property real lengthMeters: endMeters - startMeters
+    readonly property int firstTile: Math.round(startMeters / map.imageLengthMeters)
     property url source
 
     x: startMeters / map.imageLengthMeters * map.imageWidth
@@ -20,6 +21,7 @@ Item {
 
         Tile {
             x: index * width
+            visible: trackSectionRoot.map.showsTile(trackSectionRoot.firstTile + index)
             width: trackSectionRoot.map.imageWidth
             height: trackSectionRoot.map.imageHeight
             decodeScale: trackSectionRoot.map.decodeScale
