@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CloseUp</name>
+    <message>
+        <source>Close-up: %1</source>
+        <translation>Nahansicht: %1</translation>
+    </message>
+</context>
+<context>
     <name>CouplingMinimap</name>
     <message>
         <source>Station</source>
@@ -263,6 +270,30 @@
         <source>Double Slip Coaching</source>
         <translation>Doppeltes Abhängen</translation>
     </message>
+    <message>
+        <source>the long section</source>
+        <translation>der lange Zugteil</translation>
+    </message>
+    <message>
+        <source>the sections side by side at the platform</source>
+        <translation>die Zugteile nebeneinander am Bahnsteig</translation>
+    </message>
+    <message>
+        <source>the station</source>
+        <translation>der Bahnhof</translation>
+    </message>
+    <message>
+        <source>the merging switch</source>
+        <translation>die zusammenführende Weiche</translation>
+    </message>
+    <message>
+        <source>the virtually coupled train</source>
+        <translation>der virtuell gekuppelte Zug</translation>
+    </message>
+    <message>
+        <source>the short sections</source>
+        <translation>die kurzen Zugteile</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -494,6 +525,22 @@ dank virtueller Kupplung</translation>
     <message>
         <source>Station</source>
         <translation>Bahnhof</translation>
+    </message>
+    <message>
+        <source>unit 2</source>
+        <translation>Einheit 2</translation>
+    </message>
+    <message>
+        <source>unit 1</source>
+        <translation>Einheit 1</translation>
+    </message>
+    <message>
+        <source>units 1 and 2 at the station</source>
+        <translation>die Einheiten 1 und 2 am Bahnhof</translation>
+    </message>
+    <message>
+        <source>the station</source>
+        <translation>der Bahnhof</translation>
     </message>
 </context>
 </TS>
