@@ -7,7 +7,7 @@ packages=(
     # build
     build-essential cmake ninja-build pkg-config git python3
     qtbase5-dev qtbase5-dev-tools qtdeclarative5-dev qtdeclarative5-dev-tools
-    qtquickcontrols2-5-dev libqt5charts5-dev libqt5svg5-dev
+    qtquickcontrols2-5-dev libqt5charts5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
     libspdlog-dev libfmt-dev nlohmann-json3-dev libbenchmark-dev libsystemd-dev libwebp-dev
     # run time: scene modules, image formats, fonts, software OpenGL
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2

@@ -63,8 +63,8 @@ ScenarioPage {
         endConstSpeed = end;
     }
 
-    title: "Brake Curves"
-    descriptionTitle: "Brake Curves"
+    title: qsTr("Brake Curves")
+    descriptionTitle: qsTr("Brake Curves")
     descriptionURL: ":/gui/brake-curves/description.html"
     showInfoButton.objectName: "infoButton"
     onCurveOneChanged: updateCurveOne()
@@ -105,13 +105,13 @@ ScenarioPage {
 
                 objectName: "delaySlider"
                 width: sliderGrid.sliderWidth
-                title: "Reaction Delay"
+                title: qsTr("Reaction Delay")
                 unit: "s"
                 start: 0
                 end: 5
                 current: 0
                 step: 0.1
-                tooltipText: "The worst case reaction delay the second train may need to react to a brake from the first train."
+                tooltipText: qsTr("The worst case reaction delay the second train may need to react to a brake from the first train.")
             }
 
             ValueSlider {
@@ -119,13 +119,13 @@ ScenarioPage {
 
                 objectName: "speedSlider"
                 width: sliderGrid.sliderWidth
-                title: "Initial Speed"
+                title: qsTr("Initial Speed")
                 unit: "km/h"
                 start: 30
                 end: 360
                 current: 200
                 step: 10
-                tooltipText: "Speed of both trains before the braking procedures."
+                tooltipText: qsTr("Speed of both trains before the braking procedures.")
             }
 
             ValueSlider {
@@ -133,13 +133,13 @@ ScenarioPage {
 
                 objectName: "speedInaccuracySlider"
                 width: sliderGrid.sliderWidth
-                title: "Speed Inaccuracy"
+                title: qsTr("Speed Inaccuracy")
                 unit: "km/h"
                 start: 0
                 end: 36
                 current: 0
                 step: 0.5
-                tooltipText: "Inaccuracy of the onboard speed sensors."
+                tooltipText: qsTr("Inaccuracy of the onboard speed sensors.")
             }
 
             ValueSlider {
@@ -147,13 +147,13 @@ ScenarioPage {
 
                 objectName: "positionInaccuracySlider"
                 width: sliderGrid.sliderWidth
-                title: "Position Inaccuracy"
+                title: qsTr("Position Inaccuracy")
                 unit: "m"
                 start: 0
                 end: 500
                 current: 0
                 step: 10
-                tooltipText: "Inaccuracy of the onboard position sensors."
+                tooltipText: qsTr("Inaccuracy of the onboard position sensors.")
             }
 
             ValueSlider {
@@ -161,13 +161,13 @@ ScenarioPage {
 
                 objectName: "breakPowerSlider"
                 width: sliderGrid.sliderWidth
-                title: "Max Brake Power"
+                title: qsTr("Max Brake Power")
                 unit: "MW"
                 start: 10
                 end: 18
                 current: 14
                 step: 1
-                tooltipText: "The maximal brake power of both trains."
+                tooltipText: qsTr("The maximal brake power of both trains.")
             }
 
             ValueSlider {
@@ -175,13 +175,13 @@ ScenarioPage {
 
                 objectName: "trainLengthSlider"
                 width: sliderGrid.sliderWidth
-                title: "Train Length"
+                title: qsTr("Train Length")
                 unit: "m"
                 start: 0
                 end: 300
                 current: 150
                 step: 20
-                tooltipText: "Both trains are considered to have the same length."
+                tooltipText: qsTr("Both trains are considered to have the same length.")
             }
         }
     }
@@ -212,7 +212,7 @@ ScenarioPage {
 
                 objectName: "relativeLabel"
                 anchors.centerIn: parent
-                text: "Relative Braking Distance: " + Math.round(relativeBreakingDistance) + " m"
+                text: qsTr("Relative Braking Distance: %1 m").arg(Math.round(relativeBreakingDistance))
                 font.pointSize: 16
                 font.bold: true
             }
@@ -230,7 +230,7 @@ ScenarioPage {
 
                 objectName: "absoluteLabel"
                 anchors.centerIn: parent
-                text: "Absolute Braking Distance: " + Math.round(absoluteBreakingDistance) + " m"
+                text: qsTr("Absolute Braking Distance: %1 m").arg(Math.round(absoluteBreakingDistance))
                 font.pointSize: 16
                 font.bold: true
             }
@@ -253,7 +253,7 @@ ScenarioPage {
         ValueAxis {
             id: positionAxis
 
-            titleText: "X - Position [m]"
+            titleText: qsTr("X - Position [m]")
             reverse: true
             labelFormat: "%.0f"
             titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
@@ -263,7 +263,7 @@ ScenarioPage {
         ValueAxis {
             id: speedAxis
 
-            titleText: "Y - Speed [km/h]"
+            titleText: qsTr("Y - Speed [km/h]")
             labelFormat: "%.0f"
             titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
             labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * widgetScale })
@@ -272,7 +272,7 @@ ScenarioPage {
         AreaSeries {
             id: seriesConstantSpeed
 
-            name: "Second Train Reaction Delay Phase\u00A0\u00A0\u00A0"
+            name: qsTr("Second Train Reaction Delay Phase\u00A0\u00A0\u00A0")
             color: "#00FF00"
             opacity: 0.5
             axisX: positionAxis
@@ -283,7 +283,7 @@ ScenarioPage {
         AreaSeries {
             id: seriesTwo
 
-            name: "Second Train Braking Phase\u00A0\u00A0\u00A0"
+            name: qsTr("Second Train Braking Phase\u00A0\u00A0\u00A0")
             color: "#FF0000"
             opacity: 0.5
             axisX: positionAxis
@@ -294,7 +294,7 @@ ScenarioPage {
         AreaSeries {
             id: seriesOne
 
-            name: "First Train Braking Phase"
+            name: qsTr("First Train Braking Phase")
             color: "#0000FF"
             opacity: 0.5
             axisX: positionAxis

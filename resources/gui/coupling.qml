@@ -47,8 +47,8 @@ ScenarioPage {
         vctsTrainB.trackPositionMeter = run.vctsLeader.position;
     }
 
-    title: "Coupling"
-    descriptionTitle: "Coupling"
+    title: qsTr("Coupling")
+    descriptionTitle: qsTr("Coupling")
     descriptionURL: ":/gui/coupling/description.html"
     heldTimeRow: timeRow
     Component.onCompleted: restart()

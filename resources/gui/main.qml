@@ -15,8 +15,10 @@ Window {
     property real verticalMargin: 25 * widgetScale
     property bool readOverviewText: false
     property bool isFullscreen: false
+    // Where the language switch ends, for a page whose own corner item has to make room below it.
+    readonly property real languageSwitchBottom: languageSwitch.y + languageSwitch.height * widgetScale
 
-    title: "Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator"
+    title: qsTr("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator")
     color: TavikTheme.backgroundWhite
     width: 1280
     height: 720
@@ -43,6 +45,17 @@ Window {
         source: "overview.qml"
     }
 
+    // Above every page, in the top-right corner that no page fills.
+    LanguageSwitch {
+        id: languageSwitch
+        objectName: "languageSwitch"
+
+        anchors.top: parent.top
+        anchors.topMargin: 12 * widgetScale
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+    }
+
     Image {
         id: signet
 
@@ -66,7 +79,7 @@ Window {
         anchors.bottomMargin: 2
         transformOrigin: Item.BottomLeft
         scale: widgetScale
-        text: "© 2026 Tavik · Ferrowline demonstrator, licensed under the GNU GPL 3.0 · Licenses"
+        text: qsTr("© 2026 Tavik · Ferrowline demonstrator, licensed under the GNU GPL 3.0 · Licenses")
         color: "blue"
         font.underline: true
         font.pointSize: 8
@@ -94,7 +107,7 @@ Window {
             visible = true;
             enabled = true;
             if (legalText.text === "")
-                legalText.text = legalReader.readFile(":data/legal.html");
+                legalText.text = legalReader.readFile(Language.localized(":data/legal.html"));
         }
 
         function close() {
@@ -104,8 +117,8 @@ Window {
 
         visible: false
         enabled: false
-        title: "Licenses"
-        buttonText: "Close"
+        title: qsTr("Licenses")
+        buttonText: qsTr("Close")
         panelWidth: 0.75 * app.referenceWidth
         panelHeight: 0.9 * app.referenceHeight
         textPointSize: 11
@@ -127,6 +140,7 @@ Window {
             onExpired: {
                 legalTextRoot.close();
                 readOverviewText = false;
+                Language.code = Language.startCode;
                 pageLoader.source = "";
                 pageLoader.source = "overview.qml";
             }

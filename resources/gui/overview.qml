@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import App 1.0
 import Overview 1.0
 import IO 1.0
 import "theme"
@@ -7,6 +8,7 @@ import "components"
 import "overview"
 import "overview/components"
 import "overview/descriptions.js" as Descriptions
+import "overview/descriptions.de.js" as GermanDescriptions
 
 // The network overview: the replayed trains of three operating scenarios on the map of Germany,
 // with the texts that explain them and the way to the further scenarios.
@@ -15,6 +17,11 @@ Item {
 
     readonly property alias overviewModel: overviewModel
     readonly property alias radioGroup: radioGroup
+
+    // The short text and the page of a scenario in the current language.
+    function scenarioTexts(scenario) {
+        return (Language.code === "de" ? GermanDescriptions : Descriptions).getTexts(scenario);
+    }
 
     OverviewModel {
         id: overviewModel
@@ -44,7 +51,7 @@ Item {
 
         objectName: "timeCol"
         anchors.top: parent.top
-        anchors.topMargin: verticalMargin
+        anchors.topMargin: languageSwitchBottom + 10 * widgetScale
         anchors.right: parent.right
         anchors.rightMargin: horizontalMargin
         width: 0.25 * app.referenceWidth
@@ -56,7 +63,7 @@ Item {
 
             objectName: "speedSlider"
             width: parent.width
-            title: "Simulation Speed"
+            title: qsTr("Simulation Speed")
             unit: "x"
             start: 0
             end: 100
@@ -67,7 +74,7 @@ Item {
         TavikLabel {
             objectName: "zoomLabel"
             anchors.right: parent.right
-            text: "Zoom: " + Math.round(overviewMap.touchMap.currentZoom) + "x"
+            text: qsTr("Zoom: %1x").arg(Math.round(overviewMap.touchMap.currentZoom))
             font.pointSize: 18
         }
     }
@@ -79,7 +86,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         transformOrigin: Item.Right
         scale: widgetScale
-        text: "Slip Coaching,\npowered by Virtual Coupling"
+        text: qsTr("Slip Coaching,\npowered by Virtual Coupling")
         font.pointSize: 25
         font.italic: true
         wrapMode: Text.WordWrap
@@ -104,7 +111,7 @@ Item {
             objectName: "shortText"
             anchors.fill: parent
             anchors.margins: 10
-            text: Descriptions.getTexts(radioGroup.lastScenario).short
+            text: overviewRoot.scenarioTexts(radioGroup.lastScenario).short
             textFormat: Text.RichText
             wrapMode: Text.WordWrap
             font.pointSize: 11
@@ -122,7 +129,7 @@ Item {
 
                 objectName: "showDetailsButton"
                 width: parent.width
-                text: "In Detail"
+                text: qsTr("In Detail")
                 checkable: true
             }
 
@@ -131,7 +138,7 @@ Item {
 
                 objectName: "referenceLineButton"
                 width: parent.width
-                text: "Reference Line"
+                text: qsTr("Reference Line")
                 checkable: true
             }
         }
@@ -164,33 +171,33 @@ Item {
             TavikLabel {
                 id: navigationTitle
 
-                text: "Further Scenarios"
+                text: qsTr("Further Scenarios")
                 font.pointSize: 20
                 font.bold: true
             }
 
             ZoomButton {
-                labelText: "Slip Coaching"
+                labelText: qsTr("Slip Coaching")
                 targetView: "../slip-coaching.qml"
             }
 
             ZoomButton {
-                labelText: "Speed Limits"
+                labelText: qsTr("Speed Limits")
                 targetView: "../speed-limits.qml"
             }
 
             ZoomButton {
-                labelText: "Brake Curves"
+                labelText: qsTr("Brake Curves")
                 targetView: "../brake-curves.qml"
             }
 
             ZoomButton {
-                labelText: "Coupling"
+                labelText: qsTr("Coupling")
                 targetView: "../coupling.qml"
             }
 
             ZoomButton {
-                labelText: "Switches"
+                labelText: qsTr("Switches")
                 targetView: "../switches.qml"
             }
         }
@@ -218,7 +225,7 @@ Item {
 
             TavikLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Legend"
+                text: qsTr("Legend")
                 font.bold: true
             }
 
@@ -235,9 +242,9 @@ Item {
 
                 Repeater {
                     model: [
-                        { text: "Train Wagon", size: 7, colour: TavikTheme.teaserGreen },
-                        { text: "Station", size: 10, colour: TavikTheme.teaserYellow },
-                        { text: "Switch", size: 10, colour: "white" }
+                        { text: qsTr("Train Wagon"), size: 7, colour: TavikTheme.teaserGreen },
+                        { text: qsTr("Station"), size: 10, colour: TavikTheme.teaserYellow },
+                        { text: qsTr("Switch"), size: 10, colour: "white" }
                     ]
 
                     Row {
@@ -272,7 +279,7 @@ Item {
         textBaseUrl: Qt.resolvedUrl("overview/")
         visible: showDetailsButton.checked
         title: radioGroup.checkedButton ? radioGroup.checkedButton.text : ""
-        text: fileReader.readFile(Descriptions.getTexts(radioGroup.lastScenario).url)
+        text: fileReader.readFile(overviewRoot.scenarioTexts(radioGroup.lastScenario).url)
         onDismissed: showDetailsButton.checked = false
     }
 
@@ -285,8 +292,8 @@ Item {
         textGap: 0
         textBaseUrl: Qt.resolvedUrl("overview/")
         visible: referenceLineButton.checked
-        title: "Reference Line"
-        text: fileReader.readFile(":/gui/overview/reference-line.html")
+        title: qsTr("Reference Line")
+        text: fileReader.readFile(Language.localized(":/gui/overview/reference-line.html"))
         onDismissed: referenceLineButton.checked = false
     }
 
@@ -299,7 +306,7 @@ Item {
         width: navigation.width
         transformOrigin: Item.BottomRight
         scale: widgetScale
-        text: "Show Info"
+        text: qsTr("Show Info")
         onClicked: scenarioDescription.open()
     }
 
@@ -309,7 +316,7 @@ Item {
         objectName: "scenarioDescription"
         z: 2000
         visible: !readOverviewText
-        title: "Map of Germany"
+        title: qsTr("Map of Germany")
         descriptionURL: ":/gui/overview/description.html"
         onOpened: speedSlider.current = 0
         onClosed: {
@@ -345,15 +352,18 @@ Item {
         spacing: 5
 
         Repeater {
-            model: ["Conventional Trains", "Single Slip Coaching", "Double Slip Coaching"]
+            // Marked here, translated in the delegate, so that a language switch keeps the model and
+            // with it the checked scenario.
+            model: [QT_TR_NOOP("Conventional Trains"), QT_TR_NOOP("Single Slip Coaching"),
+                QT_TR_NOOP("Double Slip Coaching")]
 
             TavikButton {
                 readonly property int scenario: index
 
                 width: parent.width
-                text: modelData
+                text: qsTr(modelData)
                 checkable: true
-                checked: index === 0
+                checked: scenario === radioGroup.lastScenario
                 ButtonGroup.group: radioGroup
             }
         }

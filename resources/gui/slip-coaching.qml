@@ -14,7 +14,7 @@ Item {
         id: titleLabel
 
         z: Layer.controls
-        text: "Slip Coaching"
+        text: qsTr("Slip Coaching")
     }
 
     Loader {
@@ -52,7 +52,7 @@ Item {
 
             objectName: "singleSlipCoachingButton"
             width: parent.width
-            text: "Single Slip Coaching"
+            text: qsTr("Single Slip Coaching")
             checkable: true
             checked: true
             ButtonGroup.group: slipCoachingGroup
@@ -63,7 +63,7 @@ Item {
 
             objectName: "doubleSlipCoachingButton"
             width: parent.width
-            text: "Double Slip Coaching"
+            text: qsTr("Double Slip Coaching")
             checkable: true
             ButtonGroup.group: slipCoachingGroup
         }

@@ -41,8 +41,8 @@ ScenarioPage {
         return name + "\t" + (minutes + ":").padStart(3, "0") + String(seconds).padStart(2, "0");
     }
 
-    title: "Speed Limits"
-    descriptionTitle: "Speed Limits"
+    title: qsTr("Speed Limits")
+    descriptionTitle: qsTr("Speed Limits")
     descriptionURL: ":/gui/speed-limits/description.html"
     heldTimeRow: timeControl
     runningSpeed: 10
@@ -248,7 +248,7 @@ ScenarioPage {
                 y: minimapTrack.mctsLine - height / 2
                 width: speedLimitsModel.relativePosition(speedLimitsModel.stationLength * 1000) * minimapTrack.width
                 color: TavikTheme.teaserGreen
-                label: "Station"
+                label: qsTr("Station")
                 labelPointSize: 7
                 labelPosition: "right"
             }
@@ -351,7 +351,7 @@ ScenarioPage {
         spacing: 15
 
         TavikLabel {
-            text: "Time to the station (mm:ss):"
+            text: qsTr("Time to the station (mm:ss):")
             font.pointSize: 16
             font.bold: true
         }

@@ -21,7 +21,7 @@ ScenarioPage {
     readonly property real imageScaleW: imageWidth / 3840
     readonly property real imageScaleH: imageHeight / 2160
     readonly property int currentScenario: radioGroup.checkedButton
-                                           ? FRW.Scenario[radioGroup.checkedButton.text.toUpperCase()]
+                                           ? radioGroup.checkedButton.scenario
                                            : FRW.Scenario.TRADITIONAL
     readonly property real density: FRW.getFrequency(currentScenario, speed.current, switchTime.current) * 60 * 60
     property alias simulationSpeed: timeRow.speedSlider
@@ -31,6 +31,7 @@ ScenarioPage {
         id: switchButtonRoot
 
         property alias text: button.text
+        property alias scenario: button.scenario
         property alias checked: button.checked
         property alias tooltipText: info.tooltipText
         readonly property alias button: button
@@ -41,6 +42,9 @@ ScenarioPage {
 
         TavikButton {
             id: button
+
+            // The technology, which the page reads instead of the translated text.
+            property int scenario
 
             width: switchButtonRoot.width - info.width - switchButtonRoot.spacing
             checkable: true
@@ -158,8 +162,8 @@ ScenarioPage {
         return followUnit(run.follower, "follower", qsTr("unit 2"));
     }
 
-    title: "Switches"
-    descriptionTitle: "Switches"
+    title: qsTr("Switches")
+    descriptionTitle: qsTr("Switches")
     descriptionURL: ":/gui/switches/description.html"
     heldTimeRow: timeRow
 
@@ -368,27 +372,31 @@ ScenarioPage {
 
         SwitchButton {
             objectName: "traditionalButton"
-            text: "Traditional"
+            scenario: FRW.Scenario.TRADITIONAL
+            text: qsTr("Traditional")
             checked: true
-            tooltipText: "Traditional Switches. They require some time to change position and during the change the track section gets blocked."
+            tooltipText: qsTr("Traditional Switches. They require some time to change position and during the change the track section gets blocked.")
         }
 
         SwitchButton {
             objectName: "smartButton"
-            text: "Smart"
-            tooltipText: "The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to its own braking capability. (The train must always be sure that in case the switch fail to change, it will be able to brake before the switch)."
+            scenario: FRW.Scenario.SMART
+            text: qsTr("Smart")
+            tooltipText: qsTr("The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to its own braking capability. (The train must always be sure that in case the switch fail to change, it will be able to brake before the switch).")
         }
 
         SwitchButton {
             objectName: "passiveButton"
-            text: "Passive"
-            tooltipText: "The merging switch does not require any switching time and is safe by design: it does not need to confirm that it managed to change positions. The separating switch works like a smart switch."
+            scenario: FRW.Scenario.PASSIVE
+            text: qsTr("Passive")
+            tooltipText: qsTr("The merging switch does not require any switching time and is safe by design: it does not need to confirm that it managed to change positions. The separating switch works like a smart switch.")
         }
 
         SwitchButton {
             objectName: "failsafeButton"
-            text: "Failsafe"
-            tooltipText: "Both switches have some switching time, but they assume that they always succeed in changing the position: trains can target its front end to pass over the switch directly after the switch changed its position."
+            scenario: FRW.Scenario.FAILSAFE
+            text: qsTr("Failsafe")
+            tooltipText: qsTr("Both switches have some switching time, but they assume that they always succeed in changing the position: trains can target its front end to pass over the switch directly after the switch changed its position.")
         }
     }
 
@@ -410,13 +418,13 @@ ScenarioPage {
 
             objectName: "speed"
             width: parameterColumn.width - 5
-            title: "Train Initial Speed"
+            title: qsTr("Train Initial Speed")
             unit: "km/h"
             start: 120
             current: 200
             end: 320
             step: 10
-            tooltipText: "Initial speed that the trains will approach the station."
+            tooltipText: qsTr("Initial speed that the trains will approach the station.")
         }
 
         ValueSlider {
@@ -424,13 +432,13 @@ ScenarioPage {
 
             objectName: "switchTime"
             width: parameterColumn.width - 5
-            title: "Switch Time"
+            title: qsTr("Switch Time")
             unit: "s"
             start: 5
             current: 10
             end: 20
             step: 1
-            tooltipText: "The time the switch requires to change its position. In the Passive mode, the switch time only applies for the first (separating) switch."
+            tooltipText: qsTr("The time the switch requires to change its position. In the Passive mode, the switch time only applies for the first (separating) switch.")
         }
 
         TavikLabel {
@@ -440,7 +448,7 @@ ScenarioPage {
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 20
             bottomPadding: 20
-            text: "Maximal Track Density: " + Math.round(switchesRoot.density) + " services/hour"
+            text: qsTr("Maximal Track Density: %1 services/hour").arg(Math.round(switchesRoot.density))
             font.pointSize: 16
         }
 
@@ -501,7 +509,7 @@ ScenarioPage {
                 width: 18
                 height: 6
                 color: TavikTheme.teaserGreen
-                label: "Station"
+                label: qsTr("Station")
                 labelPointSize: 7
                 labelPosition: "left"
             }

@@ -11,7 +11,9 @@ from pathlib import Path
 
 REFERENCE_WIDTH = 1600
 REFERENCE_HEIGHT = 900
-WINDOW_TITLE = "Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator"
+# The window's title in English and in German.
+WINDOW_TITLES = ("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator",
+                 "Ferrowline (FRW) - Demonstrator für Abhängen während der Fahrt und virtuelle Kupplung")
 HERE = Path(__file__).resolve().parent
 PROBLEM_LEVELS = ("[W]", "[E]", "[C]")
 
@@ -169,7 +171,8 @@ class Session:
 
     # -- window and input -----------------------------------------------------------------
     def window_id(self):
-        result = subprocess.run(["xdotool", "search", "--name", f"^{re.escape(WINDOW_TITLE)}$"],
+        titles = "|".join(re.escape(title) for title in WINDOW_TITLES)
+        result = subprocess.run(["xdotool", "search", "--name", f"^({titles})$"],
                                 env=self.env, capture_output=True, text=True)
         ids = result.stdout.split()
         return ids[-1] if ids else None

@@ -29,6 +29,14 @@ class ExhibitTest(unittest.TestCase):
             session.settle(1.0)
             session.screenshot("exhibit-after-reset")
 
+    def test_idle_reset_returns_to_the_starting_language(self):
+        with Session(1600, 900, args=["--language=de", "--idle-reset=2"]) as session:
+            session.open_scenario("Brake Curves")
+            session.click(*session.at("topright", 80, 36))  # "English"
+            session.wait_for_log(r"^\[I\] Language switched to en\.$", 5)
+            session.wait_for_log(r"^\[I\] Returning to the map\.$", 15)
+            session.wait_for_log(r"^\[I\] Language switched to de\.$", 5)
+
     def test_input_during_the_countdown_cancels_it(self):
         with Session(1600, 900, args=["--idle-reset=2"]) as session:
             session.open_scenario("Brake Curves")

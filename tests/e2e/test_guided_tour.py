@@ -1,9 +1,10 @@
 """A visitor's tour of the whole program: every page and its main states, reached with clicks,
-drags and the wheel, every simulation left to run for a while, and not one warning in the log.
+drags and the wheel, every simulation left to run for a while, and not one warning in the log;
+once in English at both window sizes, once in German with a switch of language while a run goes.
 
 Screenshots of every stop go to FRW_SCREENSHOTS. With FRW_TOUR_SCREENSHOTS set (as
 scripts/update-screenshots.sh does), the main state of each page is also written there as a JPEG,
-which is what the README shows.
+which is what the README shows; the German ones carry "-de" in their names.
 """
 
 import os
@@ -14,6 +15,7 @@ from pathlib import Path
 from harness import Session
 
 SIZES = ((1600, 900), (1920, 1080))
+GERMAN_SIZE = (1600, 900)
 
 # Reference units from a corner or edge of the window to the controls' centres.
 GO = ("center", 0, 302)
@@ -26,9 +28,11 @@ OVERVIEW_SCENARIOS = {"single": ("topleft", 150, 85.5), "double": ("topleft", 15
 OVERVIEW_IN_DETAIL = ("left", 150, 83.5)
 OVERVIEW_SHOW_INFO = ("bottomright", 156, 330)
 OVERVIEW_REFERENCE_LINE = ("left", 150, 125.5)
-OVERVIEW_SPEED_AT_5 = ("topright", 385, 68)
-OVERVIEW_PAST_THE_FASTEST = ("topright", -20, 68)
+OVERVIEW_SPEED_AT_5 = ("topright", 385, 113)
+OVERVIEW_PAST_THE_FASTEST = ("topright", -20, 113)
 MAP_MIDDLE = ("center", -60, -40)
+
+LANGUAGE_BUTTONS = {"de": ("topright", 196, 36), "en": ("topright", 80, 36)}
 
 SLIP_SINGLE = ("topleft", 150, 128)
 SLIP_DOUBLE = ("topleft", 150, 170)
@@ -79,9 +83,10 @@ def differing_pixels(first, second):
 class GuidedTourTest(unittest.TestCase):
     def setUp(self):
         self.shots = {}
+        self.suffix = ""
 
     def shot(self, s, name):
-        path = s.screenshot("tour-" + name)
+        path = s.screenshot("tour-" + name + self.suffix)
         self.shots[name] = path
         return path
 
@@ -155,13 +160,15 @@ class GuidedTourTest(unittest.TestCase):
         s.click(*s.at(*SLIP_SINGLE))
         s.return_to_map()
 
-    def speed_limits(self, s):
+    def speed_limits(self, s, switch_language=False):
         self.open(s, "Speed Limits", "speed-limits")
         s.click(*s.at(*LIMITS_BESIDE_THE_DESCRIPTION))
         self.drag_by(s, LIMITS_SECTION_3, -80)
         self.drag_by(s, LIMITS_TRAIN_LENGTH, 60)
         s.click(*s.at(*LIMITS_SPEED_END))
         self.assert_runs(s, "speed-limits", 12.0)
+        if switch_language:
+            self.switch_mid_run(s)
         s.click(*s.at(*SHOW_INFO))
         self.shot(s, "speed-limits-show-info")
         s.click(*s.at(*GO))
@@ -215,6 +222,19 @@ class GuidedTourTest(unittest.TestCase):
         self.assertLess(share("slip-coaching-single", "slip-coaching-double"), 0.25,
                         "both demonstrations are on the Slip Coaching page")
 
+    def switch_mid_run(self, s):
+        """Switches to English while the speed-limits run goes, and back: the page's texts change
+        in place and the trains run on."""
+        before = self.shot(s, "speed-limits-switch-german")
+        s.click(*s.at(*LANGUAGE_BUTTONS["en"]))
+        s.wait_for_log(r"^\[I\] Language switched to en\.$")
+        self.assert_runs(s, "speed-limits-switch-english", 3.0)
+        self.assertGreater(len(title_mask(s, before) ^ title_mask(s, self.shots["speed-limits-switch-english"])),
+                           500, "the title changed language")
+        s.click(*s.at(*LANGUAGE_BUTTONS["de"]))
+        s.wait_for_log(r"^\[I\] Language switched to de\.$")
+        self.assert_runs(s, "speed-limits-switch-german-again", 3.0)
+
     def keep_curated(self):
         folder = os.environ.get("FRW_TOUR_SCREENSHOTS")
         if not folder:
@@ -237,6 +257,18 @@ class GuidedTourTest(unittest.TestCase):
                     self.switches(s)
                     self.assert_each_page_its_own(s)
                 self.keep_curated()
+
+    def test_tour_in_german(self):
+        self.suffix = "-de"
+        with Session(*GERMAN_SIZE, args=["--language=de"]) as s:
+            self.overview(s)
+            self.slip_coaching(s)
+            self.speed_limits(s, switch_language=True)
+            self.brake_curves(s)
+            self.coupling(s)
+            self.switches(s)
+            self.assert_each_page_its_own(s)
+        self.keep_curated()
 
 
 if __name__ == "__main__":

@@ -30,8 +30,8 @@ REFERENCE_LINE = ("left", 150, 125.5)
 SHOW_INFO = ("bottomright", 156, 330)
 GO = ("center", 0, 302)
 # The speed slider's handle at 5 and a point past the groove's right end, from the top-right corner.
-SPEED_HANDLE_AT_5 = ("topright", 385, 68)
-PAST_THE_FASTEST = ("topright", 8, 68)
+SPEED_HANDLE_AT_5 = ("topright", 385, 113)
+PAST_THE_FASTEST = ("topright", 8, 113)
 
 
 class Picture:

@@ -54,6 +54,7 @@ class PackageTest(unittest.TestCase):
             for setting in ("Restart=always", "Type=notify", "WatchdogSec=10"):
                 self.assertIn(setting, settings)
             self.assertIn("ExecStart=/usr/bin/ferrowline --full-screen", unit)
+            self.assertIn("--language=de", next(line for line in settings if line.startswith("ExecStart=")))
             desktop = Path(root, "usr/share/applications/ferrowline.desktop").read_text()
             self.assertIn("Exec=ferrowline", desktop)
 

@@ -88,7 +88,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
             anchors.topMargin: 25
-            text: "Returning to the map in " + idleCountdownRoot.remaining + " s"
+            text: qsTr("Returning to the map in %1 s").arg(idleCountdownRoot.remaining)
             font.pointSize: 22
             font.bold: true
         }
@@ -97,7 +97,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 25
-            text: "Stay"
+            text: qsTr("Stay")
             onClicked: idleCountdownRoot.restart()
         }
     }

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 
 TavikButton {
-    text: "Return to Map"
+    text: qsTr("Return to Map")
     transformOrigin: Item.BottomRight
     scale: widgetScale
     onClicked: pageLoader.source = "../overview.qml"

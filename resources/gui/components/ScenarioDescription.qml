@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import App 1.0
 import IO 1.0
 
 TextOverlay {
@@ -26,8 +27,8 @@ TextOverlay {
     panelWidth: 0.5 * app.referenceWidth
     panelHeight: 0.75 * app.referenceHeight
     textPointSize: 14
-    buttonText: "Go!"
-    text: descriptionURL === "" ? "" : reader.readFile(descriptionURL)
+    buttonText: qsTr("Go!")
+    text: descriptionURL === "" ? "" : reader.readFile(Language.localized(descriptionURL))
     onDismissed: close()
 
     FileReader {

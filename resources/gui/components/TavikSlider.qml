@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import App 1.0
 import "../theme"
 
 Slider {
@@ -41,7 +42,7 @@ Slider {
             anchors.centerIn: parent
             width: parent.width - 4
             height: parent.height - 4
-            text: control.value.toFixed(control.precision) + control.postfix
+            text: Language.number(control.value, control.precision) + control.postfix
             fontSizeMode: Text.Fit
             minimumPointSize: 4
             horizontalAlignment: Text.AlignHCenter

@@ -138,7 +138,7 @@ MinimapFrame {
             y: pathOrigin.y + pathPoint.y + 2.5
             width: miniMapContent.stationWidth
             color: TavikTheme.teaserGreen
-            label: "Station"
+            label: qsTr("Station")
             labelPosition: "below"
         }
 
@@ -152,7 +152,7 @@ MinimapFrame {
             y: pathOrigin.y + pathPoint.y + 2.5
             width: miniMapContent.stationWidth
             color: TavikTheme.teaserGreen
-            label: "Station"
+            label: qsTr("Station")
             labelPosition: "below"
         }
 

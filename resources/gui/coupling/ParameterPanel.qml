@@ -40,13 +40,13 @@ Rectangle {
 
             objectName: "couplingTime"
             width: sliderGrid.cellWidth
-            title: "Mechanical Coupling Time"
+            title: qsTr("Mechanical Coupling Time")
             unit: "s"
             start: 60
             current: 120
             end: 180
             step: 10
-            tooltipText: "The time trains require to mechanically couple."
+            tooltipText: qsTr("The time trains require to mechanically couple.")
         }
 
         ValueSlider {
@@ -54,13 +54,13 @@ Rectangle {
 
             objectName: "headwayTime"
             width: sliderGrid.cellWidth
-            title: "VCTS Headway"
+            title: qsTr("VCTS Headway")
             unit: "s"
             start: 1
             current: 3
             end: 5
             step: 1
-            tooltipText: "The headway that trains inside the VCTS will keep from each other."
+            tooltipText: qsTr("The headway that trains inside the VCTS will keep from each other.")
         }
 
         ValueSlider {
@@ -68,13 +68,13 @@ Rectangle {
 
             objectName: "fixDistance"
             width: sliderGrid.cellWidth
-            title: "VCTS Fixed Distance"
+            title: qsTr("VCTS Fixed Distance")
             unit: "m"
             start: 1
             current: 3
             end: 5
             step: 1
-            tooltipText: "The distance that trains inside the VCTS will keep from each other in standstill."
+            tooltipText: qsTr("The distance that trains inside the VCTS will keep from each other in standstill.")
         }
 
         ValueSlider {
@@ -82,13 +82,13 @@ Rectangle {
 
             objectName: "switchTime"
             width: sliderGrid.cellWidth
-            title: "Switch Time"
+            title: qsTr("Switch Time")
             unit: "s"
             start: 1
             current: 10
             end: 20
             step: 1
-            tooltipText: "The time required by the switch to change position safely."
+            tooltipText: qsTr("The time required by the switch to change position safely.")
         }
 
         ValueSlider {
@@ -96,13 +96,13 @@ Rectangle {
 
             objectName: "stopTime"
             width: sliderGrid.cellWidth
-            title: "Stop Time"
+            title: qsTr("Stop Time")
             unit: "s"
             start: 30
             current: 60
             end: 180
             step: 10
-            tooltipText: "Time the trains will provide for disembark and embarking passengers."
+            tooltipText: qsTr("Time the trains will provide for disembark and embarking passengers.")
         }
 
         ValueSlider {
@@ -110,13 +110,13 @@ Rectangle {
 
             objectName: "robustness"
             width: sliderGrid.cellWidth
-            title: "Initial Line Robustness"
+            title: qsTr("Initial Line Robustness")
             unit: "s"
             start: 0
             current: 300
             end: 600
             step: 10
-            tooltipText: "Buffer between trains, to mitgate unpredictable delays. A delay smaller than the line robustness will not impact the next train on the line."
+            tooltipText: qsTr("Buffer between trains, to mitgate unpredictable delays. A delay smaller than the line robustness will not impact the next train on the line.")
         }
 
         ValueSlider {
@@ -124,13 +124,13 @@ Rectangle {
 
             objectName: "gainDistribution"
             width: sliderGrid.cellWidth
-            title: "Gain Distribution"
+            title: qsTr("Gain Distribution")
             unit: "%"
             start: 0
             current: 50
             end: 100
             step: 10
-            tooltipText: "The extra time that is gained with VCTS is distributed by increasing the line robustness or increasing the track capacity. 100% means all the gain will be used to increase track capacity."
+            tooltipText: qsTr("The extra time that is gained with VCTS is distributed by increasing the line robustness or increasing the track capacity. 100% means all the gain will be used to increase track capacity.")
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import App 1.0
 import "table-texts.js" as TableTexts
 
 // What the parameters buy: robustness and track density of both cases and their change. Follows
@@ -9,11 +10,15 @@ Grid {
     // The derived figures of the sliders' current values.
     property var simParams
 
+    function percentText(value) {
+        return qsTr("%1%").arg(Language.number(value, 2));
+    }
+
     width: 1550
     columns: 4
 
     TableGridCell {
-        text: "Results"
+        text: qsTr("Results")
         bold: true
         italic: true
     }
@@ -29,12 +34,12 @@ Grid {
     }
 
     TableGridCell {
-        text: "Change"
+        text: qsTr("Change")
         bold: true
     }
 
     TableGridCell {
-        text: "Robustness [mm:ss]"
+        text: qsTr("Robustness [mm:ss]")
         bold: true
         alignment: Text.AlignLeft
     }
@@ -53,31 +58,31 @@ Grid {
 
     TableGridCell {
         objectName: "robustnessChangeCell"
-        text: TableTexts.robustnessChangeText(resultsTableRoot.simParams)
+        text: TableTexts.robustnessChangeText(resultsTableRoot.simParams, resultsTableRoot.percentText)
         alignment: Text.AlignRight
     }
 
     TableGridCell {
-        text: "Track Density [services/hour]"
+        text: qsTr("Track Density [services/hour]")
         bold: true
         alignment: Text.AlignLeft
     }
 
     TableGridCell {
         objectName: "mctsDensityCell"
-        text: resultsTableRoot.simParams.mctsDensity.toFixed(2)
+        text: Language.number(resultsTableRoot.simParams.mctsDensity, 2)
         alignment: Text.AlignRight
     }
 
     TableGridCell {
         objectName: "vctsDensityCell"
-        text: resultsTableRoot.simParams.vctsDensity.toFixed(2)
+        text: Language.number(resultsTableRoot.simParams.vctsDensity, 2)
         alignment: Text.AlignRight
     }
 
     TableGridCell {
         objectName: "densityChangeCell"
-        text: resultsTableRoot.simParams.densityImprovement.toFixed(2) + "%"
+        text: resultsTableRoot.percentText(resultsTableRoot.simParams.densityImprovement)
         alignment: Text.AlignRight
     }
 }

@@ -12,9 +12,10 @@ function toMinutesTime(seconds) {
 }
 
 // The relative change of the robustness has nothing to relate to when the line starts without
-// any buffer; the buffer the VCTS gains is shown instead, in the row's own mm:ss.
-function robustnessChangeText(params) {
+// any buffer; the buffer the VCTS gains is shown instead, in the row's own mm:ss. percentText
+// writes a percentage in the page's language.
+function robustnessChangeText(params, percentText) {
     if (params.mctsRobustness > 0)
-        return params.robustnessImprovement.toFixed(2) + "%";
+        return percentText(params.robustnessImprovement);
     return "+" + toMinutesTime(params.vctsRobustness - params.mctsRobustness);
 }

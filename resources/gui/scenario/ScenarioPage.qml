@@ -40,7 +40,7 @@ Item {
         transformOrigin: Item.BottomRight
         scale: widgetScale
         z: Layer.controls
-        text: "Show Info"
+        text: qsTr("Show Info")
         onClicked: description.open()
     }
 

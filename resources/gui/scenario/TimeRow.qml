@@ -23,7 +23,7 @@ Item {
         id: simulationSpeed
 
         width: timeRowRoot.width - timeRowRoot.spacing - rewindButton.width
-        title: "Simulation Speed"
+        title: qsTr("Simulation Speed")
         unit: "x"
         start: 0
         current: 0

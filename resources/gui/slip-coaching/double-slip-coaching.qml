@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import App 1.0
 import "../theme"
 import "../components"
 import "../scenario"
@@ -33,7 +34,7 @@ Demonstration {
         trackTrainC.trackPositionMeter = run.trainC.position;
         trackTrainD.trackPositionMeter = run.trainD.position;
 
-        narration = run.infoText;
+        narration = run.infoTextIndex > 0 ? FRW.narrations[Language.code][run.infoTextIndex - 1].text : "";
 
         const focus = closeUpFocus(run);
         closeUp.follow(focus.subject, focus.caption, focus.meter);
@@ -92,7 +93,7 @@ Demonstration {
         };
     }
 
-    descriptionTitle: "Double Slip Coaching"
+    descriptionTitle: qsTr("Double Slip Coaching")
     descriptionURL: ":/gui/slip-coaching/dsc-description.html"
     onRestartRequested: restart()
     onRefresh: render()
@@ -278,7 +279,7 @@ Demonstration {
                 y: pathOrigin.y + pathPoint.y + 2.5
                 width: 300 * miniMapContent.metersToPixels
                 color: TavikTheme.teaserGreen
-                label: "Station"
+                label: qsTr("Station")
                 labelPointSize: 7
                 labelPosition: "left"
             }
@@ -295,7 +296,7 @@ Demonstration {
                 width: FRW.LONG_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "U1"
+                label: qsTr("U1")
                 labelPosition: "below"
             }
 

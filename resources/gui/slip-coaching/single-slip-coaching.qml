@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Extras 1.4
 import QtQuick.Controls.Styles 1.4
 import QtQuick.Shapes 1.14
+import App 1.0
 import "../theme"
 import "../components"
 import "../scenario"
@@ -87,7 +88,7 @@ Demonstration {
         if (run.elapsedTime > 75 && pan < panStart)
             pan += 10 * elapsed;
 
-        narration = run.infoText;
+        narration = run.infoTextIndex > 0 ? FRW.narrations[Language.code][run.infoTextIndex - 1].text : "";
         speedGauge.value = run.main.speed * 3.6;
 
         minimapLeader.fraction = FRW.relativePosition(run.leader.position);
@@ -95,7 +96,7 @@ Demonstration {
         minimapMain.fraction = FRW.relativePosition(main);
     }
 
-    descriptionTitle: "Single Slip Coaching"
+    descriptionTitle: qsTr("Single Slip Coaching")
     descriptionURL: ":/gui/slip-coaching/ssc-description.html"
     onRestartRequested: restart()
     onRefresh: render(0.012 * simLoop.speed)
@@ -116,7 +117,9 @@ Demonstration {
                 x: index * width
                 width: singleSlipCoachingRoot.imageWidth
                 height: singleSlipCoachingRoot.imageHeight
-                source: "image://webp/images/parallax/Background-" + Math.floor(Math.random() * 5 + 1) + ".webp"
+                // Drawn once: a binding would draw again whenever the engine refreshes bindings.
+                Component.onCompleted: source = "image://webp/images/parallax/Background-"
+                                       + Math.floor(Math.random() * 5 + 1) + ".webp"
                 // Drawn at its decoded size, where smaller levels would never be sampled.
                 mipmap: false
             }
@@ -138,7 +141,8 @@ Demonstration {
                 x: index * width
                 width: singleSlipCoachingRoot.imageWidth
                 height: singleSlipCoachingRoot.imageHeight
-                source: "image://webp/images/parallax/Foreground-" + Math.floor(Math.random() * 4 + 1) + ".webp"
+                Component.onCompleted: source = "image://webp/images/parallax/Foreground-"
+                                       + Math.floor(Math.random() * 4 + 1) + ".webp"
                 // Drawn at its decoded size, where smaller levels would never be sampled.
                 mipmap: false
             }
@@ -170,12 +174,12 @@ Demonstration {
 
         UnitLabel {
             side: -1
-            text: "Unit 2"
+            text: qsTr("Unit 2")
         }
 
         UnitLabel {
             side: 1
-            text: "Unit 2"
+            text: qsTr("Unit 2")
         }
     }
 
@@ -185,7 +189,7 @@ Demonstration {
 
         UnitLabel {
             side: 1
-            text: "Unit 3"
+            text: qsTr("Unit 3")
         }
     }
 
@@ -195,7 +199,7 @@ Demonstration {
 
         UnitLabel {
             side: -1
-            text: "Unit 1"
+            text: qsTr("Unit 1")
         }
     }
 
@@ -242,7 +246,7 @@ Demonstration {
                 y: pathOrigin.y + pathPoint.y - height - 2.5
                 width: miniMapContent.unitWidth
                 color: TavikTheme.teaserGreen
-                label: "Station"
+                label: qsTr("Station")
                 labelPosition: "above"
             }
 
@@ -257,7 +261,7 @@ Demonstration {
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "U3"
+                label: qsTr("U3")
                 labelPosition: "below"
             }
 
@@ -270,7 +274,7 @@ Demonstration {
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "U2"
+                label: qsTr("U2")
                 labelPosition: "below"
             }
 
@@ -285,7 +289,7 @@ Demonstration {
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "U1"
+                label: qsTr("U1")
                 labelPosition: "below"
             }
         }

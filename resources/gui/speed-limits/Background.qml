@@ -18,12 +18,12 @@ Item {
             model: 5
 
             Image {
-                readonly property int imageNumber: Math.floor(Math.random() * 4 + 1)
-
                 anchors.bottom: parent.bottom
                 width: backgroundRoot.scene.imageWidth
                 height: backgroundRoot.height
-                source: "image://webp/images/parallax/Background-" + imageNumber + ".webp"
+                // Drawn once: a binding would draw again whenever the engine refreshes bindings.
+                Component.onCompleted: source = "image://webp/images/parallax/Background-"
+                                       + Math.floor(Math.random() * 4 + 1) + ".webp"
                 fillMode: Image.PreserveAspectFit
                 verticalAlignment: Image.AlignBottom
                 sourceSize.width: Math.ceil(width)

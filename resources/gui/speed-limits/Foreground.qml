@@ -39,12 +39,12 @@ Item {
             model: foregroundRoot.maxImages
 
             Image {
-                readonly property int imageNumber: Math.floor(Math.random() * 4 + 1)
-
                 x: index * foregroundRoot.layoutTileWidth
                 width: foregroundRoot.layoutTileWidth
                 height: tiles.height
-                source: "image://webp/images/parallax/Foreground-" + imageNumber + ".webp"
+                // Drawn once: a binding would draw again whenever the engine refreshes bindings.
+                Component.onCompleted: source = "image://webp/images/parallax/Foreground-"
+                                       + Math.floor(Math.random() * 4 + 1) + ".webp"
                 fillMode: Image.PreserveAspectFit
                 // No tile is drawn wider than the window: decoding at that width keeps every
                 // detail and needs a fraction of the memory of the full picture.

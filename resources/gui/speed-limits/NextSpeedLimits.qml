@@ -16,9 +16,9 @@ Column {
             ValueSlider {
                 objectName: "sectionSlider" + index
                 width: parent.width
-                title: "Section " + (index + 1)
+                title: qsTr("Section %1").arg(index + 1)
                 unit: "\nkm/h"
-                tooltipText: "Here you can vary the speed that should apply on the respective section of the route."
+                tooltipText: qsTr("Here you can vary the speed that should apply on the respective section of the route.")
                 start: minSpeed
                 current: speedLimit
                 end: maxSpeed

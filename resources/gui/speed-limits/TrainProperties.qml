@@ -14,9 +14,9 @@ Column {
 
         objectName: "trainLengthSlider"
         width: trainPropertiesRoot.width
-        title: "Train Length"
+        title: qsTr("Train Length")
         unit: "m"
-        tooltipText: "Here you can adjust the train length of each train unit."
+        tooltipText: qsTr("Here you can adjust the train length of each train unit.")
         start: 100
         current: 200
         end: 300
@@ -28,9 +28,9 @@ Column {
 
         objectName: "numTrainsSlider"
         width: trainPropertiesRoot.width
-        title: "Number of Trains"
+        title: qsTr("Number of Trains")
         unit: ""
-        tooltipText: "Here you can adjust the number of train units per train set."
+        tooltipText: qsTr("Here you can adjust the number of train units per train set.")
         start: 2
         current: 4
         end: 6

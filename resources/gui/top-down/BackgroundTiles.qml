@@ -29,7 +29,8 @@ Item {
             width: backgroundTilesRoot.map.imageWidth
             height: backgroundTilesRoot.map.imageHeight
             decodeScale: backgroundTilesRoot.map.decodeScale
-            source: backgroundTilesRoot.variants[index]
+            // Taken once: the engine refreshes every binding on a language switch, variants' too.
+            Component.onCompleted: source = backgroundTilesRoot.variants[index]
         }
     }
 }

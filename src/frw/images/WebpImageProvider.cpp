@@ -2,6 +2,7 @@
 
 #include "WebpImageResponse.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QThread>
 
@@ -17,6 +18,9 @@ WebpImageProvider::WebpImageProvider(QString root)
     // Pages ask for up to nine pictures at once; more threads than that only compete with the
     // renderer for the cores.
     m_decoders.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 2, 4));
+    if (const auto* application = QCoreApplication::instance())
+        QObject::connect(application, &QObject::destroyed, &m_applicationWatch,
+            [this] { m_decoders.waitForDone(); });
 }
 
 WebpImageProvider::~WebpImageProvider() { m_decoders.waitForDone(); }

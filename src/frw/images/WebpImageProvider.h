@@ -3,6 +3,7 @@
 #include "PictureCache.h"
 #include "PictureRequest.h"
 
+#include <QObject>
 #include <QQuickAsyncImageProvider>
 #include <QThreadPool>
 
@@ -26,6 +27,10 @@ private:
 
     QString m_root;
     PictureCache m_cache;
+    // Context of the connection that drains the decoders when the application goes: an engine the
+    // application outlives is not always destroyed before the process's statics (the log, the
+    // bundle) that the decoders use.
+    QObject m_applicationWatch;
     // Declared last so that it is destroyed first, waiting for decodes that use the cache.
     QThreadPool m_decoders;
 };

@@ -6,6 +6,7 @@
 #include "TypeRegistration.h"
 
 #include "frw/utils/Failure.h"
+#include "frw/utils/Language.h"
 #include "frw/utils/ServiceWatchdog.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSurfaceFormat>
+#include <QtQml>
 
 #include <spdlog/spdlog.h>
 
@@ -76,6 +78,8 @@ namespace {
         spdlog::info("Starting Engine.");
         auto engine = std::make_unique<QQmlApplicationEngine>();
         addImageProviders(*engine);
+        // The translator is in place before the main scene binds its first texts.
+        engine->singletonInstance<utils::Language*>(qmlTypeId("App", 1, 0, "Language"));
         spdlog::info("Loading main qml file.");
         engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
 

@@ -4,6 +4,7 @@
 #include "frw/io/FileReader.h"
 #include "frw/utils/AppInfo.h"
 #include "frw/utils/Kiosk.h"
+#include "frw/utils/Language.h"
 #include "frw/utils/StepPacer.h"
 #include "frw/views/overview/Overview.h"
 #include "frw/views/speed-limits/SpeedLimits.h"
@@ -25,6 +26,11 @@ void registerTypes(const utils::ExhibitOptions& options)
     // Owned by the engine that first asks for it.
     qmlRegisterSingletonType<utils::Kiosk>("App", 1, 0, "Kiosk",
         [options](QQmlEngine*, QJSEngine*) -> QObject* { return new utils::Kiosk(options); });
+    // One per engine, owned by it; it retranslates that engine on a switch.
+    qmlRegisterSingletonType<utils::Language>(
+        "App", 1, 0, "Language", [options](QQmlEngine* engine, QJSEngine*) -> QObject* {
+            return new utils::Language(utils::Language::startingCode(options.language), engine);
+        });
 }
 
 } // namespace frw

@@ -7,12 +7,20 @@ namespace frw::utils {
 ExhibitOptions ExhibitOptions::fromArguments(const QStringList& arguments)
 {
     static const QString idleReset = QStringLiteral("--idle-reset=");
+    static const QString language = QStringLiteral("--language=");
     ExhibitOptions options;
     for (const QString& argument : arguments) {
         if (argument == QLatin1String("--hide-cursor")) {
             options.hideCursor = true;
         } else if (argument == QLatin1String("--full-screen")) {
             options.fullScreen = true;
+        } else if (argument.startsWith(language)) {
+            const QString code = argument.mid(language.size());
+            if (code == QLatin1String("de") || code == QLatin1String("en"))
+                options.language = code;
+            else
+                spdlog::warn("Ignoring {}: expected de or en; the system locale decides.",
+                    argument.toStdString());
         } else if (argument.startsWith(idleReset)) {
             bool isNumber = false;
             const int seconds = argument.mid(idleReset.size()).toInt(&isNumber);

@@ -16,6 +16,8 @@ struct ExhibitOptions {
     bool hideCursor = false;
     /** Starts full screen instead of maximised. */
     bool fullScreen = false;
+    /** The starting language, "de" or "en"; empty leaves it to the system locale. */
+    QString language;
 
     /** Reads the options it knows and leaves every other argument to the framework; logs what it
      * cannot use. */

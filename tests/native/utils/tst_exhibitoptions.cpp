@@ -12,6 +12,8 @@ class ExhibitOptionsTest : public QObject {
 private slots:
     void readsTheCommandLine_data();
     void readsTheCommandLine();
+    void readsTheLanguage_data();
+    void readsTheLanguage();
 };
 
 void ExhibitOptionsTest::readsTheCommandLine_data()
@@ -74,6 +76,44 @@ void ExhibitOptionsTest::readsTheCommandLine()
                 && line.compare(line.size() - range.size(), range.size(), range) == 0,
             line.c_str());
     }
+}
+
+void ExhibitOptionsTest::readsTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("warns");
+
+    const QString program = QStringLiteral("ferrowline");
+    QTest::newRow("none: the locale decides") << QStringList { program } << QString() << false;
+    QTest::newRow("German") << QStringList { program, QStringLiteral("--language=de") }
+                            << QStringLiteral("de") << false;
+    QTest::newRow("English") << QStringList { program, QStringLiteral("--language=en") }
+                             << QStringLiteral("en") << false;
+    QTest::newRow("the last one counts")
+        << QStringList { program, QStringLiteral("--language=en"), QStringLiteral("--language=de") }
+        << QStringLiteral("de") << false;
+    QTest::newRow("unknown language")
+        << QStringList { program, QStringLiteral("--language=fr") } << QString() << true;
+    QTest::newRow("upper case") << QStringList { program, QStringLiteral("--language=DE") }
+                                << QString() << true;
+    QTest::newRow("without a value")
+        << QStringList { program, QStringLiteral("--language=") } << QString() << true;
+}
+
+void ExhibitOptionsTest::readsTheLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(bool, warns);
+
+    LogCapture log;
+    QCOMPARE(ExhibitOptions::fromArguments(arguments).language, language);
+    std::vector<std::string> expected;
+    if (warns)
+        expected.push_back("[W] Ignoring " + arguments.last().toStdString()
+            + ": expected de or en; the system locale decides.");
+    QCOMPARE(log.lines(), expected);
 }
 
 QTEST_GUILESS_MAIN(ExhibitOptionsTest)

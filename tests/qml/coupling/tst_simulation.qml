@@ -76,7 +76,8 @@ TestCase {
     // Without an initial robustness the relative change divides by zero; the cell shows no
     // infinite or undefined number but the buffer gained.
     function test_robustnessChangeText(data) {
-        compare(FRW.robustnessChangeText(params(data.overrides)), data.text);
+        compare(FRW.robustnessChangeText(params(data.overrides), value => value.toFixed(2) + "%"),
+                data.text);
     }
 
     function test_largestRobustnessIsBelowThirteenMinutes() {

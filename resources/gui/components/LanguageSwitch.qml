@@ -1,0 +1,33 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import App 1.0
+
+// German and English side by side, each named in its own language so that a visitor finds theirs
+// whatever the page speaks; scaled by widgetScale about its top-right corner.
+Row {
+    id: languageSwitchRoot
+
+    component LanguageButton: TavikButton {
+        property string code
+
+        objectName: "language_" + code
+        width: 110
+        height: 48
+        checked: Language.code === code
+        onClicked: Language.code = code
+    }
+
+    spacing: 6
+    transformOrigin: Item.TopRight
+    scale: widgetScale
+
+    LanguageButton {
+        code: "de"
+        text: "Deutsch"
+    }
+
+    LanguageButton {
+        code: "en"
+        text: "English"
+    }
+}

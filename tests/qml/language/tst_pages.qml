@@ -1,0 +1,305 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import App 1.0
+
+// Every page in German: each text fits its box and the window, and a switch of language changes
+// the texts of the page on screen without building it again or losing what the visitor set.
+TestCase {
+    id: testCase
+
+    property var window
+
+    name: "LanguagePages"
+    // Not bound to windowShown: a switch refreshes every binding, the running one included.
+    when: true
+
+    function openWindow(width, height, code) {
+        Language.code = code || "de";
+        const component = Qt.createComponent("qrc:/gui/main.qml");
+        compare(component.status, Component.Ready, component.errorString());
+        window = createTemporaryObject(component, testCase);
+        verify(window);
+        tryCompare(window, "visibility", Window.Maximized);
+        window.showNormal();
+        window.width = width;
+        window.height = height;
+        tryCompare(window.contentItem, "width", width);
+        tryCompare(window.contentItem, "height", height);
+    }
+
+    function openPage(data) {
+        const pageLoader = findChild(window, "pageLoader");
+        pageLoader.source = data.page;
+        tryCompare(pageLoader, "status", Loader.Ready);
+        if (data.scenario) {
+            findChild(pageLoader.item, "scenarioDescription").close();
+            mouseClick(scenarioButton(pageLoader.item, data.scenario));
+        }
+        if (data.double) {
+            mouseClick(findChild(pageLoader.item, "doubleSlipCoachingButton"));
+            tryCompare(findChild(pageLoader.item, "slipCoachingLoader"), "status", Loader.Ready);
+        }
+        return pageLoader.item;
+    }
+
+    function scenarioButton(overview, scenario) {
+        const buttons = overview.radioGroup.buttons;
+        for (let i = 0; i < buttons.length; ++i) {
+            if (buttons[i].scenario === scenario)
+                return buttons[i];
+        }
+        return null;
+    }
+
+    function isText(item) {
+        return item.text !== undefined && item.contentWidth !== undefined && item.lineCount !== undefined
+                && item.font !== undefined;
+    }
+
+    function shows(item) {
+        for (let i = item; i; i = i.parent) {
+            if (!i.visible || i.opacity === 0)
+                return false;
+        }
+        return true;
+    }
+
+    function insideFlickable(item) {
+        for (let i = item.parent; i; i = i.parent) {
+            if (i.contentY !== undefined && i.flicking !== undefined)
+                return true;
+        }
+        return false;
+    }
+
+    // Texts that ride on a moving train leave the window with it.
+    function onTrain(item) {
+        for (let i = item; i; i = i.parent) {
+            if (i.objectName === "speedLabel" || i.objectName.startsWith("hst"))
+                return true;
+        }
+        return false;
+    }
+
+    function texts(item, found) {
+        if (isText(item) && item.text !== "" && shows(item))
+            found.push(item);
+        for (let i = 0; i < item.children.length; ++i)
+            texts(item.children[i], found);
+        return found;
+    }
+
+    // The rectangle the letters cover, in the window's coordinates.
+    function paintedRect(item) {
+        const root = window.contentItem;
+        const dx = item.horizontalAlignment === Text.AlignRight ? item.width - item.contentWidth
+                 : item.horizontalAlignment === Text.AlignHCenter ? (item.width - item.contentWidth) / 2 : 0;
+        const dy = item.verticalAlignment === Text.AlignBottom ? item.height - item.contentHeight
+                 : item.verticalAlignment === Text.AlignVCenter ? (item.height - item.contentHeight) / 2 : 0;
+        // A rich text's height ends with the empty margin of its last block, about a line.
+        const margin = item.textFormat === Text.RichText ? item.fontInfo.pixelSize : 0;
+        const topLeft = item.mapToItem(root, dx, dy);
+        const bottomRight = item.mapToItem(root, dx + item.contentWidth, dy + item.contentHeight - margin);
+        return { left: topLeft.x, top: topLeft.y, right: bottomRight.x, bottom: bottomRight.y };
+    }
+
+    function overlaps(a, b) {
+        return a.left < b.right - 1 && b.left < a.right - 1 && a.top < b.bottom - 1 && b.top < a.bottom - 1;
+    }
+
+    // Panels, frames and buttons: rounded rectangles that are not circles.
+    function isBox(item) {
+        return item.radius !== undefined && item.border !== undefined && item.radius >= 3
+                && item.radius < Math.min(item.width, item.height) / 2 - 0.5;
+    }
+
+    function describe(item) {
+        return "\"" + item.text.substring(0, 40) + "\"";
+    }
+
+    // Texts under an open overlay are covered on purpose, so overlaps count only without one.
+    function verifyTextsFit(checkOverlaps) {
+        const root = window.contentItem;
+        const found = texts(root, []);
+        verify(found.length > 5);
+        for (const item of found) {
+            if (item.wrapMode === Text.NoWrap && item.fontSizeMode === Text.FixedSize)
+                verify(item.contentWidth <= item.width + 1,
+                       describe(item) + " is " + item.contentWidth + " wide in a box of " + item.width);
+            verify(item.contentHeight <= item.height + 1 || insideFlickable(item),
+                   describe(item) + " is " + item.contentHeight + " high in a box of " + item.height);
+            verify(!item.truncated, describe(item) + " is cut short");
+            if (insideFlickable(item) || onTrain(item))
+                continue;
+            const topLeft = item.mapToItem(root, 0, 0);
+            const bottomRight = item.mapToItem(root, item.width, item.height);
+            // Wholly outside is off screen, like a speed sign far down the line; partly is cut off.
+            if (bottomRight.x < 0 || bottomRight.y < 0 || topLeft.x > root.width || topLeft.y > root.height)
+                continue;
+            verify(topLeft.x >= -1 && topLeft.y >= -1 && bottomRight.x <= root.width + 1
+                   && bottomRight.y <= root.height + 1,
+                   describe(item) + " leaves the window: " + topLeft + " to " + bottomRight);
+            const painted = paintedRect(item);
+            for (let box = item.parent; box; box = box.parent) {
+                if (!isBox(box))
+                    continue;
+                const corner = box.mapToItem(root, 0, 0);
+                const farCorner = box.mapToItem(root, box.width, box.height);
+                verify(painted.left >= corner.x - 1 && painted.top >= corner.y - 1
+                       && painted.right <= farCorner.x + 1 && painted.bottom <= farCorner.y + 1,
+                       describe(item) + " leaves its box " + box);
+            }
+        }
+        if (!checkOverlaps)
+            return;
+        // The map's own labels crowd where stations do, whatever the language; they are not
+        // checked against each other, only against the page's texts above the map.
+        const onScreen = found.filter(item => !onTrain(item));
+        for (let i = 0; i < onScreen.length; ++i) {
+            for (let j = i + 1; j < onScreen.length; ++j) {
+                if (insideFlickable(onScreen[i]) && insideFlickable(onScreen[j]))
+                    continue;
+                verify(!overlaps(paintedRect(onScreen[i]), paintedRect(onScreen[j])),
+                       describe(onScreen[i]) + " overlaps " + describe(onScreen[j]));
+            }
+        }
+    }
+
+    function windowRect(item) {
+        const root = window.contentItem;
+        const topLeft = item.mapToItem(root, 0, 0);
+        const bottomRight = item.mapToItem(root, item.width, item.height);
+        return { left: topLeft.x, top: topLeft.y, right: bottomRight.x, bottom: bottomRight.y };
+    }
+
+    // Controls, panels and texts of the page that the language switch would cover; pictures and
+    // whatever fills a large part of the window (backgrounds, the map) lie beneath it on purpose.
+    function verifySwitchCoversNothing(page) {
+        const root = window.contentItem;
+        const switchRect = windowRect(findChild(window, "languageSwitch"));
+        const small = item => item.width * item.height < root.width * root.height / 8;
+        const solid = item => isText(item) && item.text !== "" || item.pressed !== undefined
+                      || item.color !== undefined && item.color.a > 0 && item.border !== undefined;
+        const visit = item => {
+            if (!shows(item))
+                return;
+            if (small(item) && solid(item))
+                verify(!overlaps(windowRect(item), switchRect), "the language switch covers " + item);
+            for (let i = 0; i < item.children.length; ++i)
+                visit(item.children[i]);
+        };
+        visit(page);
+    }
+
+    function textOnScreen(text) {
+        return texts(window.contentItem, []).some(item => item.text === text);
+    }
+
+    function pages() {
+        return [
+            { tag: "overview", page: "qrc:/gui/overview.qml" },
+            { tag: "overview single", page: "qrc:/gui/overview.qml", scenario: 1 },
+            { tag: "overview double", page: "qrc:/gui/overview.qml", scenario: 2 },
+            { tag: "single slip coaching", page: "qrc:/gui/slip-coaching.qml" },
+            { tag: "double slip coaching", page: "qrc:/gui/slip-coaching.qml", double: true },
+            { tag: "speed limits", page: "qrc:/gui/speed-limits.qml" },
+            { tag: "brake curves", page: "qrc:/gui/brake-curves.qml" },
+            { tag: "coupling", page: "qrc:/gui/coupling.qml" },
+            { tag: "switches", page: "qrc:/gui/switches.qml" }
+        ];
+    }
+
+    function test_textsFit_data() {
+        const sizes = [{ width: 1280, height: 720 }, { width: 1600, height: 900 },
+                       { width: 1920, height: 1080 }];
+        const rows = [];
+        for (const code of ["de", "en"]) {
+            for (const page of pages()) {
+                for (const size of sizes)
+                    rows.push(Object.assign({}, page, size, { code: code, tag: code + " " + page.tag + " " + size.width }));
+            }
+        }
+        return rows;
+    }
+
+    function test_textsFit(data) {
+        openWindow(data.width, data.height, data.code);
+        const page = openPage(data);
+        const description = findChild(page, "description") || findChild(page, "scenarioDescription");
+        // The page places some texts from its first ticks on.
+        wait(300);
+        if (description.visible) {
+            verifyTextsFit(false);
+            description.close();
+            wait(300);
+        }
+        verifyTextsFit(true);
+        verifySwitchCoversNothing(page);
+    }
+
+    function test_switchKeepsThePage_data() {
+        return pages();
+    }
+
+    function test_switchKeepsThePage(data) {
+        openWindow(1600, 900);
+        const page = openPage(data);
+        const description = findChild(page, "description") || findChild(page, "scenarioDescription");
+        description.close();
+        const slider = findChild(page, "speedSlider") || findChild(page, "valueSlider");
+        const setting = slider.current !== undefined ? slider : slider.parent.parent;
+        setting.current = (setting.start + setting.end) / 2 + 0.25 * setting.step;
+        const value = setting.current;
+        const overview = data.page.endsWith("overview.qml");
+        verify(textOnScreen(overview ? "Info anzeigen" : "Zurück zur Karte"));
+
+        mouseClick(findChild(window, "language_en"));
+        compare(Language.code, "en");
+        tryVerify(() => textOnScreen(overview ? "Show Info" : "Return to Map"));
+        verify(findChild(window, "pageLoader").item === page, "the page was built again");
+        compare(setting.current, value);
+        verify(!textOnScreen(overview ? "Info anzeigen" : "Zurück zur Karte"));
+
+        mouseClick(findChild(window, "language_de"));
+        compare(Language.code, "de");
+        tryVerify(() => textOnScreen(overview ? "Info anzeigen" : "Zurück zur Karte"));
+        verify(findChild(window, "pageLoader").item === page, "the page was built again");
+        compare(setting.current, value);
+    }
+
+    function test_overviewKeepsItsScenario() {
+        openWindow(1600, 900);
+        const page = openPage({ page: "qrc:/gui/overview.qml" });
+        findChild(page, "scenarioDescription").close();
+        const doubleButton = scenarioButton(page, 2);
+        mouseClick(doubleButton);
+        compare(page.radioGroup.lastScenario, 2);
+        mouseClick(findChild(window, "language_en"));
+        tryCompare(doubleButton, "text", "Double Slip Coaching");
+        verify(page.radioGroup.checkedButton === doubleButton);
+        compare(findChild(page, "shortText").text.indexOf("Double Slip Coaching") >= 0, true);
+    }
+
+    function test_numbersFollowTheLanguage_data() {
+        return [
+            { tag: "German", code: "de", density: /^\d+,\d\d$/, percent: /^-?\d+,\d\d\u00a0%$/ },
+            { tag: "English", code: "en", density: /^\d+\.\d\d$/, percent: /^-?\d+\.\d\d%$/ }
+        ];
+    }
+
+    function test_numbersFollowTheLanguage(data) {
+        openWindow(1600, 900);
+        const page = openPage({ page: "qrc:/gui/coupling.qml" });
+        Language.code = data.code;
+        wait(0);
+        const cells = texts(page, []).map(item => item.text);
+        verify(cells.some(text => data.density.test(text)), cells.join(" | "));
+        verify(cells.some(text => data.percent.test(text)), cells.join(" | "));
+        verify(cells.some(text => /^\d\d:\d\d$/.test(text)), cells.join(" | "));
+    }
+
+    function cleanup() {
+        Language.code = "en";
+    }
+}

@@ -1,0 +1,31 @@
+"""Runs lupdate over the scenes into copies of the .ts files and fails on any text without a German
+translation, any entry whose text no scene has any more, or a .ts file that is not up to date."""
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+lupdate, source_dir = sys.argv[1], pathlib.Path(sys.argv[2])
+translations = source_dir / "resources" / "translations"
+faults = []
+with tempfile.TemporaryDirectory() as scratch:
+    for language, options in (("de", []), ("en", ["-pluralonly"])):
+        committed = translations / f"ferrowline_{language}.ts"
+        updated = pathlib.Path(scratch) / committed.name
+        shutil.copy(committed, updated)
+        subprocess.run([lupdate, "-silent", "-locations", "none", *options, "-source-language", "en",
+                        "-target-language", language, str(source_dir / "resources" / "gui"),
+                        "-ts", str(updated)], check=True)
+        for context in ElementTree.parse(updated).getroot().iter("context"):
+            for message in context.iter("message"):
+                kind = message.find("translation").get("type")
+                if kind in ("unfinished", "vanished", "obsolete"):
+                    faults.append(f"{committed.name}: {context.findtext('name')}: "
+                                  f"{message.findtext('source')!r} is {kind}")
+        if updated.read_bytes() != committed.read_bytes():
+            faults.append(f"{committed.name} is not what lupdate writes: run scripts/update-translations.sh")
+for fault in faults:
+    print(fault)
+sys.exit(1 if faults else 0)
