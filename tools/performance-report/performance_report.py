@@ -33,6 +33,8 @@ PAGES = [
 ]
 WHAT_RUNS = {"brake-curves": "a slider dragged, one report every 8 ms"}
 SOAK_GOAL_MIB = 5.0
+# What the figures cannot say by themselves, kept beside the script and appended to every report.
+NOTES = Path(__file__).with_name("notes.md")
 PAGE_MEMORY_GOAL_MIB = 60.0
 PAGE_OPEN_GOAL_MS = 250.0
 MAP_RETURN_GOAL_MS = 100.0
@@ -312,6 +314,7 @@ def write_report(path, facts, quick):
             "with how many pictures are still being decoded when the next page opens.",
         ]
     lines += pace_lines(facts["pace"])
+    lines += ["", *NOTES.read_text().splitlines()]
     Path(path).write_text("\n".join(lines) + "\n")
 
 
