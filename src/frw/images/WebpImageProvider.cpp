@@ -30,13 +30,20 @@ QQuickImageResponse* WebpImageProvider::requestImageResponse(
 {
     // Not owned: the engine deletes the response once it has emitted finished().
     auto* response = new WebpImageResponse;
+    // Deleted by the decoding thread once it has sent the picture on.
+    auto* courier = new PictureCourier;
+    QObject::connect(courier, &PictureCourier::arrived, response, &WebpImageResponse::deliver,
+        Qt::QueuedConnection);
+    const auto send = [courier](const DecodedPicture& picture) {
+        emit courier->arrived(picture.image, picture.error);
+        delete courier;
+    };
     const PictureRequest request = PictureRequest::fromId(id, requestedSize);
-    const auto subscription = m_cache.subscribe(request.key(), request.keep,
-        [response](const DecodedPicture& picture) { response->deliver(picture); });
+    const auto subscription = m_cache.subscribe(request.key(), request.keep, send);
     // The engine connects to the response only once it has it back, so even a kept copy is
     // delivered from a worker.
     if (subscription.kept)
-        m_decoders.start([response, picture = *subscription.kept] { response->deliver(picture); });
+        m_decoders.start([send, picture = *subscription.kept] { send(picture); });
     else if (subscription.mustDecode)
         m_decoders.start([this, request] { m_cache.publish(request.key(), load(request)); });
     return response;

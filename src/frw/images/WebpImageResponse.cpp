@@ -4,10 +4,10 @@
 
 namespace frw::images {
 
-void WebpImageResponse::deliver(DecodedPicture picture)
+void WebpImageResponse::deliver(const QImage& image, const QString& error)
 {
-    m_image = std::move(picture.image);
-    m_error = std::move(picture.error);
+    m_image = image;
+    m_error = error;
     emit finished();
 }
 
