@@ -30,13 +30,14 @@ QQuickImageResponse* WebpImageProvider::requestImageResponse(
 {
     // Not owned: the engine deletes the response once it has emitted finished().
     auto* response = new WebpImageResponse;
-    // Deleted by the decoding thread once it has sent the picture on.
+    // Lives in this thread, which alone may delete it: the decoding thread that sends on it hands
+    // it back with deleteLater().
     auto* courier = new PictureCourier;
     QObject::connect(courier, &PictureCourier::arrived, response, &WebpImageResponse::deliver,
         Qt::QueuedConnection);
     const auto send = [courier](const DecodedPicture& picture) {
         emit courier->arrived(picture.image, picture.error);
-        delete courier;
+        courier->deleteLater();
     };
     const PictureRequest request = PictureRequest::fromId(id, requestedSize);
     const auto subscription = m_cache.subscribe(request.key(), request.keep, send);
