@@ -41,10 +41,10 @@ QQuickImageResponse* WebpImageProvider::requestImageResponse(
     };
     const PictureRequest request = PictureRequest::fromId(id, requestedSize);
     const auto subscription = m_cache.subscribe(request.key(), request.keep, send);
-    // The engine connects to the response only once it has it back, so even a kept copy is
-    // delivered from a worker.
+    // Sent at once, a kept copy still reaches the response only after the engine has connected to
+    // it: the courier's signal is queued, and this thread delivers it once the request is done.
     if (subscription.kept)
-        m_decoders.start([send, picture = *subscription.kept] { send(picture); });
+        send(*subscription.kept);
     else if (subscription.mustDecode)
         m_decoders.start([this, request] { m_cache.publish(request.key(), load(request)); });
     return response;
