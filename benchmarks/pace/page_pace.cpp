@@ -178,15 +178,6 @@ double stepCost(const Simulation& simulation)
     return milliseconds(clock) / TIMED_STEPS;
 }
 
-void closeDescriptions(QObject* page)
-{
-    for (QObject* object : page->findChildren<QObject*>()) {
-        const QString name = object->objectName();
-        if (name == QLatin1String("description") || name == QLatin1String("scenarioDescription"))
-            QMetaObject::invokeMethod(object, "close");
-    }
-}
-
 /** Opens the page afresh, with a new run. */
 QObject* openPage(const ProgramWindow& program, const Page& page)
 {
@@ -218,7 +209,10 @@ bool measure(const ProgramWindow& program, const FrameRecorder& frames, const Pa
     QObject* item = openPage(program, page);
     if (!item)
         return false;
-    closeDescriptions(item);
+    if (how.highest)
+        startAtHighestSpeed(item);
+    else
+        closeDescriptions(item);
     const Simulation simulation = simulationOf(item);
     if (!simulation.isValid()) {
         std::printf("%s: no simulation found (timer %d, loop %d, model %d, slider %d)\n", page.name,
@@ -226,8 +220,6 @@ bool measure(const ProgramWindow& program, const FrameRecorder& frames, const Pa
             simulation.slider != nullptr);
         return false;
     }
-    if (how.highest)
-        simulation.slider->setProperty("current", simulation.slider->property("end"));
     const RendererLoad load(program.window(), how.slowFrameMs);
     runEventsFor(1000);
     // Before the stretch, while the run still moves: a finished run's steps only count its hold.
@@ -295,9 +287,8 @@ bool measure(const ProgramWindow& program, const FrameRecorder& frames, const Pa
 double hold(const ProgramWindow& program, const FrameRecorder& frames, const Page& page)
 {
     QObject* item = openPage(program, page);
-    closeDescriptions(item);
+    startAtHighestSpeed(item);
     const Simulation simulation = simulationOf(item);
-    simulation.slider->setProperty("current", simulation.slider->property("end"));
     StepLog log(simulation, frames);
     QElapsedTimer clock;
     clock.start();

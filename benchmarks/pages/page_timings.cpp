@@ -183,31 +183,6 @@ bool click(QQuickWindow* window, const QString& text)
     return true;
 }
 
-/** Every object of the page that offers the given property with the given value. */
-std::vector<QObject*> withProperty(QObject* page, const char* name, const QVariant& value)
-{
-    std::vector<QObject*> found;
-    for (QObject* object : page->findChildren<QObject*>()) {
-        if (object->property(name) == value)
-            found.push_back(object);
-    }
-    return found;
-}
-
-/** Closes the page's description and puts its simulation speed at the slider's end; returns
- *  false when the page has no simulation. */
-bool startAtHighestSpeed(QObject* page)
-{
-    for (const char* name : { "description", "scenarioDescription" }) {
-        if (QObject* description = page->findChild<QObject*>(QString::fromLatin1(name)))
-            QMetaObject::invokeMethod(description, "close");
-    }
-    const auto sliders = withProperty(page, "title", QStringLiteral("Simulation Speed"));
-    for (QObject* slider : sliders)
-        slider->setProperty("current", slider->property("end"));
-    return !sliders.empty();
-}
-
 /** Moves the page's first slider to and fro as a finger dragging it would, reporting every
  *  8 ms: what a page without a simulation redraws for. */
 class SliderWiggle {
