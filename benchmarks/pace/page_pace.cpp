@@ -28,11 +28,6 @@ using namespace frw::bench;
 
 namespace {
 
-void figure(const std::string& name, double value)
-{
-    std::printf("figure %s %.3f\n", name.c_str(), value);
-}
-
 // Steps timed back to back for the cost of one.
 constexpr int TIMED_STEPS = 200;
 
@@ -270,15 +265,15 @@ bool measure(const ProgramWindow& program, const FrameRecorder& frames, const Pa
                 "frame's steps p50 %.2f ms, p99 %.2f ms\n",
         name.c_str(), factor, simulated, real, pace, frame.p50, frame.p99, steps.p50, steps.p99,
         cost, steps.p50 * cost, steps.p99 * cost);
-    figure(name + ".speed", factor);
-    figure(name + ".pace", pace);
-    figure(name + ".interval.p50", frame.p50);
-    figure(name + ".interval.p99", frame.p99);
-    figure(name + ".steps.p50", steps.p50);
-    figure(name + ".steps.p99", steps.p99);
-    figure(name + ".step_ms", cost);
-    figure(name + ".work.p50", steps.p50 * cost);
-    figure(name + ".work.p99", steps.p99 * cost);
+    printFigure(name + ".speed", factor);
+    printFigure(name + ".pace", pace);
+    printFigure(name + ".interval.p50", frame.p50);
+    printFigure(name + ".interval.p99", frame.p99);
+    printFigure(name + ".steps.p50", steps.p50);
+    printFigure(name + ".steps.p99", steps.p99);
+    printFigure(name + ".step_ms", cost);
+    printFigure(name + ".work.p50", steps.p50 * cost);
+    printFigure(name + ".work.p99", steps.p99 * cost);
     return true;
 }
 
@@ -371,7 +366,7 @@ int main(int argc, char* argv[])
             [name](const Page& p) { return std::string(p.name) == name; });
         const double seconds = hold(program, frames, page);
         std::printf("%s: a finished run stays %.2f s at the highest speed\n", name, seconds);
-        figure(std::string(name) + ".hold", seconds);
+        printFigure(std::string(name) + ".hold", seconds);
     }
     program.closePage();
     return 0;
