@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -278,19 +279,29 @@ bool measure(const ProgramWindow& program, const FrameRecorder& frames, const Pa
 }
 
 /** Real seconds from the last step of a finished run to the first of the next, at the highest
- *  speed; -1 when no new run began within the time allowed. */
-double hold(const ProgramWindow& program, const FrameRecorder& frames, const Page& page)
+ *  speed; none, with the reason printed, when the page showed no hold and restart in time. */
+std::optional<double> hold(
+    const ProgramWindow& program, const FrameRecorder& frames, const Page& page)
 {
     QObject* item = openPage(program, page);
-    startAtHighestSpeed(item);
+    if (!item || !startAtHighestSpeed(item)) {
+        std::printf("%s: no page with a speed slider\n", page.name);
+        return {};
+    }
     const Simulation simulation = simulationOf(item);
+    if (!simulation.isValid() || !simulation.runLoop) {
+        std::printf("%s: no run loop whose hold could be watched\n", page.name);
+        return {};
+    }
     StepLog log(simulation, frames);
     QElapsedTimer clock;
     clock.start();
     while (log.restart() < 0 && clock.elapsed() < 120'000)
         runEventsFor(20);
-    if (log.restart() < 0)
-        return -1;
+    if (log.restart() < 0) {
+        std::printf("%s: no finished run was followed by a new one within 120 s\n", page.name);
+        return {};
+    }
     qint64 last = -1;
     for (qint64 step : log.steps()) {
         if (step < log.holdStart())
@@ -298,8 +309,10 @@ double hold(const ProgramWindow& program, const FrameRecorder& frames, const Pag
     }
     const auto next = std::find_if(log.steps().begin(), log.steps().end(),
         [&log](qint64 step) { return step > log.restart(); });
-    if (last < 0 || next == log.steps().end())
-        return -1;
+    if (last < 0 || next == log.steps().end()) {
+        std::printf("%s: no step before the hold or none after it\n", page.name);
+        return {};
+    }
     return static_cast<double>(*next - last) / 1e9;
 }
 
@@ -364,9 +377,11 @@ int main(int argc, char* argv[])
             continue;
         const Page& page = *std::find_if(pages.begin(), pages.end(),
             [name](const Page& p) { return std::string(p.name) == name; });
-        const double seconds = hold(program, frames, page);
-        std::printf("%s: a finished run stays %.2f s at the highest speed\n", name, seconds);
-        printFigure(std::string(name) + ".hold", seconds);
+        const std::optional<double> seconds = hold(program, frames, page);
+        if (!seconds)
+            return 1;
+        std::printf("%s: a finished run stays %.2f s at the highest speed\n", name, *seconds);
+        printFigure(std::string(name) + ".hold", *seconds);
     }
     program.closePage();
     return 0;
