@@ -33,10 +33,6 @@ void registerTypes(const utils::ExhibitOptions& options)
         });
 }
 
-} // namespace frw
-
-namespace frw {
-
 void addImageProviders(QQmlEngine& engine)
 {
     engine.addImageProvider(QStringLiteral("webp"), new images::WebpImageProvider);
