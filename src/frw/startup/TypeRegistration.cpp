@@ -9,7 +9,7 @@
 #include "frw/views/overview/Overview.h"
 #include "frw/views/speed-limits/SpeedLimits.h"
 
-#include <QtQml>
+#include <QQmlEngine>
 
 namespace frw {
 
