@@ -327,9 +327,10 @@ int main(int argc, char* argv[])
     int slowFrameMs = 0;
     bool holds = false;
     QStringList only;
+    const QLatin1String slowFrames("--slow-frames=");
     for (const QString& argument : arguments.mid(1)) {
-        if (argument.startsWith(QLatin1String("--slow-frames=")))
-            slowFrameMs = argument.mid(14).toInt();
+        if (argument.startsWith(slowFrames))
+            slowFrameMs = argument.mid(slowFrames.size()).toInt();
         else if (argument == QLatin1String("--holds"))
             holds = true;
         else if (argument.startsWith(QLatin1String("--")))
