@@ -15,8 +15,8 @@ namespace frw::images {
 WebpImageProvider::WebpImageProvider(QString root)
     : m_root(std::move(root))
 {
-    // Pages ask for up to nine pictures at once; more threads than that only compete with the
-    // renderer for the cores.
+    // Half the cores, from two to four: pages ask for up to nine pictures at once, but more
+    // decoders than that only compete with the renderer for the cores.
     m_decoders.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 2, 4));
     if (const auto* application = QCoreApplication::instance())
         QObject::connect(application, &QObject::destroyed, &m_applicationWatch,
