@@ -1,7 +1,7 @@
 // The scenes' picture provider: decoded sizes, scaled and clipped decodes against Qt's own decode
 // of the same picture, errors, one decode shared by simultaneous requests, and responses that go
 // before their pictures arrive.
-#include "../startup/LogCapture.h"
+#include "LogCapture.h"
 
 #include "frw/images/WebpImageProvider.h"
 #include "frw/startup/MessageHandler.h"
