@@ -21,17 +21,13 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 using namespace frw::bench;
 
 namespace {
-
-void figure(const std::string& name, double value)
-{
-    std::printf("figure %s %.3f\n", name.c_str(), value);
-}
 
 // Steps timed back to back for the cost of one.
 constexpr int TIMED_STEPS = 200;
@@ -178,15 +174,6 @@ double stepCost(const Simulation& simulation)
     return milliseconds(clock) / TIMED_STEPS;
 }
 
-void closeDescriptions(QObject* page)
-{
-    for (QObject* object : page->findChildren<QObject*>()) {
-        const QString name = object->objectName();
-        if (name == QLatin1String("description") || name == QLatin1String("scenarioDescription"))
-            QMetaObject::invokeMethod(object, "close");
-    }
-}
-
 /** Opens the page afresh, with a new run. */
 QObject* openPage(const ProgramWindow& program, const Page& page)
 {
@@ -218,7 +205,10 @@ bool measure(const ProgramWindow& program, const FrameRecorder& frames, const Pa
     QObject* item = openPage(program, page);
     if (!item)
         return false;
-    closeDescriptions(item);
+    if (how.highest)
+        startAtHighestSpeed(item);
+    else
+        closeDescriptions(item);
     const Simulation simulation = simulationOf(item);
     if (!simulation.isValid()) {
         std::printf("%s: no simulation found (timer %d, loop %d, model %d, slider %d)\n", page.name,
@@ -226,8 +216,6 @@ bool measure(const ProgramWindow& program, const FrameRecorder& frames, const Pa
             simulation.slider != nullptr);
         return false;
     }
-    if (how.highest)
-        simulation.slider->setProperty("current", simulation.slider->property("end"));
     const RendererLoad load(program.window(), how.slowFrameMs);
     runEventsFor(1000);
     // Before the stretch, while the run still moves: a finished run's steps only count its hold.
@@ -278,33 +266,42 @@ bool measure(const ProgramWindow& program, const FrameRecorder& frames, const Pa
                 "frame's steps p50 %.2f ms, p99 %.2f ms\n",
         name.c_str(), factor, simulated, real, pace, frame.p50, frame.p99, steps.p50, steps.p99,
         cost, steps.p50 * cost, steps.p99 * cost);
-    figure(name + ".speed", factor);
-    figure(name + ".pace", pace);
-    figure(name + ".interval.p50", frame.p50);
-    figure(name + ".interval.p99", frame.p99);
-    figure(name + ".steps.p50", steps.p50);
-    figure(name + ".steps.p99", steps.p99);
-    figure(name + ".step_ms", cost);
-    figure(name + ".work.p50", steps.p50 * cost);
-    figure(name + ".work.p99", steps.p99 * cost);
+    printFigure(name + ".speed", factor);
+    printFigure(name + ".pace", pace);
+    printFigure(name + ".interval.p50", frame.p50);
+    printFigure(name + ".interval.p99", frame.p99);
+    printFigure(name + ".steps.p50", steps.p50);
+    printFigure(name + ".steps.p99", steps.p99);
+    printFigure(name + ".step_ms", cost);
+    printFigure(name + ".work.p50", steps.p50 * cost);
+    printFigure(name + ".work.p99", steps.p99 * cost);
     return true;
 }
 
 /** Real seconds from the last step of a finished run to the first of the next, at the highest
- *  speed; -1 when no new run began within the time allowed. */
-double hold(const ProgramWindow& program, const FrameRecorder& frames, const Page& page)
+ *  speed; none, with the reason printed, when the page showed no hold and restart in time. */
+std::optional<double> hold(
+    const ProgramWindow& program, const FrameRecorder& frames, const Page& page)
 {
     QObject* item = openPage(program, page);
-    closeDescriptions(item);
+    if (!item || !startAtHighestSpeed(item)) {
+        std::printf("%s: no page with a speed slider\n", page.name);
+        return {};
+    }
     const Simulation simulation = simulationOf(item);
-    simulation.slider->setProperty("current", simulation.slider->property("end"));
+    if (!simulation.isValid() || !simulation.runLoop) {
+        std::printf("%s: no run loop whose hold could be watched\n", page.name);
+        return {};
+    }
     StepLog log(simulation, frames);
     QElapsedTimer clock;
     clock.start();
     while (log.restart() < 0 && clock.elapsed() < 120'000)
         runEventsFor(20);
-    if (log.restart() < 0)
-        return -1;
+    if (log.restart() < 0) {
+        std::printf("%s: no finished run was followed by a new one within 120 s\n", page.name);
+        return {};
+    }
     qint64 last = -1;
     for (qint64 step : log.steps()) {
         if (step < log.holdStart())
@@ -312,8 +309,10 @@ double hold(const ProgramWindow& program, const FrameRecorder& frames, const Pag
     }
     const auto next = std::find_if(log.steps().begin(), log.steps().end(),
         [&log](qint64 step) { return step > log.restart(); });
-    if (last < 0 || next == log.steps().end())
-        return -1;
+    if (last < 0 || next == log.steps().end()) {
+        std::printf("%s: no step before the hold or none after it\n", page.name);
+        return {};
+    }
     return static_cast<double>(*next - last) / 1e9;
 }
 
@@ -328,9 +327,10 @@ int main(int argc, char* argv[])
     int slowFrameMs = 0;
     bool holds = false;
     QStringList only;
+    const QLatin1String slowFrames("--slow-frames=");
     for (const QString& argument : arguments.mid(1)) {
-        if (argument.startsWith(QLatin1String("--slow-frames=")))
-            slowFrameMs = argument.mid(14).toInt();
+        if (argument.startsWith(slowFrames))
+            slowFrameMs = argument.mid(slowFrames.size()).toInt();
         else if (argument == QLatin1String("--holds"))
             holds = true;
         else if (argument.startsWith(QLatin1String("--")))
@@ -378,9 +378,11 @@ int main(int argc, char* argv[])
             continue;
         const Page& page = *std::find_if(pages.begin(), pages.end(),
             [name](const Page& p) { return std::string(p.name) == name; });
-        const double seconds = hold(program, frames, page);
-        std::printf("%s: a finished run stays %.2f s at the highest speed\n", name, seconds);
-        figure(std::string(name) + ".hold", seconds);
+        const std::optional<double> seconds = hold(program, frames, page);
+        if (!seconds)
+            return 1;
+        std::printf("%s: a finished run stays %.2f s at the highest speed\n", name, *seconds);
+        printFigure(std::string(name) + ".hold", *seconds);
     }
     program.closePage();
     return 0;

@@ -42,11 +42,6 @@ namespace {
 constexpr int WIDTH = 1920;
 constexpr int HEIGHT = 1080;
 
-void figure(const std::string& name, double value)
-{
-    std::printf("figure %s %.3f\n", name.c_str(), value);
-}
-
 // A page asks for no frame while nothing on it changes (a finished run held on screen, units
 // standing at a station); a gap this long is such a pause, not a slow frame.
 constexpr double IDLE_MS = 250;
@@ -67,12 +62,12 @@ void frameFigures(const std::string& name, const FrameRecorder& frames, qint64 f
                 "a frame; one frame's work p50 %.1f ms, p99 %.1f ms\n",
         name.c_str(), intervals.count + 1, intervals.p50, intervals.p99, intervals.max, pauses,
         costs.p50, costs.p99);
-    figure(name + ".interval.p50", intervals.p50);
-    figure(name + ".interval.p99", intervals.p99);
-    figure(name + ".interval.max", intervals.max);
-    figure(name + ".pauses", pauses);
-    figure(name + ".work.p50", costs.p50);
-    figure(name + ".work.p99", costs.p99);
+    printFigure(name + ".interval.p50", intervals.p50);
+    printFigure(name + ".interval.p99", intervals.p99);
+    printFigure(name + ".interval.max", intervals.max);
+    printFigure(name + ".pauses", pauses);
+    printFigure(name + ".work.p50", costs.p50);
+    printFigure(name + ".work.p99", costs.p99);
 }
 
 /** The display's facts: refresh interval and the renderer that draws the frames. */
@@ -84,7 +79,7 @@ void describeDisplay(QQuickWindow* window, const std::string& renderer)
         qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP") ? "default"
                                                        : qgetenv("QSG_RENDER_LOOP").constData(),
         renderer.c_str(), refresh);
-    figure("display.refresh_interval", 1000.0 / refresh);
+    printFigure("display.refresh_interval", 1000.0 / refresh);
 }
 
 /** Names the OpenGL renderer once its context is current on the render thread. */
@@ -183,31 +178,6 @@ bool click(QQuickWindow* window, const QString& text)
     return true;
 }
 
-/** Every object of the page that offers the given property with the given value. */
-std::vector<QObject*> withProperty(QObject* page, const char* name, const QVariant& value)
-{
-    std::vector<QObject*> found;
-    for (QObject* object : page->findChildren<QObject*>()) {
-        if (object->property(name) == value)
-            found.push_back(object);
-    }
-    return found;
-}
-
-/** Closes the page's description and puts its simulation speed at the slider's end; returns
- *  false when the page has no simulation. */
-bool startAtHighestSpeed(QObject* page)
-{
-    for (const char* name : { "description", "scenarioDescription" }) {
-        if (QObject* description = page->findChild<QObject*>(QString::fromLatin1(name)))
-            QMetaObject::invokeMethod(description, "close");
-    }
-    const auto sliders = withProperty(page, "title", QStringLiteral("Simulation Speed"));
-    for (QObject* slider : sliders)
-        slider->setProperty("current", slider->property("end"));
-    return !sliders.empty();
-}
-
 /** Moves the page's first slider to and fro as a finger dragging it would, reporting every
  *  8 ms: what a page without a simulation redraws for. */
 class SliderWiggle {
@@ -266,9 +236,9 @@ int startup()
     std::printf("first frame at %lld ns, first complete frame at %lld ns on the monotonic clock\n",
         static_cast<long long>(frames.monotonic(frames.firstSwapAfter(0))),
         static_cast<long long>(frames.monotonic(first)));
-    figure("startup.program.any_frame_at",
+    printFigure("startup.program.any_frame_at",
         static_cast<double>(frames.monotonic(frames.firstSwapAfter(0))));
-    figure("startup.program.first_frame_at", static_cast<double>(frames.monotonic(first)));
+    printFigure("startup.program.first_frame_at", static_cast<double>(frames.monotonic(first)));
     return 0;
 }
 
@@ -305,7 +275,7 @@ int bare(int seconds)
     describeDisplay(window.get(), renderer.name());
     std::printf("first frame at %lld ns on the monotonic clock\n",
         static_cast<long long>(frames.monotonic(first)));
-    figure("startup.bare.first_frame_at", static_cast<double>(frames.monotonic(first)));
+    printFigure("startup.bare.first_frame_at", static_cast<double>(frames.monotonic(first)));
     runEventsFor(500);
     const qint64 from = frames.now();
     runEventsFor(seconds * 1000);
@@ -350,7 +320,7 @@ int pages(int seconds, const QStringList& only)
         const qint64 shown = firstCompleteFrame(program, frames);
         const double clickToFrame = shown < 0 ? -1 : static_cast<double>(shown - clicked) / 1e6;
         std::printf("%s: click to the first complete frame %.1f ms\n", page.name, clickToFrame);
-        figure(std::string(page.name) + ".click_to_frame", clickToFrame);
+        printFigure(std::string(page.name) + ".click_to_frame", clickToFrame);
 
         // The page alone: nothing before it left in memory, the peak counted from here.
         if (page.file) {
@@ -378,8 +348,8 @@ int pages(int seconds, const QStringList& only)
         const ProcessMemory memory = ProcessMemory::now();
         std::printf(
             "%s: peak memory %.1f MiB, %.1f MiB before the page\n", page.name, memory.peak, base);
-        figure(std::string(page.name) + ".peak_memory", memory.peak);
-        figure(std::string(page.name) + ".base_memory", base);
+        printFigure(std::string(page.name) + ".peak_memory", memory.peak);
+        printFigure(std::string(page.name) + ".base_memory", base);
     }
     return 0;
 }

@@ -36,6 +36,11 @@ void printFigures(const char* what, const std::vector<double>& values)
         f.count, f.mean, f.p50, f.p95, f.p99, f.max);
 }
 
+void printFigure(const std::string& name, double value)
+{
+    std::printf("figure %s %.3f\n", name.c_str(), value);
+}
+
 double milliseconds(const QElapsedTimer& timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;

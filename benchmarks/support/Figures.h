@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include <string>
 #include <vector>
 
 namespace frw::bench {
@@ -20,6 +21,9 @@ struct Figures {
 
 /** Prints one line: what, the count, mean, median, 95th and 99th percentile and maximum in ms. */
 void printFigures(const char* what, const std::vector<double>& values);
+
+/** Prints one "figure <name> <value>" line, the form the performance report reads. */
+void printFigure(const std::string& name, double value);
 
 /** Time since the timer started, in ms. */
 double milliseconds(const QElapsedTimer& timer);

@@ -108,4 +108,26 @@ void runEventsFor(int milliseconds)
     loop.exec();
 }
 
+void closeDescriptions(QObject* page)
+{
+    for (QObject* object : page->findChildren<QObject*>()) {
+        const QString name = object->objectName();
+        if (name == QLatin1String("description") || name == QLatin1String("scenarioDescription"))
+            QMetaObject::invokeMethod(object, "close");
+    }
+}
+
+bool startAtHighestSpeed(QObject* page)
+{
+    closeDescriptions(page);
+    bool found = false;
+    for (QObject* object : page->findChildren<QObject*>()) {
+        if (object->property("title").toString() == QLatin1String("Simulation Speed")) {
+            object->setProperty("current", object->property("end"));
+            found = true;
+        }
+    }
+    return found;
+}
+
 } // namespace frw::bench

@@ -61,4 +61,11 @@ private:
  *  rounds of events, this leaves the pages' timers their own pace. */
 void runEventsFor(int milliseconds);
 
+/** Closes every description shown over the page's scene. */
+void closeDescriptions(QObject* page);
+
+/** Closes the page's descriptions and puts its simulation speed at the slider's end; returns
+ *  false when the page has no simulation. */
+bool startAtHighestSpeed(QObject* page);
+
 } // namespace frw::bench

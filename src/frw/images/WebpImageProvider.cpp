@@ -15,8 +15,8 @@ namespace frw::images {
 WebpImageProvider::WebpImageProvider(QString root)
     : m_root(std::move(root))
 {
-    // Pages ask for up to nine pictures at once; more threads than that only compete with the
-    // renderer for the cores.
+    // Half the cores, from two to four: pages ask for up to nine pictures at once, but more
+    // decoders than that only compete with the renderer for the cores.
     m_decoders.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 2, 4));
     if (const auto* application = QCoreApplication::instance())
         QObject::connect(application, &QObject::destroyed, &m_applicationWatch,
@@ -30,20 +30,21 @@ QQuickImageResponse* WebpImageProvider::requestImageResponse(
 {
     // Not owned: the engine deletes the response once it has emitted finished().
     auto* response = new WebpImageResponse;
-    // Deleted by the decoding thread once it has sent the picture on.
+    // Lives in this thread, which alone may delete it: the decoding thread that sends on it hands
+    // it back with deleteLater().
     auto* courier = new PictureCourier;
     QObject::connect(courier, &PictureCourier::arrived, response, &WebpImageResponse::deliver,
         Qt::QueuedConnection);
     const auto send = [courier](const DecodedPicture& picture) {
         emit courier->arrived(picture.image, picture.error);
-        delete courier;
+        courier->deleteLater();
     };
     const PictureRequest request = PictureRequest::fromId(id, requestedSize);
     const auto subscription = m_cache.subscribe(request.key(), request.keep, send);
-    // The engine connects to the response only once it has it back, so even a kept copy is
-    // delivered from a worker.
+    // Sent at once, a kept copy still reaches the response only after the engine has connected to
+    // it: the courier's signal is queued, and this thread delivers it once the request is done.
     if (subscription.kept)
-        m_decoders.start([send, picture = *subscription.kept] { send(picture); });
+        send(*subscription.kept);
     else if (subscription.mustDecode)
         m_decoders.start([this, request] { m_cache.publish(request.key(), load(request)); });
     return response;

@@ -2,6 +2,8 @@
 
 #include "TransientTextureFactory.h"
 
+#include <utility>
+
 namespace frw::images {
 
 void WebpImageResponse::deliver(const QImage& image, const QString& error)
@@ -16,9 +18,7 @@ QQuickTextureFactory* WebpImageResponse::textureFactory() const
     if (m_image.isNull())
         return nullptr;
     // Owned by the engine from here on.
-    auto* factory = new TransientTextureFactory(std::move(m_image));
-    m_image = QImage();
-    return factory;
+    return new TransientTextureFactory(std::exchange(m_image, QImage()));
 }
 
 QString WebpImageResponse::errorString() const { return m_error; }

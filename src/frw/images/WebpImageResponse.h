@@ -6,7 +6,7 @@
 
 namespace frw::images {
 
-/** Carries one finished decode from a decoding thread to its response. A queued signal, unlike a
+/** Carries one finished picture to its response. A queued signal, unlike a
  * direct call, is dropped safely when the engine has deleted the response meanwhile. */
 class PictureCourier : public QObject {
     Q_OBJECT

@@ -17,7 +17,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSurfaceFormat>
-#include <QtQml>
 
 #include <spdlog/spdlog.h>
 

@@ -9,7 +9,7 @@
 #include "frw/views/overview/Overview.h"
 #include "frw/views/speed-limits/SpeedLimits.h"
 
-#include <QtQml>
+#include <QQmlEngine>
 
 namespace frw {
 
@@ -32,10 +32,6 @@ void registerTypes(const utils::ExhibitOptions& options)
             return new utils::Language(utils::Language::startingCode(options.language), engine);
         });
 }
-
-} // namespace frw
-
-namespace frw {
 
 void addImageProviders(QQmlEngine& engine)
 {

@@ -1,5 +1,7 @@
 #include "ExhibitOptions.h"
 
+#include "Language.h"
+
 #include <spdlog/spdlog.h>
 
 namespace frw::utils {
@@ -16,7 +18,7 @@ ExhibitOptions ExhibitOptions::fromArguments(const QStringList& arguments)
             options.fullScreen = true;
         } else if (argument.startsWith(language)) {
             const QString code = argument.mid(language.size());
-            if (code == QLatin1String("de") || code == QLatin1String("en"))
+            if (Language::isKnown(code))
                 options.language = code;
             else
                 spdlog::warn("Ignoring {}: expected de or en; the system locale decides.",

@@ -12,8 +12,6 @@ namespace {
     const QString german = QStringLiteral("de");
     const QString english = QStringLiteral("en");
 
-    bool isKnown(const QString& code) { return code == german || code == english; }
-
 } // namespace
 
 Language::Language(const QString& startCode, QQmlEngine* engine, QObject* parent)
@@ -27,6 +25,8 @@ Language::Language(const QString& startCode, QQmlEngine* engine, QObject* parent
 }
 
 Language::~Language() { QCoreApplication::removeTranslator(&m_translator); }
+
+bool Language::isKnown(const QString& code) { return code == german || code == english; }
 
 QString Language::codeForLocale(const QLocale& locale)
 {

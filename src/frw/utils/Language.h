@@ -20,6 +20,8 @@ public:
     Language(const QString& startCode, QQmlEngine* engine, QObject* parent = nullptr);
     ~Language() override;
 
+    /** Whether the code is one the scenes speak: "de" or "en". */
+    static bool isKnown(const QString& code);
     /** The language of a system locale: German for any German locale, otherwise English. */
     static QString codeForLocale(const QLocale& locale);
     /** The language of the command line's choice, or of the system locale without one. */

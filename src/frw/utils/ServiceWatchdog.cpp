@@ -28,16 +28,16 @@ void ServiceWatchdog::reportReadyOnFirstFrame(QQuickWindow* window)
     if (!m_managed)
         return;
     // The frame is swapped on the render thread; the report is made on this object's thread.
-    connect(window, &QQuickWindow::frameSwapped, this, &ServiceWatchdog::reportReady,
+    m_firstFrame = connect(window, &QQuickWindow::frameSwapped, this, &ServiceWatchdog::reportReady,
         Qt::QueuedConnection);
 }
 
 void ServiceWatchdog::reportReady()
 {
-    // Frames swapped before the first report arrived queue further calls.
-    if (m_ready)
+    // Frames swapped before the first report arrived have queued further calls: only the call that
+    // ends the connection reports.
+    if (!disconnect(m_firstFrame))
         return;
-    m_ready = true;
     sd_notify(0, "READY=1");
     spdlog::info("Reported ready to the service manager.");
 }

@@ -25,7 +25,7 @@ private:
     void reportReady();
 
     bool m_managed = false;
-    bool m_ready = false;
+    QMetaObject::Connection m_firstFrame;
     QTimer m_pings;
 };
 

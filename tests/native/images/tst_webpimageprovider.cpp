@@ -1,8 +1,10 @@
 // The scenes' picture provider: decoded sizes, scaled and clipped decodes against Qt's own decode
-// of the same picture, errors, and one decode shared by simultaneous requests.
-#include "../startup/LogCapture.h"
+// of the same picture, errors, one decode shared by simultaneous requests, and responses that go
+// before their pictures arrive.
+#include "LogCapture.h"
 
 #include "frw/images/WebpImageProvider.h"
+#include "frw/startup/MessageHandler.h"
 
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
@@ -75,6 +77,8 @@ private slots:
     void unreadablePictureGivesAnErrorAndOneCriticalLine();
     void simultaneousRequestsShareOneDecode();
     void keptPictureOutlivesItsUsers();
+    void responsesDeletedBeforeTheirPicturesArrive_data();
+    void responsesDeletedBeforeTheirPicturesArrive();
 };
 
 void WebpImageProviderTest::decodesAtTheDrawnSize_data()
@@ -254,12 +258,73 @@ void WebpImageProviderTest::keptPictureOutlivesItsUsers()
 {
     WebpImageProvider provider;
     const QString kept = QStringLiteral("images/germany-grey.webp?keep");
-    const qint64 first = request(provider, kept, QSize(794, 1080)).front().image.cacheKey();
-    QCOMPARE(request(provider, kept, QSize(794, 1080)).front().image.cacheKey(), first);
+    const auto keptFirst = request(provider, kept, QSize(794, 1080));
+    const auto keptAgain = request(provider, kept, QSize(794, 1080));
+    QCOMPARE(keptFirst.size(), std::size_t(1));
+    QCOMPARE(keptAgain.size(), std::size_t(1));
+    QCOMPARE(keptAgain.front().image.cacheKey(), keptFirst.front().image.cacheKey());
 
     const QString dropped = QStringLiteral("images/germany-grey.webp");
-    const qint64 once = request(provider, dropped, QSize(397, 540)).front().image.cacheKey();
-    QVERIFY(request(provider, dropped, QSize(397, 540)).front().image.cacheKey() != once);
+    const auto droppedFirst = request(provider, dropped, QSize(397, 540));
+    const auto droppedAgain = request(provider, dropped, QSize(397, 540));
+    QCOMPARE(droppedFirst.size(), std::size_t(1));
+    QCOMPARE(droppedAgain.size(), std::size_t(1));
+    QVERIFY(droppedAgain.front().image.cacheKey() != droppedFirst.front().image.cacheKey());
+}
+
+void WebpImageProviderTest::responsesDeletedBeforeTheirPicturesArrive_data()
+{
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<bool>("keptBefore");
+
+    const QStringList pictures = { QStringLiteral("images/germany-grey.webp"),
+        QStringLiteral("images/top-down/E1-Hintergrund-TV-1.webp"),
+        QStringLiteral("images/top-down/E1-Hintergrund-TV-2.webp"),
+        QStringLiteral("images/parallax/Background-3.webp"),
+        QStringLiteral("images/parallax/Foreground-3.webp"),
+        QStringLiteral("images/top-down/E4-Mittelwagen.webp") };
+    QTest::newRow("one request") << QStringList { pictures.at(0) } << 1 << false;
+    QTest::newRow("a burst for one picture") << QStringList { pictures.at(1) } << 20 << false;
+    QTest::newRow("bursts for several pictures") << pictures << 10 << false;
+    QTest::newRow("a burst for a kept copy")
+        << QStringList { QStringLiteral("images/germany-grey.webp?keep") } << 20 << true;
+}
+
+// The engine deletes the response of an Image that goes away, whether or not its picture has come:
+// a picture that arrives afterwards must go nowhere, without a crash and without a warning.
+void WebpImageProviderTest::responsesDeletedBeforeTheirPicturesArrive()
+{
+    QFETCH(QStringList, ids);
+    QFETCH(int, times);
+    QFETCH(bool, keptBefore);
+    LogCapture log;
+    const QtMessageHandler previous = qInstallMessageHandler(frw::startup::handleMessage);
+    {
+        WebpImageProvider provider;
+        // Full size, so that the decodes are still running when their responses go.
+        const QSize size;
+        if (keptBefore) {
+            for (const QString& id : ids)
+                QCOMPARE(request(provider, id, size).size(), std::size_t(1));
+        }
+        std::vector<QQuickImageResponse*> responses;
+        for (int i = 0; i < times; ++i) {
+            for (const QString& id : ids)
+                responses.push_back(provider.requestImageResponse(id, size));
+        }
+        // As the engine cancels a job: the response is told, then deleted later in its thread.
+        for (QQuickImageResponse* response : responses) {
+            response->cancel();
+            response->deleteLater();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The provider has waited for its decodes; whatever they sent on is delivered now.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInstallMessageHandler(previous);
+    QCOMPARE(log.lines(), std::vector<std::string>());
 }
 
 QTEST_GUILESS_MAIN(WebpImageProviderTest)

@@ -1,4 +1,4 @@
-#include "../startup/LogCapture.h"
+#include "LogCapture.h"
 
 #include "frw/io/FileReader.h"
 #include "frw/utils/AppInfo.h"

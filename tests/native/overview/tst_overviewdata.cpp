@@ -1,4 +1,4 @@
-#include "../startup/LogCapture.h"
+#include "LogCapture.h"
 
 #include "frw/views/overview/Network.h"
 #include "frw/views/overview/ReplayTrain.h"

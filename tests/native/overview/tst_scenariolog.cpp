@@ -1,4 +1,4 @@
-#include "../startup/LogCapture.h"
+#include "LogCapture.h"
 
 #include "frw/views/overview/ScenarioLog.h"
 
