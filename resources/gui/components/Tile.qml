@@ -12,7 +12,9 @@ Item {
     property real decodeScale: 1
     property alias mipmap: picture.mipmap
     readonly property alias status: picture.status
-    readonly property var band: Bands.bandOf(source)
+    // The rows drawn, in the picture's pixels; a scene may name a band of its own where it hides
+    // the rest of the picture.
+    property var band: Bands.bandOf(source)
 
     Image {
         id: picture

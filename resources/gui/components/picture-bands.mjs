@@ -14,6 +14,12 @@ export const BANDS = {
     "images/top-down/E2-Weiche 2zu1-TopView.webp": { width: 3840, height: 2160, top: 944, bottom: 1338 }
 };
 
+// From this share of their height down, every foreground picture is wholly opaque: a backdrop drawn
+// behind one at the same size is hidden there.
+export const FOREGROUND_OPAQUE_FROM = 1411 / 2160;
+
+const BACKDROP = { width: 3840, height: 2160 };
+const MARGIN = 16;
 const PROVIDER = "image://webp/";
 
 /** The band of the picture at a provider address, or the whole picture (null) if none is known. */
@@ -21,6 +27,13 @@ export function bandOf(source) {
     const address = String(source);
     return address.startsWith(PROVIDER)
         ? BANDS[decodeURIComponent(address.slice(PROVIDER.length))] || null : null;
+}
+
+/** The band of a backdrop picture down to a share of its height, for backdrops whose lower rows
+ * are hidden or lie outside the window. */
+export function backdropAbove(share) {
+    const bottom = Math.min(BACKDROP.height, Math.ceil(share * BACKDROP.height) + MARGIN);
+    return { width: BACKDROP.width, height: BACKDROP.height, top: 0, bottom: bottom };
 }
 
 /** The provider address that decodes only the band. */

@@ -28,7 +28,8 @@ int opaqueRows(const QImage& image, int first, int last)
     int rows = 0;
     for (int y = first; y < last; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        rows += std::any_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; });
+        rows += std::any_of(
+            line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; });
     }
     return rows;
 }
@@ -60,19 +61,21 @@ private slots:
     void rowsOutsideTheBandAreTransparent();
     void bandDecodesLikeTheWholePicture_data();
     void bandDecodesLikeTheWholePicture();
+    void foregroundsHideTheBackdropsLowerRows();
 
 private:
     void bandRows();
 
     QJSEngine m_engine;
+    QJSValue m_module;
     QJSValue m_bands;
 };
 
 void tst_PictureBands::initTestCase()
 {
-    const QJSValue module = m_engine.importModule(QStringLiteral(":/gui/components/picture-bands.mjs"));
-    QVERIFY2(!module.isError(), qPrintable(module.toString()));
-    m_bands = module.property(QStringLiteral("BANDS"));
+    m_module = m_engine.importModule(QStringLiteral(":/gui/components/picture-bands.mjs"));
+    QVERIFY2(!m_module.isError(), qPrintable(m_module.toString()));
+    m_bands = m_module.property(QStringLiteral("BANDS"));
     QVERIFY(m_bands.isObject());
 }
 
@@ -119,10 +122,7 @@ void tst_PictureBands::rowsOutsideTheBandAreTransparent()
     QVERIFY(bottom == size.height() || opaqueRows(whole.image, cutBottom - 1, cutBottom) > 0);
 }
 
-void tst_PictureBands::bandDecodesLikeTheWholePicture_data()
-{
-    bandRows();
-}
+void tst_PictureBands::bandDecodesLikeTheWholePicture_data() { bandRows(); }
 
 // At half size every band edge falls on a whole row; at the close-up's 0.21 the band's rows lie
 // up to half a row off the whole picture's. Either way a tile looks the same within resampling
@@ -149,6 +149,34 @@ void tst_PictureBands::bandDecodesLikeTheWholePicture()
         const double difference = meanDifference(band.image, whole.image, firstRow);
         QVERIFY2(difference <= 2,
             qPrintable(QStringLiteral("scale %1: mean difference %2").arg(scale).arg(difference)));
+    }
+}
+
+// Single slip coaching draws its backdrops only down to where every foreground turns wholly opaque;
+// the backdrops must be of the foregrounds' size for the rows to line up.
+void tst_PictureBands::foregroundsHideTheBackdropsLowerRows()
+{
+    const double share = m_module.property(QStringLiteral("FOREGROUND_OPAQUE_FROM")).toNumber();
+    const QJSValue band = m_module.property(QStringLiteral("backdropAbove")).call({ share });
+    QVERIFY2(!band.isError(), qPrintable(band.toString()));
+    const QSize size(band.property(QStringLiteral("width")).toInt(),
+        band.property(QStringLiteral("height")).toInt());
+    const int opaqueFrom = static_cast<int>(std::lround(share * size.height()));
+    QCOMPARE(band.property(QStringLiteral("bottom")).toInt(), opaqueFrom + margin);
+    for (int variant = 1; variant <= 4; ++variant) {
+        const QString path = QStringLiteral("images/parallax/Foreground-%1.webp").arg(variant);
+        const QImage foreground = decodeWebp(pictureFile(path), {}, {}).image;
+        QCOMPARE(foreground.size(), size);
+        for (int y = opaqueFrom; y < size.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(foreground.constScanLine(y));
+            const bool opaque = std::all_of(
+                line, line + size.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+            QVERIFY2(opaque, qPrintable(QStringLiteral("%1, row %2").arg(path).arg(y)));
+        }
+    }
+    for (int variant = 1; variant <= 5; ++variant) {
+        const QString path = QStringLiteral("images/parallax/Background-%1.webp").arg(variant);
+        QCOMPARE(decodeWebp(pictureFile(path), {}, {}).image.size(), size);
     }
 }
 
