@@ -6,6 +6,7 @@ import "scenario"
 import "top-down"
 import "speed-limits"
 import "speed-limits/components"
+import "components/picture-bands.mjs" as Bands
 
 // One MCTS against the same number of VCTS units over a route whose limits the visitor sets.
 // The view pans and zooms so that all trains fill the stretch between 5 % and 95 % of the width.
@@ -18,9 +19,14 @@ ScenarioPage {
     property int trackEnd: 0.95 * width
     property real leftBound: speedLimitsModel.bounds.x
     property real rightBound: speedLimitsModel.bounds.y
-    property real visibleBound: Math.max(rightBound - leftBound, 1)
+    // The narrowest stretch of route the view shows, in km.
+    readonly property real narrowestViewKM: 1
+    property real visibleBound: Math.max(rightBound - leftBound, narrowestViewKM)
     property real trainSegmentLength: 50
     property real trainSegmentHeight: 12.5
+    // The tallest a car is drawn, at the narrowest view.
+    readonly property real largestCarHeight: trainSegmentHeight * (trackEnd - trackStart)
+                                             / (narrowestViewKM * 1000)
 
     function pixelPosition(km) {
         return (km - leftBound) / visibleBound * (trackEnd - trackStart) + trackStart;
@@ -79,17 +85,17 @@ ScenarioPage {
         color: TavikTheme.skyBlue
     }
 
-    Image {
+    Tile {
         id: backdrop
+
+        // The share of its height that lies below the scene's bottom edge and is never drawn.
+        readonly property real sunkenShare: 1 / 2.9
 
         width: parent.width
         height: width * 9 / 16
-        y: parent.height - height + height / 2.9
+        y: parent.height - height + sunkenShare * height
         source: "image://webp/images/parallax/Background-1.webp"
-        fillMode: Image.PreserveAspectFit
-        sourceSize.width: width
-        asynchronous: true
-        mipmap: true
+        band: Bands.backdropAbove(1 - sunkenShare)
     }
 
     Rectangle {
@@ -142,6 +148,7 @@ ScenarioPage {
         length: speedLimitsRoot.pixelLength(speedLimitsModel.mcts.length / 1000)
         speed: speedLimitsModel.mcts.speed
         pHeight: speedLimitsRoot.pixelHeight(speedLimitsRoot.trainSegmentHeight)
+        largestCarHeight: speedLimitsRoot.largestCarHeight
     }
 
     Image {
@@ -173,6 +180,7 @@ ScenarioPage {
                 length: speedLimitsRoot.pixelLength(model.length / 1000)
                 speed: model.speed
                 pHeight: speedLimitsRoot.pixelHeight(speedLimitsRoot.trainSegmentHeight)
+                largestCarHeight: speedLimitsRoot.largestCarHeight
             }
         }
     }

@@ -7,6 +7,7 @@ import "../theme"
 import "../components"
 import "../scenario"
 import "../top-down"
+import "../components/picture-bands.mjs" as Bands
 import "simulation-ssc.mjs" as FRW
 
 // Single slip coaching in side view. The camera rides with unit 2 over a two-layer landscape;
@@ -120,6 +121,8 @@ Demonstration {
                 // Drawn once: a binding would draw again whenever the engine refreshes bindings.
                 Component.onCompleted: source = "image://webp/images/parallax/Background-"
                                        + Math.floor(Math.random() * 5 + 1) + ".webp"
+                // The foreground covers the window throughout a run and hides the lower rows.
+                band: Bands.backdropAbove(Bands.FOREGROUND_OPAQUE_FROM)
                 // Drawn at its decoded size, where smaller levels would never be sampled.
                 mipmap: false
             }

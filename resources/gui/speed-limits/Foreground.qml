@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../components"
 
 // Foreground tiles laid along the route from 10 km before its start, so that they move and zoom
 // exactly with the trains. Each tile keeps the image it drew when the scene was loaded.
@@ -38,19 +39,17 @@ Item {
             objectName: "tiles"
             model: foregroundRoot.maxImages
 
-            Image {
+            Tile {
                 x: index * foregroundRoot.layoutTileWidth
                 width: foregroundRoot.layoutTileWidth
                 height: tiles.height
+                // No tile is drawn wider than the window: decoding at that width keeps every
+                // detail and needs a fraction of the memory of the full picture.
+                decodeScale: foregroundRoot.layoutTileWidth > 0
+                             ? foregroundRoot.scene.imageWidth / foregroundRoot.layoutTileWidth : 1
                 // Drawn once: a binding would draw again whenever the engine refreshes bindings.
                 Component.onCompleted: source = "image://webp/images/parallax/Foreground-"
                                        + Math.floor(Math.random() * 4 + 1) + ".webp"
-                fillMode: Image.PreserveAspectFit
-                // No tile is drawn wider than the window: decoding at that width keeps every
-                // detail and needs a fraction of the memory of the full picture.
-                sourceSize.width: foregroundRoot.scene.imageWidth
-                asynchronous: true
-                mipmap: true
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../components"
 
 // The landscape under a lane: `count` tiles side by side from tile index `firstTile` on, each showing
 // one of the five grass pictures, picked when the tile is made and kept for the life of the scene.

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../components"
 
 // A stretch of line from startMeters to endMeters drawn with one track picture, one tile per tile
 // length of the map.

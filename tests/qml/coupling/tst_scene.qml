@@ -179,7 +179,8 @@ TestCase {
     }
 
     // Each lane is 238 tiles of nine pictures; every tile of a picture asks for one decoded size,
-    // so the image cache decodes it once, and no larger than the map can ever draw it.
+    // so the image cache decodes it once, and no larger than the map can ever draw it. Of the track
+    // pictures only the band that holds the track is decoded.
     function test_pictures_data() {
         return test_layout_data();
     }
@@ -188,18 +189,20 @@ TestCase {
         const page = openPage(data.width, data.height);
         const pictures = {};
         for (const lane of ["mctsTrack", "vctsTrack"]) {
-            const tiles = images(part(page, lane), []).filter(
-                        image => image.width === data.width && image.height === data.height);
-            compare(tiles.length, 238, lane);
-            for (const tile of tiles) {
+            const drawn = images(part(page, lane), []).filter(image => image.objectName === "picture");
+            compare(drawn.length, 238, lane);
+            for (const picture of drawn) {
+                const tile = picture.parent;
                 const name = tile.source.toString();
-                const size = tile.sourceSize.width + " x " + tile.sourceSize.height;
+                compare(tile.width + " x " + tile.height, data.width + " x " + data.height, name);
+                const size = picture.sourceSize.width + " x " + picture.sourceSize.height;
                 if (pictures[name] === undefined)
                     pictures[name] = size;
                 compare(size, pictures[name], name);
-                verify(tile.sourceSize.width <= Math.ceil(0.15 * data.width), size);
-                verify(tile.sourceSize.height <= Math.ceil(0.15 * data.height), size);
-                verify(tile.asynchronous && tile.mipmap, name);
+                const rows = tile.band ? (tile.band.bottom - tile.band.top) / tile.band.height : 1;
+                verify(picture.sourceSize.width <= Math.ceil(0.15 * data.width), size);
+                verify(picture.sourceSize.height <= Math.ceil(0.15 * data.height * rows), size);
+                verify(picture.asynchronous && picture.mipmap, name);
             }
         }
         compare(Object.keys(pictures).length, 9);

@@ -135,6 +135,38 @@ TestCase {
         compare(part(single, "infoText").text, run.infoText);
     }
 
+    // The backgrounds are drawn only down to where every foreground picture turns wholly opaque,
+    // which hides the rest only while the foreground covers the whole width: throughout a run, at
+    // every size and speed.
+    function test_single_foregroundCoversTheWidth_data() {
+        return [
+            { tag: "1280x720, speed 1", width: 1280, height: 720, speed: 1 },
+            { tag: "1600x900, speed 10", width: 1600, height: 900, speed: 10 },
+            { tag: "1920x1080, speed 10", width: 1920, height: 1080, speed: 10 }
+        ];
+    }
+
+    function test_single_foregroundCoversTheWidth(data) {
+        const single = openSingle(data.width, data.height);
+        const foreground = part(single, "foreground");
+        const background = part(single, "background");
+        compare(foreground.y + foreground.height, background.y + background.height);
+        compare(foreground.height, background.height);
+        const run = part(single, "simLoop").simulation;
+        const dt = 0.012 * data.speed;
+        let steps = 0;
+        do {
+            const left = foreground.mapToItem(single, 0, 0).x;
+            const right = left + single.tileCount * single.imageWidth;
+            if (left > 0 || right < single.width)
+                fail("foreground " + left + " to " + right + " at " + run.elapsedTime + " s");
+            run.simulate(dt);
+            single.render(dt);
+            ++steps;
+        } while (!run.finished);
+        verify(steps > 1000, steps);
+    }
+
     // Without the requested face the labels are set in the bundle's Arial, bold italic.
     function test_single_labelsFallBackWithoutBahnschrift() {
         const single = openSingle(1600, 900);

@@ -162,6 +162,25 @@ TestCase {
         compare(findChild(page, "mctsTrain").numberOfTrains, data.units);
     }
 
+    // Every car is one 50 m segment, drawn largest at the narrowest view; its picture is decoded
+    // at least that large, and not much larger.
+    function test_carPicturesDecodedAtTheLargestDrawnSize() {
+        const page = openPage();
+        const widest = page.pixelLength(page.trainSegmentLength / 1000) * page.visibleBound
+                       / page.narrowestViewKM;
+        const train = findChild(page, "mctsTrain");
+        const pictures = findChild(train, "cars");
+        verify(pictures.count >= 3);
+        for (const index of [0, 1, pictures.count - 1]) {
+            const car = pictures.itemAt(index);
+            tryCompare(car, "status", Image.Ready);
+            const size = car.implicitWidth + " x " + car.implicitHeight + " for " + widest + " x "
+                       + page.largestCarHeight;
+            verify(car.implicitWidth >= widest && car.implicitHeight >= page.largestCarHeight, size);
+            verify(car.implicitHeight <= page.largestCarHeight + 1, size);
+        }
+    }
+
     // Tile k covers (0.72 k - 10) km to (0.72 (k + 1) - 10) km and stands on the foreground's
     // bottom edge, however far the view has zoomed.
     function checkTiles(page) {

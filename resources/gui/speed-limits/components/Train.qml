@@ -15,6 +15,9 @@ Item {
     property int numberOfTrains: 1
     property int numberOfSegments: 1
     property string labelPos: "top"
+    // The tallest its cars are ever drawn. Their pictures are decoded at that height: a car is
+    // drawn less wide for its height than its picture is, so the height bounds the decode.
+    property real largestCarHeight
 
     readonly property real unitWidth: numberOfTrains > 0 ? length / numberOfTrains : 0
     readonly property real carWidth: numberOfSegments > 0 ? unitWidth / numberOfSegments : 0
@@ -35,6 +38,7 @@ Item {
             source: car === 0 ? "../../../images/HST_Back.png"
                               : car === trainRoot.numberOfSegments - 1 ? "../../../images/HST_Front.png"
                                                                      : "../../../images/HST_Middle.png"
+            sourceSize.height: Math.ceil(trainRoot.largestCarHeight)
             mipmap: true
             smooth: false
 

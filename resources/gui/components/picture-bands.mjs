@@ -1,0 +1,43 @@
+// The rows of a picture that hold anything, in the picture's own pixels, for the pictures whose
+// rows above or below are wholly transparent: only the band is decoded and drawn, which saves
+// their memory and the renderer's time. Each band keeps at least 16 transparent rows on either
+// side that is cut, so that filtering and mipmaps at its edges sample what they did before; its
+// top is even, as the decoder crops from even rows only. Pictures not listed are drawn whole.
+export const BANDS = {
+    "images/parallax/Foreground-1.webp": { width: 3840, height: 2160, top: 856, bottom: 2160 },
+    "images/parallax/Foreground-2.webp": { width: 3840, height: 2160, top: 844, bottom: 2160 },
+    "images/parallax/Foreground-3.webp": { width: 3840, height: 2160, top: 864, bottom: 2160 },
+    "images/parallax/Foreground-4.webp": { width: 3840, height: 2160, top: 894, bottom: 2160 },
+    "images/top-down/E2-Doppelschiene TV.webp": { width: 3840, height: 2160, top: 944, bottom: 1338 },
+    "images/top-down/E2-Einzelschiene TV.webp": { width: 3840, height: 2160, top: 944, bottom: 1150 },
+    "images/top-down/E2-Weiche 1zu2-TopView.webp": { width: 3840, height: 2160, top: 944, bottom: 1338 },
+    "images/top-down/E2-Weiche 2zu1-TopView.webp": { width: 3840, height: 2160, top: 944, bottom: 1338 }
+};
+
+// From this share of their height down, every foreground picture is wholly opaque: a backdrop drawn
+// behind one at the same size is hidden there.
+export const FOREGROUND_OPAQUE_FROM = 1411 / 2160;
+
+const BACKDROP = { width: 3840, height: 2160 };
+const MARGIN = 16;
+const PROVIDER = "image://webp/";
+
+/** The band of the picture at a provider address, or the whole picture (null) if none is known. */
+export function bandOf(source) {
+    const address = String(source);
+    return address.startsWith(PROVIDER)
+        ? BANDS[decodeURIComponent(address.slice(PROVIDER.length))] || null : null;
+}
+
+/** The band of a backdrop picture down to a share of its height, for backdrops whose lower rows
+ * are hidden or lie outside the window. */
+export function backdropAbove(share) {
+    const bottom = Math.min(BACKDROP.height, Math.ceil(share * BACKDROP.height) + MARGIN);
+    return { width: BACKDROP.width, height: BACKDROP.height, top: 0, bottom: bottom };
+}
+
+/** The provider address that decodes only the band. */
+export function bandSource(source, band) {
+    return band ? String(source) + "?clip=0," + band.top + "," + band.width + "," + (band.bottom - band.top)
+                : source;
+}
