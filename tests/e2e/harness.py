@@ -17,6 +17,27 @@ WINDOW_TITLES = ("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstr
 HERE = Path(__file__).resolve().parent
 PROBLEM_LEVELS = ("[W]", "[E]", "[C]")
 
+# Controls that several pages share, as (corner, dx, dy) for Session.at: "Go!" of the overview's
+# introduction and of a scenario's description, a scenario page's "Show Info" and "Return to
+# Map", the licences button and the language buttons.
+GO = ("center", 0, 302)
+SHOW_INFO = ("bottomright", 150, 93)
+RETURN_TO_MAP = ("bottomright", 150, 43)
+LICENCES = ("bottomleft", 60, 8)
+LANGUAGE_BUTTONS = {"de": ("topright", 196, 36), "en": ("topright", 80, 36)}
+
+# The simulation-speed slider of each page that has one: its handle at the speed the page starts
+# with (5 on the overview, 1 elsewhere), and a point past the groove's fast end, where a drag from
+# the handle ends at the highest speed.
+SPEED_HANDLES = {
+    "overview": (("topright", 385, 113), ("topright", 8, 113)),
+    "slip-coaching": (("topright", 371, 152), ("topright", 40, 152)),
+    "coupling": (("topright", 398, 433), ("topright", 40, 433)),
+    "switches": (("topright", 398, 381), ("topright", 40, 381)),
+}
+# Speed Limits' slider ends beside the rewind button: a click near its fast end, clear of it.
+SPEED_LIMITS_FAST_END = ("topright", 75, 152)
+
 # The overview's "Further Scenarios" buttons, as reference units from the page's bottom-right
 # corner (margins included) to each button's centre.
 SCENARIO_BUTTONS = {
@@ -274,7 +295,12 @@ class Session:
     def dismiss_introduction(self):
         """Clicks "Go!" of the overview's introduction, shown on the first visit; elsewhere the
         click lands on the map, where a single click does nothing."""
-        self.click(*self.at("center", 0, 304))
+        self.click(*self.at(*GO))
+
+    def speed_to_fastest(self, page, steps=20):
+        """Drags the page's speed handle from where the page starts it past the groove's end."""
+        handle, past_the_end = SPEED_HANDLES[page]
+        self.drag(*self.at(*handle), *self.at(*past_the_end), steps=steps)
 
     def open_scenario(self, name, settle=1.5):
         """Clicks the overview's button for a further scenario and lets the page start."""
@@ -284,5 +310,5 @@ class Session:
 
     def return_to_map(self, settle=1.5):
         """Clicks the scenario page's "Return to Map" button."""
-        self.click(*self.at("bottomright", 25 + 125, 25 + 18))
+        self.click(*self.at(*RETURN_TO_MAP))
         self.settle(settle)

@@ -4,7 +4,7 @@ import math
 import subprocess
 import unittest
 
-from harness import Session
+from harness import GO, Session
 
 SIZES = ((1600, 900), (1920, 1080))
 MAP_PICTURE = (4313, 5865)
@@ -28,10 +28,6 @@ SCENARIOS = {"Conventional Trains": 43.5, "Single Slip Coaching": 85.5, "Double 
 IN_DETAIL = ("left", 150, 83.5)
 REFERENCE_LINE = ("left", 150, 125.5)
 SHOW_INFO = ("bottomright", 156, 330)
-GO = ("center", 0, 302)
-# The speed slider's handle at 5 and a point past the groove's right end, from the top-right corner.
-SPEED_HANDLE_AT_5 = ("topright", 385, 113)
-PAST_THE_FASTEST = ("topright", 8, 113)
 
 
 class Picture:
@@ -143,9 +139,6 @@ class OverviewTest(unittest.TestCase):
         shot = Picture(session.screenshot(name))
         self.assertEqual(shot.dark((left, top, right, bottom)), 0, f"{name}: text runs into the buttons")
 
-    def fastest(self, session):
-        session.drag(*session.at(*SPEED_HANDLE_AT_5), *session.at(*PAST_THE_FASTEST))
-
     def assert_moving(self, session, name):
         """At speed 100 a wagon covers a few pixels a second at zoom 1."""
         before = self.wagons(session, name + "-a")
@@ -163,7 +156,7 @@ class OverviewTest(unittest.TestCase):
                 self.assert_dimmed(s, "overview-conventional", False)
                 self.assert_stations_on_their_cities(s, "overview-stations")
                 self.assert_short_text_clears_the_buttons(s, "overview-conventional-text")
-                self.fastest(s)
+                s.speed_to_fastest("overview")
                 self.assert_moving(s, "overview-conventional")
 
                 for scenario in ("Single Slip Coaching", "Double Slip Coaching"):
@@ -218,7 +211,7 @@ class OverviewTest(unittest.TestCase):
                 s.open_scenario("Brake Curves")
                 s.return_to_map()
                 self.assert_dimmed(s, "overview-returned", False, "no introduction on the second visit")
-                self.fastest(s)
+                s.speed_to_fastest("overview")
                 self.assert_moving(s, "overview-returned")
 
 

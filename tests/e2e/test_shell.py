@@ -5,7 +5,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import Session
+from harness import LICENCES, Session
 
 START_UP = [
     "[I] Starting Demonstrator!",
@@ -56,7 +56,7 @@ class ShellTest(unittest.TestCase):
                     self.assertIn("MAXIMIZED", window_state(session))
                     session.screenshot("shell-start")
 
-                    session.click(*session.at("bottomleft", 60, 8))
+                    session.click(*session.at(*LICENCES))
                     session.settle(1.0)
                     session.screenshot("shell-licences")
                     # The dimmed area outside the panel closes the overlay again.

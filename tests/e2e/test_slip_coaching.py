@@ -4,17 +4,13 @@ narration, the selector used above an open description, restart and return to th
 import subprocess
 import unittest
 
-from harness import Session
+from harness import GO, SHOW_INFO, Session
 
 SIZES = ((1600, 900), (1920, 1080))
 # Reference units from the window's corners to the controls' centres.
 SINGLE_BUTTON = ("topleft", 150, 128)
 DOUBLE_BUTTON = ("topleft", 150, 170)
-GO_BUTTON = ("center", 0, 302)
-SPEED_HANDLE_AT_1 = ("topright", 371, 152)
-SPEED_BEYOND_10 = ("topright", 40, 152)
 REWIND_BUTTON = ("topright", 47, 152)
-SHOW_INFO_BUTTON = ("bottomright", 150, 93)
 
 
 def differing_pixels(first, second):
@@ -26,9 +22,9 @@ def differing_pixels(first, second):
 
 class SlipCoachingTest(unittest.TestCase):
     def start_at_speed_10(self, s):
-        s.click(*s.at(*GO_BUTTON))
+        s.click(*s.at(*GO))
         s.settle(0.3)
-        s.drag(*s.at(*SPEED_HANDLE_AT_1), *s.at(*SPEED_BEYOND_10), steps=10)
+        s.speed_to_fastest("slip-coaching", steps=10)
 
     def stages(self, s, name, count, interval):
         """Screenshots of a running demonstration, interval seconds apart; each differs from the one
@@ -92,7 +88,7 @@ class SlipCoachingTest(unittest.TestCase):
                 # A finished run still counts down to its restart while paused, so pause a fresh one.
                 s.click(*s.at(*REWIND_BUTTON))
                 s.settle(1.0)
-                s.click(*s.at(*SHOW_INFO_BUTTON))
+                s.click(*s.at(*SHOW_INFO))
                 s.settle(0.5)
                 paused = s.screenshot("slip-coaching-double-paused")
                 s.settle(1.0)

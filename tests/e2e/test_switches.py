@@ -11,7 +11,7 @@ import subprocess
 import time
 import unittest
 
-from harness import Session
+from harness import GO, Session
 
 SIZES = ((1600, 900), (1920, 1080))
 LINE_END = 23484
@@ -24,7 +24,6 @@ BUTTONS = {"Traditional": (135, 131), "Smart": (135, 173), "Passive": (135, 215)
 SPEED_Y = 381
 SWITCH_TIME_END = (40, 238)
 REWIND = (50, 380)
-GO = (0, 302)
 
 
 def speed_x(value):
@@ -132,7 +131,7 @@ class SwitchesTest(unittest.TestCase):
                 s.click(*s.at("topleft", 300, 20))
                 s.open_scenario("Switches")
                 s.screenshot("switches-description")
-                s.click(*s.at("center", *GO))
+                s.click(*s.at(*GO))
                 s.settle(0.5)
                 self.assertEqual(self.red_signals(s, self.minimap(s, s.screenshot("switches-start"))), set())
                 s.click(*s.at("topright", *SWITCH_TIME_END))
