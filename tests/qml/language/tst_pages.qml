@@ -1,46 +1,33 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtTest 1.15
+import "../support"
 import App 1.0
 
 // Every page in German: each text fits its box and the window, and a switch of language changes
 // the texts of the page on screen without building it again or losing what the visitor set.
-TestCase {
+ProgramTestCase {
     id: testCase
-
-    property var window
 
     name: "LanguagePages"
     // Not bound to windowShown: a switch refreshes every binding, the running one included.
     when: true
 
-    function openWindow(width, height, code) {
-        Language.code = code || "de";
-        const component = Qt.createComponent("qrc:/gui/main.qml");
-        compare(component.status, Component.Ready, component.errorString());
-        window = createTemporaryObject(component, testCase);
-        verify(window);
-        tryCompare(window, "visibility", Window.Maximized);
-        window.showNormal();
-        window.width = width;
-        window.height = height;
-        tryCompare(window.contentItem, "width", width);
-        tryCompare(window.contentItem, "height", height);
+    function openInLanguage(code, width, height) {
+        Language.code = code;
+        openWindow(width, height);
     }
 
     function openPage(data) {
-        const pageLoader = findChild(window, "pageLoader");
-        pageLoader.source = data.page;
-        tryCompare(pageLoader, "status", Loader.Ready);
+        const page = loadPage(data.page);
         if (data.scenario) {
-            findChild(pageLoader.item, "scenarioDescription").close();
-            mouseClick(scenarioButton(pageLoader.item, data.scenario));
+            findChild(page, "scenarioDescription").close();
+            mouseClick(scenarioButton(page, data.scenario));
         }
         if (data.double) {
-            mouseClick(findChild(pageLoader.item, "doubleSlipCoachingButton"));
-            tryCompare(findChild(pageLoader.item, "slipCoachingLoader"), "status", Loader.Ready);
+            mouseClick(findChild(page, "doubleSlipCoachingButton"));
+            tryCompare(findChild(page, "slipCoachingLoader"), "status", Loader.Ready);
         }
-        return pageLoader.item;
+        return page;
     }
 
     function scenarioButton(overview, scenario) {
@@ -236,7 +223,7 @@ TestCase {
     }
 
     function test_textsFit(data) {
-        openWindow(data.width, data.height, data.code);
+        openInLanguage(data.code, data.width, data.height);
         const page = openPage(data);
         const description = findChild(page, "description") || findChild(page, "scenarioDescription");
         if (description.visible) {
@@ -252,7 +239,7 @@ TestCase {
     }
 
     function test_switchKeepsThePage(data) {
-        openWindow(1600, 900);
+        openInLanguage("de", 1600, 900);
         const page = openPage(data);
         const description = findChild(page, "description") || findChild(page, "scenarioDescription");
         description.close();
@@ -278,7 +265,7 @@ TestCase {
     }
 
     function test_overviewKeepsItsScenario() {
-        openWindow(1600, 900);
+        openInLanguage("de", 1600, 900);
         const page = openPage({ page: "qrc:/gui/overview.qml" });
         findChild(page, "scenarioDescription").close();
         const doubleButton = scenarioButton(page, 2);
@@ -298,7 +285,7 @@ TestCase {
     }
 
     function test_numbersFollowTheLanguage(data) {
-        openWindow(1600, 900);
+        openInLanguage("de", 1600, 900);
         const page = openPage({ page: "qrc:/gui/coupling.qml" });
         Language.code = data.code;
         wait(0);
