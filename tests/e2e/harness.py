@@ -38,6 +38,19 @@ SPEED_HANDLES = {
 # Speed Limits' slider ends beside the rewind button: a click near its fast end, clear of it.
 SPEED_LIMITS_FAST_END = ("topright", 75, 152)
 
+# The overview's scenario buttons, the buttons of its description box and its "Show Info".
+OVERVIEW_SCENARIOS = {"conventional": ("topleft", 150, 43.5), "single": ("topleft", 150, 85.5),
+                      "double": ("topleft", 150, 127.5)}
+OVERVIEW_IN_DETAIL = ("left", 150, 83.5)
+OVERVIEW_REFERENCE_LINE = ("left", 150, 125.5)
+OVERVIEW_SHOW_INFO = ("bottomright", 156, 330)
+# The Slip Coaching page's choice of demonstration.
+SLIP_COACHING_DEMONSTRATIONS = {"single": ("topleft", 150, 128), "double": ("topleft", 150, 170)}
+# The Switches page's technology buttons and its rewind button.
+SWITCHES_TECHNOLOGIES = {"traditional": ("topleft", 135, 131), "smart": ("topleft", 135, 173),
+                         "passive": ("topleft", 135, 215), "failsafe": ("topleft", 135, 257)}
+SWITCHES_REWIND = ("topright", 50, 380)
+
 # The overview's "Further Scenarios" buttons, as reference units from the page's bottom-right
 # corner (margins included) to each button's centre.
 SCENARIO_BUTTONS = {

@@ -12,7 +12,9 @@ import subprocess
 import unittest
 from pathlib import Path
 
-from harness import GO, LANGUAGE_BUTTONS, LICENCES, SHOW_INFO, SPEED_LIMITS_FAST_END, Session
+from harness import (GO, LANGUAGE_BUTTONS, LICENCES, OVERVIEW_IN_DETAIL, OVERVIEW_REFERENCE_LINE,
+                     OVERVIEW_SCENARIOS, OVERVIEW_SHOW_INFO, SHOW_INFO, SLIP_COACHING_DEMONSTRATIONS,
+                     SPEED_LIMITS_FAST_END, SWITCHES_REWIND, SWITCHES_TECHNOLOGIES, Session)
 
 SIZES = ((1600, 900), (1920, 1080))
 GERMAN_SIZE = (1600, 900)
@@ -20,15 +22,7 @@ GERMAN_SIZE = (1600, 900)
 # Reference units from a corner or edge of the window to the controls' centres.
 BESIDE_THE_PANEL = ("topleft", 20, 20)
 
-OVERVIEW_SCENARIOS = {"single": ("topleft", 150, 85.5), "double": ("topleft", 150, 127.5),
-                      "conventional": ("topleft", 150, 43.5)}
-OVERVIEW_IN_DETAIL = ("left", 150, 83.5)
-OVERVIEW_SHOW_INFO = ("bottomright", 156, 330)
-OVERVIEW_REFERENCE_LINE = ("left", 150, 125.5)
 MAP_MIDDLE = ("center", -60, -40)
-
-SLIP_SINGLE = ("topleft", 150, 128)
-SLIP_DOUBLE = ("topleft", 150, 170)
 
 LIMITS_BESIDE_THE_DESCRIPTION = ("left", 200, 0)
 LIMITS_SECTION_3 = ("topleft", 249, 301)
@@ -39,10 +33,7 @@ BRAKE_DELAY = ("top", -738, 148)
 
 COUPLING_GAIN = ("topleft", 991, 240)
 
-SWITCHES_BUTTONS = {"smart": ("topleft", 135, 173), "passive": ("topleft", 135, 215),
-                    "failsafe": ("topleft", 135, 257), "traditional": ("topleft", 135, 131)}
 SWITCHES_SWITCH_TIME = ("topleft", 1314, 235)
-SWITCHES_REWIND = ("topright", 50, 380)
 
 # The main state of each page, as the README shows it.
 CURATED = ("overview", "slip-coaching-single", "slip-coaching-double", "speed-limits", "brake-curves",
@@ -134,13 +125,13 @@ class GuidedTourTest(unittest.TestCase):
         s.click(*s.at(*GO))
         s.speed_to_fastest("slip-coaching", steps=10)
         self.assert_runs(s, "slip-coaching-single", 8.0)
-        s.click(*s.at(*SLIP_DOUBLE))
+        s.click(*s.at(*SLIP_COACHING_DEMONSTRATIONS["double"]))
         s.settle(1.0)
         self.shot(s, "slip-coaching-double-description")
         s.click(*s.at(*GO))
         s.speed_to_fastest("slip-coaching", steps=10)
         self.assert_runs(s, "slip-coaching-double", 12.0)
-        s.click(*s.at(*SLIP_SINGLE))
+        s.click(*s.at(*SLIP_COACHING_DEMONSTRATIONS["single"]))
         s.return_to_map()
 
     def speed_limits(self, s, switch_language=False):
@@ -181,10 +172,10 @@ class GuidedTourTest(unittest.TestCase):
         s.click(*s.at(*GO))
         s.speed_to_fastest("switches", steps=25)
         for technology in ("smart", "passive", "failsafe"):
-            s.click(*s.at(*SWITCHES_BUTTONS[technology]))
+            s.click(*s.at(*SWITCHES_TECHNOLOGIES[technology]))
             s.click(*s.at(*SWITCHES_REWIND))
             self.assert_runs(s, "switches-" + technology, 2.0)
-        s.click(*s.at(*SWITCHES_BUTTONS["traditional"]))
+        s.click(*s.at(*SWITCHES_TECHNOLOGIES["traditional"]))
         self.drag_by(s, SWITCHES_SWITCH_TIME, 100)
         s.click(*s.at(*SWITCHES_REWIND))
         self.assert_runs(s, "switches", 4.0)

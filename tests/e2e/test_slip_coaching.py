@@ -4,12 +4,10 @@ narration, the selector used above an open description, restart and return to th
 import subprocess
 import unittest
 
-from harness import GO, SHOW_INFO, Session
+from harness import GO, SHOW_INFO, SLIP_COACHING_DEMONSTRATIONS, Session
 
 SIZES = ((1600, 900), (1920, 1080))
-# Reference units from the window's corners to the controls' centres.
-SINGLE_BUTTON = ("topleft", 150, 128)
-DOUBLE_BUTTON = ("topleft", 150, 170)
+# The rewind button beside the speed slider.
 REWIND_BUTTON = ("topright", 47, 152)
 
 
@@ -66,11 +64,11 @@ class SlipCoachingTest(unittest.TestCase):
                 s.open_scenario("Slip Coaching")
                 single_description = s.screenshot("slip-coaching-single-description")
                 # The selector's buttons take clicks above the open description.
-                s.click(*s.at(*DOUBLE_BUTTON))
+                s.click(*s.at(*SLIP_COACHING_DEMONSTRATIONS["double"]))
                 s.settle(1.0)
                 double_description = s.screenshot("slip-coaching-double-description")
                 self.assertGreater(differing_pixels(single_description, double_description), 1000)
-                s.click(*s.at(*SINGLE_BUTTON))
+                s.click(*s.at(*SLIP_COACHING_DEMONSTRATIONS["single"]))
                 s.settle(1.0)
 
                 # A whole single run lasts 146.6 simulated seconds.
@@ -81,7 +79,7 @@ class SlipCoachingTest(unittest.TestCase):
                 s.screenshot("slip-coaching-single-restarted")
 
                 # A whole double run lasts 290.7 simulated seconds.
-                s.click(*s.at(*DOUBLE_BUTTON))
+                s.click(*s.at(*SLIP_COACHING_DEMONSTRATIONS["double"]))
                 s.settle(1.5)
                 self.start_at_speed_10(s)
                 self.close_up_follows(s, self.stages(s, "double", 10, 6.0))

@@ -11,19 +11,16 @@ import subprocess
 import time
 import unittest
 
-from harness import GO, Session
+from harness import GO, SWITCHES_REWIND, SWITCHES_TECHNOLOGIES, Session
 
 SIZES = ((1600, 900), (1920, 1080))
 LINE_END = 23484
 ENTRY_SWITCH = 10716
 
-# Reference units from the window's top-left corner: the centres of the four technology buttons.
-BUTTONS = {"Traditional": (135, 131), "Smart": (135, 173), "Passive": (135, 215), "Failsafe": (135, 257)}
-# Reference units from the top-right corner: the rows of the speed and switch-time grooves, the
-# right end of the switch-time groove and the rewind button.
+# Reference units from the top-right corner: the row of the speed groove and the right end of the
+# switch-time groove.
 SPEED_Y = 381
 SWITCH_TIME_END = (40, 238)
-REWIND = (50, 380)
 
 
 def speed_x(value):
@@ -108,7 +105,7 @@ class SwitchesTest(unittest.TestCase):
 
     def hold_when(self, s, condition, speed, timeout=180):
         """Restarts the run at a speed and sets the speed to 0 once the minimap meets condition."""
-        s.click(*s.at("topright", *REWIND), pause=0.05)
+        s.click(*s.at(*SWITCHES_REWIND), pause=0.05)
         self.set_speed(s, speed)
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
@@ -122,8 +119,8 @@ class SwitchesTest(unittest.TestCase):
     def test_each_technology_mid_run(self):
         # What to wait for, and which signals show red then. Failsafe switches never show red:
         # its picture is taken once the leader is well past the separating switch.
-        cases = (("Traditional", "entry", {"entry"}), ("Smart", "entry", {"entry"}),
-                 ("Passive", "exit", {"exit"}), ("Failsafe", None, set()))
+        cases = (("traditional", "entry", {"entry"}), ("smart", "entry", {"entry"}),
+                 ("passive", "exit", {"exit"}), ("failsafe", None, set()))
         for width, height in SIZES:
             with self.subTest(size=f"{width}x{height}"), Session(width, height) as s:
                 # The map greets a first visit with its introduction; a click beside the panel
@@ -137,7 +134,7 @@ class SwitchesTest(unittest.TestCase):
                 s.click(*s.at("topright", *SWITCH_TIME_END))
                 for name, signal, red in cases:
                     with self.subTest(technology=name):
-                        s.click(*s.at("topleft", *BUTTONS[name]))
+                        s.click(*s.at(*SWITCHES_TECHNOLOGIES[name]))
                         if signal:
                             condition = lambda strip: signal in self.red_signals(s, strip)
                         else:
@@ -145,7 +142,7 @@ class SwitchesTest(unittest.TestCase):
                         # A poll may come late in the red phase; a slower run catches it then.
                         for speed in (10, 5, 2):
                             self.assertTrue(self.hold_when(s, condition, speed), f"{name} at {speed} x")
-                            path = s.screenshot(f"switches-{name.lower()}")
+                            path = s.screenshot(f"switches-{name}")
                             if self.red_signals(s, self.minimap(s, path)) == red:
                                 break
                         self.assertEqual(self.red_signals(s, self.minimap(s, path)), red)
