@@ -70,9 +70,6 @@ class CouplingTest(unittest.TestCase):
     def test_whole_run(self):
         for width, height in SIZES:
             with self.subTest(size=f"{width}x{height}"), Session(width, height) as s:
-                # The map greets a first visit with its introduction; a click beside the panel
-                # closes it, and lands on blank map when there is none.
-                s.click(*s.at("topleft", 300, 20))
                 s.open_scenario("Coupling")
                 s.screenshot("coupling-description")
                 s.click(*s.at(*GO))

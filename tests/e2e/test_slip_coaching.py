@@ -58,9 +58,6 @@ class SlipCoachingTest(unittest.TestCase):
     def test_both_demonstrations(self):
         for width, height in SIZES:
             with self.subTest(size=f"{width}x{height}"), Session(width, height) as s:
-                # The map greets a first visit with its introduction; a click beside the panel
-                # closes it, and lands on blank map when there is none.
-                s.click(*s.at("topleft", 300, 20))
                 s.open_scenario("Slip Coaching")
                 single_description = s.screenshot("slip-coaching-single-description")
                 # The selector's buttons take clicks above the open description.

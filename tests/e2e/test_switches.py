@@ -123,9 +123,6 @@ class SwitchesTest(unittest.TestCase):
                  ("passive", "exit", {"exit"}), ("failsafe", None, set()))
         for width, height in SIZES:
             with self.subTest(size=f"{width}x{height}"), Session(width, height) as s:
-                # The map greets a first visit with its introduction; a click beside the panel
-                # closes it, and lands on blank map when there is none.
-                s.click(*s.at("topleft", 300, 20))
                 s.open_scenario("Switches")
                 s.screenshot("switches-description")
                 s.click(*s.at(*GO))
