@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the guided tour through the built program and keeps the main state of every page, at both
-# window sizes, in docs/screenshots/ (the pictures the README shows).
+# Takes the guided tour through the built program, in English at both window sizes and in German at
+# 1600 x 900, and keeps the main state of every page in docs/screenshots/ (the pictures the README
+# shows; the German ones carry "-de" in their names).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh

@@ -17,6 +17,40 @@ WINDOW_TITLES = ("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstr
 HERE = Path(__file__).resolve().parent
 PROBLEM_LEVELS = ("[W]", "[E]", "[C]")
 
+# Controls that several pages share, as (corner, dx, dy) for Session.at: "Go!" of the overview's
+# introduction and of a scenario's description, a scenario page's "Show Info" and "Return to
+# Map", the licences button and the language buttons.
+GO = ("center", 0, 302)
+SHOW_INFO = ("bottomright", 150, 93)
+RETURN_TO_MAP = ("bottomright", 150, 43)
+LICENCES = ("bottomleft", 60, 8)
+LANGUAGE_BUTTONS = {"de": ("topright", 196, 36), "en": ("topright", 80, 36)}
+
+# The simulation-speed slider of each page that has one: its handle at the speed the page starts
+# with (5 on the overview, 1 elsewhere), and a point past the groove's fast end, where a drag from
+# the handle ends at the highest speed.
+SPEED_HANDLES = {
+    "overview": (("topright", 385, 113), ("topright", 8, 113)),
+    "slip-coaching": (("topright", 371, 152), ("topright", 40, 152)),
+    "coupling": (("topright", 398, 433), ("topright", 40, 433)),
+    "switches": (("topright", 398, 381), ("topright", 40, 381)),
+}
+# Speed Limits' slider ends beside the rewind button: a click near its fast end, clear of it.
+SPEED_LIMITS_FAST_END = ("topright", 75, 152)
+
+# The overview's scenario buttons, the buttons of its description box and its "Show Info".
+OVERVIEW_SCENARIOS = {"conventional": ("topleft", 150, 43.5), "single": ("topleft", 150, 85.5),
+                      "double": ("topleft", 150, 127.5)}
+OVERVIEW_IN_DETAIL = ("left", 150, 83.5)
+OVERVIEW_REFERENCE_LINE = ("left", 150, 125.5)
+OVERVIEW_SHOW_INFO = ("bottomright", 156, 330)
+# The Slip Coaching page's choice of demonstration.
+SLIP_COACHING_DEMONSTRATIONS = {"single": ("topleft", 150, 128), "double": ("topleft", 150, 170)}
+# The Switches page's technology buttons and its rewind button.
+SWITCHES_TECHNOLOGIES = {"traditional": ("topleft", 135, 131), "smart": ("topleft", 135, 173),
+                         "passive": ("topleft", 135, 215), "failsafe": ("topleft", 135, 257)}
+SWITCHES_REWIND = ("topright", 50, 380)
+
 # The overview's "Further Scenarios" buttons, as reference units from the page's bottom-right
 # corner (margins included) to each button's centre.
 SCENARIO_BUTTONS = {
@@ -274,7 +308,12 @@ class Session:
     def dismiss_introduction(self):
         """Clicks "Go!" of the overview's introduction, shown on the first visit; elsewhere the
         click lands on the map, where a single click does nothing."""
-        self.click(*self.at("center", 0, 304))
+        self.click(*self.at(*GO))
+
+    def speed_to_fastest(self, page, steps=20):
+        """Drags the page's speed handle from where the page starts it past the groove's end."""
+        handle, past_the_end = SPEED_HANDLES[page]
+        self.drag(*self.at(*handle), *self.at(*past_the_end), steps=steps)
 
     def open_scenario(self, name, settle=1.5):
         """Clicks the overview's button for a further scenario and lets the page start."""
@@ -284,5 +323,5 @@ class Session:
 
     def return_to_map(self, settle=1.5):
         """Clicks the scenario page's "Return to Map" button."""
-        self.click(*self.at("bottomright", 25 + 125, 25 + 18))
+        self.click(*self.at(*RETURN_TO_MAP))
         self.settle(settle)

@@ -3,7 +3,7 @@
 import subprocess
 import unittest
 
-from harness import Session
+from harness import GO, SHOW_INFO, Session
 
 # Handle centres at the initial settings, as reference units from the window's top centre.
 SLIDER_ROW_Y = (148, 230, 312)
@@ -60,7 +60,7 @@ class BrakeCurvesTest(unittest.TestCase):
                 s.click(*s.at("topleft", 300, 20))
                 s.open_scenario("Brake Curves")
                 s.screenshot("brake-curves-description")
-                s.click(*s.at("center", 0, 302))  # "Go!"
+                s.click(*s.at(*GO))
                 whole, left_tenth, rest = self.plot(s)
 
                 shot = s.screenshot("brake-curves-initial")
@@ -83,10 +83,10 @@ class BrakeCurvesTest(unittest.TestCase):
                 self.assertEqual(colour_share(shot, rest, GREEN), 0)
                 self.assertGreater(colour_share(shot, whole, RED), 0.1)
 
-                s.click(*s.at("bottomright", 25 + 125, 1.5 * 25 + 37 + 18))  # "Show Info"
+                s.click(*s.at(*SHOW_INFO))
                 shot = s.screenshot("brake-curves-info")
                 self.assertEqual(colour_share(shot, whole, RED), 0, "the page is dimmed")
-                s.click(*s.at("center", 0, 302))
+                s.click(*s.at(*GO))
                 shot = s.screenshot("brake-curves-closed")
                 self.assertGreater(colour_share(shot, whole, RED), 0.1)
 

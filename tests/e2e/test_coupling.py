@@ -11,17 +11,15 @@ import tempfile
 import time
 import unittest
 
-from harness import Session
+from harness import GO, SPEED_HANDLES, Session
 
 SIZES = ((1600, 900), (1920, 1080))
 LINE_END = 10032
 STATION = 3990
 
-# The speed handle at 1 x and where it stands at 50 x, as reference units from the window's
-# top-right corner. Half speed leaves the mid-run moment a few seconds on screen even when the
-# run loop fires fast.
-SPEED_HANDLE = (398, 433)
-SPEED_HALF = (246, 433)
+# Where the speed handle stands at 50 x. Half speed leaves the mid-run moment a few seconds on
+# screen even when the run loop fires fast.
+SPEED_HALF = ("topright", 246, 433)
 
 # Minimap, as reference units from the window's bottom centre: the track shape's left edge (its
 # offset grows with the widget scale), its width, and the heights of the two leaders' lines.
@@ -72,18 +70,15 @@ class CouplingTest(unittest.TestCase):
     def test_whole_run(self):
         for width, height in SIZES:
             with self.subTest(size=f"{width}x{height}"), Session(width, height) as s:
-                # The map greets a first visit with its introduction; a click beside the panel
-                # closes it, and lands on blank map when there is none.
-                s.click(*s.at("topleft", 300, 20))
                 s.open_scenario("Coupling")
                 s.screenshot("coupling-description")
-                s.click(*s.at("center", 0, 302))  # "Go!"
+                s.click(*s.at(*GO))
                 s.settle(0.5)
                 mcts, vcts = self.fronts(s, s.screenshot("coupling-start"))
                 self.assertLess(mcts, 1200)
                 self.assertAlmostEqual(mcts, vcts, delta=100)
 
-                s.drag(*s.at("topright", *SPEED_HANDLE), *s.at("topright", *SPEED_HALF), steps=25)
+                s.drag(*s.at(*SPEED_HANDLES["coupling"][0]), *s.at(*SPEED_HALF), steps=25)
 
                 # The VCTS pair is well on its way while the MCTS pair still couples at the station.
                 self.wait_for(s, lambda m, v: m < STATION + 60 and v > 5500, 240,

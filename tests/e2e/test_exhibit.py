@@ -7,7 +7,7 @@ import tempfile
 import time
 import unittest
 
-from harness import Session
+from harness import LANGUAGE_BUTTONS, Session
 
 
 def start_second(session, *args):
@@ -32,7 +32,7 @@ class ExhibitTest(unittest.TestCase):
     def test_idle_reset_returns_to_the_starting_language(self):
         with Session(1600, 900, args=["--language=de", "--idle-reset=2"]) as session:
             session.open_scenario("Brake Curves")
-            session.click(*session.at("topright", 80, 36))  # "English"
+            session.click(*session.at(*LANGUAGE_BUTTONS["en"]))
             session.wait_for_log(r"^\[I\] Language switched to en\.$", 5)
             session.wait_for_log(r"^\[I\] Returning to the map\.$", 15)
             session.wait_for_log(r"^\[I\] Language switched to de\.$", 5)

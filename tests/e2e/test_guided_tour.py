@@ -12,51 +12,28 @@ import subprocess
 import unittest
 from pathlib import Path
 
-from harness import Session
+from harness import (GO, LANGUAGE_BUTTONS, LICENCES, OVERVIEW_IN_DETAIL, OVERVIEW_REFERENCE_LINE,
+                     OVERVIEW_SCENARIOS, OVERVIEW_SHOW_INFO, SHOW_INFO, SLIP_COACHING_DEMONSTRATIONS,
+                     SPEED_LIMITS_FAST_END, SWITCHES_REWIND, SWITCHES_TECHNOLOGIES, Session)
 
 SIZES = ((1600, 900), (1920, 1080))
 GERMAN_SIZE = (1600, 900)
 
 # Reference units from a corner or edge of the window to the controls' centres.
-GO = ("center", 0, 302)
-SHOW_INFO = ("bottomright", 150, 93)
-LICENCES = ("bottomleft", 60, 8)
 BESIDE_THE_PANEL = ("topleft", 20, 20)
 
-OVERVIEW_SCENARIOS = {"single": ("topleft", 150, 85.5), "double": ("topleft", 150, 127.5),
-                      "conventional": ("topleft", 150, 43.5)}
-OVERVIEW_IN_DETAIL = ("left", 150, 83.5)
-OVERVIEW_SHOW_INFO = ("bottomright", 156, 330)
-OVERVIEW_REFERENCE_LINE = ("left", 150, 125.5)
-OVERVIEW_SPEED_AT_5 = ("topright", 385, 113)
-OVERVIEW_PAST_THE_FASTEST = ("topright", -20, 113)
 MAP_MIDDLE = ("center", -60, -40)
-
-LANGUAGE_BUTTONS = {"de": ("topright", 196, 36), "en": ("topright", 80, 36)}
-
-SLIP_SINGLE = ("topleft", 150, 128)
-SLIP_DOUBLE = ("topleft", 150, 170)
-SLIP_SPEED_AT_1 = ("topright", 371, 152)
-SLIP_PAST_10 = ("topright", 40, 152)
 
 LIMITS_BESIDE_THE_DESCRIPTION = ("left", 200, 0)
 LIMITS_SECTION_3 = ("topleft", 249, 301)
 LIMITS_TRAIN_LENGTH = ("topleft", 1374, 249)
-LIMITS_SPEED_END = ("topright", 75, 152)
 
 BRAKE_SPEED = ("top", 24 + 170 / 330 * 704, 148)
 BRAKE_DELAY = ("top", -738, 148)
 
 COUPLING_GAIN = ("topleft", 991, 240)
-COUPLING_SPEED_AT_1 = ("topright", 398, 433)
-COUPLING_PAST_100 = ("topright", 40, 433)
 
-SWITCHES_BUTTONS = {"smart": ("topleft", 135, 173), "passive": ("topleft", 135, 215),
-                    "failsafe": ("topleft", 135, 257), "traditional": ("topleft", 135, 131)}
-SWITCHES_SPEED_AT_1 = ("topright", 398, 381)
-SWITCHES_PAST_100 = ("topright", 40, 381)
 SWITCHES_SWITCH_TIME = ("topleft", 1314, 235)
-SWITCHES_REWIND = ("topright", 50, 380)
 
 # The main state of each page, as the README shows it.
 CURATED = ("overview", "slip-coaching-single", "slip-coaching-double", "speed-limits", "brake-curves",
@@ -90,9 +67,6 @@ class GuidedTourTest(unittest.TestCase):
         self.shots[name] = path
         return path
 
-    def drag(self, s, start, end, steps=20):
-        s.drag(*s.at(*start), *s.at(*end), steps=steps)
-
     def drag_by(self, s, start, dx, steps=15):
         """Drags a handle by dx reference units."""
         x, y = s.at(*start)
@@ -116,7 +90,7 @@ class GuidedTourTest(unittest.TestCase):
     def overview(self, s):
         self.shot(s, "overview-introduction")
         s.click(*s.at(*GO))
-        self.drag(s, OVERVIEW_SPEED_AT_5, OVERVIEW_PAST_THE_FASTEST)
+        s.speed_to_fastest("overview")
         for scenario in ("single", "double"):
             s.click(*s.at(*OVERVIEW_SCENARIOS[scenario]))
             self.assert_runs(s, "overview-" + scenario, 2.0)
@@ -149,15 +123,15 @@ class GuidedTourTest(unittest.TestCase):
     def slip_coaching(self, s):
         self.open(s, "Slip Coaching", "slip-coaching")
         s.click(*s.at(*GO))
-        self.drag(s, SLIP_SPEED_AT_1, SLIP_PAST_10, steps=10)
+        s.speed_to_fastest("slip-coaching", steps=10)
         self.assert_runs(s, "slip-coaching-single", 8.0)
-        s.click(*s.at(*SLIP_DOUBLE))
+        s.click(*s.at(*SLIP_COACHING_DEMONSTRATIONS["double"]))
         s.settle(1.0)
         self.shot(s, "slip-coaching-double-description")
         s.click(*s.at(*GO))
-        self.drag(s, SLIP_SPEED_AT_1, SLIP_PAST_10, steps=10)
+        s.speed_to_fastest("slip-coaching", steps=10)
         self.assert_runs(s, "slip-coaching-double", 12.0)
-        s.click(*s.at(*SLIP_SINGLE))
+        s.click(*s.at(*SLIP_COACHING_DEMONSTRATIONS["single"]))
         s.return_to_map()
 
     def speed_limits(self, s, switch_language=False):
@@ -165,7 +139,7 @@ class GuidedTourTest(unittest.TestCase):
         s.click(*s.at(*LIMITS_BESIDE_THE_DESCRIPTION))
         self.drag_by(s, LIMITS_SECTION_3, -80)
         self.drag_by(s, LIMITS_TRAIN_LENGTH, 60)
-        s.click(*s.at(*LIMITS_SPEED_END))
+        s.click(*s.at(*SPEED_LIMITS_FAST_END))
         self.assert_runs(s, "speed-limits", 12.0)
         if switch_language:
             self.switch_mid_run(s)
@@ -189,19 +163,19 @@ class GuidedTourTest(unittest.TestCase):
         self.open(s, "Coupling", "coupling")
         s.click(*s.at(*GO))
         self.drag_by(s, COUPLING_GAIN, 100)
-        self.drag(s, COUPLING_SPEED_AT_1, COUPLING_PAST_100, steps=25)
+        s.speed_to_fastest("coupling", steps=25)
         self.assert_runs(s, "coupling", 4.0)
         s.return_to_map()
 
     def switches(self, s):
         self.open(s, "Switches", "switches")
         s.click(*s.at(*GO))
-        self.drag(s, SWITCHES_SPEED_AT_1, SWITCHES_PAST_100, steps=25)
+        s.speed_to_fastest("switches", steps=25)
         for technology in ("smart", "passive", "failsafe"):
-            s.click(*s.at(*SWITCHES_BUTTONS[technology]))
+            s.click(*s.at(*SWITCHES_TECHNOLOGIES[technology]))
             s.click(*s.at(*SWITCHES_REWIND))
             self.assert_runs(s, "switches-" + technology, 2.0)
-        s.click(*s.at(*SWITCHES_BUTTONS["traditional"]))
+        s.click(*s.at(*SWITCHES_TECHNOLOGIES["traditional"]))
         self.drag_by(s, SWITCHES_SWITCH_TIME, 100)
         s.click(*s.at(*SWITCHES_REWIND))
         self.assert_runs(s, "switches", 4.0)

@@ -4,7 +4,8 @@ import math
 import subprocess
 import unittest
 
-from harness import Session
+from harness import (GO, OVERVIEW_IN_DETAIL, OVERVIEW_REFERENCE_LINE, OVERVIEW_SCENARIOS, OVERVIEW_SHOW_INFO,
+                     Session)
 
 SIZES = ((1600, 900), (1920, 1080))
 MAP_PICTURE = (4313, 5865)
@@ -22,16 +23,6 @@ CITIES = {
     "Basel": (7.6106, 47.5652),
 }
 
-# Reference units: scenario buttons from the top-left corner, the description box's buttons
-# from the middle of the left edge, "Show Info" from the bottom-right corner.
-SCENARIOS = {"Conventional Trains": 43.5, "Single Slip Coaching": 85.5, "Double Slip Coaching": 127.5}
-IN_DETAIL = ("left", 150, 83.5)
-REFERENCE_LINE = ("left", 150, 125.5)
-SHOW_INFO = ("bottomright", 156, 330)
-GO = ("center", 0, 302)
-# The speed slider's handle at 5 and a point past the groove's right end, from the top-right corner.
-SPEED_HANDLE_AT_5 = ("topright", 385, 113)
-PAST_THE_FASTEST = ("topright", 8, 113)
 
 
 class Picture:
@@ -143,9 +134,6 @@ class OverviewTest(unittest.TestCase):
         shot = Picture(session.screenshot(name))
         self.assertEqual(shot.dark((left, top, right, bottom)), 0, f"{name}: text runs into the buttons")
 
-    def fastest(self, session):
-        session.drag(*session.at(*SPEED_HANDLE_AT_5), *session.at(*PAST_THE_FASTEST))
-
     def assert_moving(self, session, name):
         """At speed 100 a wagon covers a few pixels a second at zoom 1."""
         before = self.wagons(session, name + "-a")
@@ -163,29 +151,29 @@ class OverviewTest(unittest.TestCase):
                 self.assert_dimmed(s, "overview-conventional", False)
                 self.assert_stations_on_their_cities(s, "overview-stations")
                 self.assert_short_text_clears_the_buttons(s, "overview-conventional-text")
-                self.fastest(s)
+                s.speed_to_fastest("overview")
                 self.assert_moving(s, "overview-conventional")
 
-                for scenario in ("Single Slip Coaching", "Double Slip Coaching"):
-                    s.click(*s.at("topleft", 150, SCENARIOS[scenario]))
+                for scenario in ("single", "double"):
+                    s.click(*s.at(*OVERVIEW_SCENARIOS[scenario]))
                     s.settle(1.0)
-                    slug = scenario.lower().replace(" ", "-")
+                    slug = scenario + "-slip-coaching"
                     self.assert_moving(s, "overview-" + slug)
                     self.assert_short_text_clears_the_buttons(s, f"overview-{slug}-text")
 
                 # The scenario buttons stay usable above the details.
-                s.click(*s.at(*IN_DETAIL))
+                s.click(*s.at(*OVERVIEW_IN_DETAIL))
                 self.assert_dimmed(s, "overview-details-double", True)
-                s.click(*s.at("topleft", 150, SCENARIOS["Single Slip Coaching"]))
+                s.click(*s.at(*OVERVIEW_SCENARIOS["single"]))
                 self.assert_dimmed(s, "overview-details-single", True)
                 # A click where "Reference Line" lies closes the details and opens nothing.
-                s.click(*s.at(*REFERENCE_LINE))
+                s.click(*s.at(*OVERVIEW_REFERENCE_LINE))
                 self.assert_dimmed(s, "overview-details-closed", False)
 
                 step_aside(s)
-                s.click(*s.at(*REFERENCE_LINE))
+                s.click(*s.at(*OVERVIEW_REFERENCE_LINE))
                 self.assert_dimmed(s, "overview-reference-line", True)
-                s.click(*s.at(*IN_DETAIL))
+                s.click(*s.at(*OVERVIEW_IN_DETAIL))
                 self.assert_dimmed(s, "overview-reference-line-closed", False)
 
                 # Two wheel steps up over Frankfurt: Frankfurt stays under the cursor.
@@ -207,7 +195,7 @@ class OverviewTest(unittest.TestCase):
                 s.settle(0.5)
                 self.assert_stations_on_their_cities(s, "overview-zoom-reset")
 
-                s.click(*s.at(*SHOW_INFO))
+                s.click(*s.at(*OVERVIEW_SHOW_INFO))
                 self.assert_dimmed(s, "overview-show-info", True)
                 paused = self.wagons(s, "overview-show-info-a")
                 s.settle(1.0)
@@ -218,7 +206,7 @@ class OverviewTest(unittest.TestCase):
                 s.open_scenario("Brake Curves")
                 s.return_to_map()
                 self.assert_dimmed(s, "overview-returned", False, "no introduction on the second visit")
-                self.fastest(s)
+                s.speed_to_fastest("overview")
                 self.assert_moving(s, "overview-returned")
 
 

@@ -2,10 +2,9 @@
 
 import os
 import subprocess
-import tempfile
 import unittest
 
-from harness import Session
+from harness import LICENCES, Session
 
 START_UP = [
     "[I] Starting Demonstrator!",
@@ -25,27 +24,26 @@ def window_state(session):
                           capture_output=True, text=True).stdout
 
 
-def text_in_introduction(session):
+def text_in_introduction(session, name):
     """Dark pixels in the overview's introduction panel, which holds only text on a plain ground;
     their count follows the size of the text."""
     x, y = session.at("center", -350, -250)
     size = round(700 * session.widget_scale), round(500 * session.widget_scale)
-    with tempfile.NamedTemporaryFile(suffix=".png") as shot:
-        subprocess.run(["import", "-window", "root", shot.name], env=session.env, check=True)
-        pixels = subprocess.run(["convert", shot.name, "-crop", f"{size[0]}x{size[1]}+{x}+{y}",
-                                 "-depth", "8", "gray:-"], capture_output=True, check=True).stdout
+    pixels = subprocess.run(["convert", str(session.screenshot(name)), "-crop", f"{size[0]}x{size[1]}+{x}+{y}",
+                             "-depth", "8", "gray:-"], capture_output=True, check=True).stdout
     return sum(1 for value in pixels if value < 100)
 
 
 class ShellTest(unittest.TestCase):
     def test_scale_settings_of_the_environment_change_no_text(self):
         with Session(1600, 900) as session:
-            plain = text_in_introduction(session)
+            plain = text_in_introduction(session, "shell-introduction")
         for variable, value in (("QT_FONT_DPI", "192"), ("QT_SCALE_FACTOR", "2")):
             with self.subTest(variable=variable), \
                     Session(1600, 900, environment={variable: value}) as session:
                 # Anti-aliasing differs by a few pixels from run to run.
-                self.assertAlmostEqual(text_in_introduction(session), plain, delta=plain / 100)
+                self.assertAlmostEqual(text_in_introduction(session, f"shell-introduction-{variable}"), plain,
+                                       delta=plain / 100)
 
     def test_start_licences_and_escape(self):
         for width, height in ((1600, 900), (1920, 1080)):
@@ -56,7 +54,7 @@ class ShellTest(unittest.TestCase):
                     self.assertIn("MAXIMIZED", window_state(session))
                     session.screenshot("shell-start")
 
-                    session.click(*session.at("bottomleft", 60, 8))
+                    session.click(*session.at(*LICENCES))
                     session.settle(1.0)
                     session.screenshot("shell-licences")
                     # The dimmed area outside the panel closes the overlay again.

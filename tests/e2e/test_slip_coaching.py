@@ -4,17 +4,11 @@ narration, the selector used above an open description, restart and return to th
 import subprocess
 import unittest
 
-from harness import Session
+from harness import GO, SHOW_INFO, SLIP_COACHING_DEMONSTRATIONS, Session
 
 SIZES = ((1600, 900), (1920, 1080))
-# Reference units from the window's corners to the controls' centres.
-SINGLE_BUTTON = ("topleft", 150, 128)
-DOUBLE_BUTTON = ("topleft", 150, 170)
-GO_BUTTON = ("center", 0, 302)
-SPEED_HANDLE_AT_1 = ("topright", 371, 152)
-SPEED_BEYOND_10 = ("topright", 40, 152)
+# The rewind button beside the speed slider.
 REWIND_BUTTON = ("topright", 47, 152)
-SHOW_INFO_BUTTON = ("bottomright", 150, 93)
 
 
 def differing_pixels(first, second):
@@ -26,9 +20,9 @@ def differing_pixels(first, second):
 
 class SlipCoachingTest(unittest.TestCase):
     def start_at_speed_10(self, s):
-        s.click(*s.at(*GO_BUTTON))
+        s.click(*s.at(*GO))
         s.settle(0.3)
-        s.drag(*s.at(*SPEED_HANDLE_AT_1), *s.at(*SPEED_BEYOND_10), steps=10)
+        s.speed_to_fastest("slip-coaching", steps=10)
 
     def stages(self, s, name, count, interval):
         """Screenshots of a running demonstration, interval seconds apart; each differs from the one
@@ -64,17 +58,14 @@ class SlipCoachingTest(unittest.TestCase):
     def test_both_demonstrations(self):
         for width, height in SIZES:
             with self.subTest(size=f"{width}x{height}"), Session(width, height) as s:
-                # The map greets a first visit with its introduction; a click beside the panel
-                # closes it, and lands on blank map when there is none.
-                s.click(*s.at("topleft", 300, 20))
                 s.open_scenario("Slip Coaching")
                 single_description = s.screenshot("slip-coaching-single-description")
                 # The selector's buttons take clicks above the open description.
-                s.click(*s.at(*DOUBLE_BUTTON))
+                s.click(*s.at(*SLIP_COACHING_DEMONSTRATIONS["double"]))
                 s.settle(1.0)
                 double_description = s.screenshot("slip-coaching-double-description")
                 self.assertGreater(differing_pixels(single_description, double_description), 1000)
-                s.click(*s.at(*SINGLE_BUTTON))
+                s.click(*s.at(*SLIP_COACHING_DEMONSTRATIONS["single"]))
                 s.settle(1.0)
 
                 # A whole single run lasts 146.6 simulated seconds.
@@ -85,14 +76,14 @@ class SlipCoachingTest(unittest.TestCase):
                 s.screenshot("slip-coaching-single-restarted")
 
                 # A whole double run lasts 290.7 simulated seconds.
-                s.click(*s.at(*DOUBLE_BUTTON))
+                s.click(*s.at(*SLIP_COACHING_DEMONSTRATIONS["double"]))
                 s.settle(1.5)
                 self.start_at_speed_10(s)
                 self.close_up_follows(s, self.stages(s, "double", 10, 6.0))
                 # A finished run still counts down to its restart while paused, so pause a fresh one.
                 s.click(*s.at(*REWIND_BUTTON))
                 s.settle(1.0)
-                s.click(*s.at(*SHOW_INFO_BUTTON))
+                s.click(*s.at(*SHOW_INFO))
                 s.settle(0.5)
                 paused = s.screenshot("slip-coaching-double-paused")
                 s.settle(1.0)

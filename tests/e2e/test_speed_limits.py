@@ -4,14 +4,12 @@ import subprocess
 import time
 import unittest
 
-from harness import Session
+from harness import SPEED_LIMITS_FAST_END, Session
 
 SIZES = ((1600, 900), (1920, 1080))
 # The dots that mark thin trains; the minimap's unit markers share the colour but lie lower.
 TEASER_YELLOW = (0xFF, 0xED, 0x00)
 TEASER_BLUE = (0x43, 0xC4, 0xEF)
-# The far right of the simulation-speed slider, as reference units from the top-right corner.
-SPEED_SLIDER_END = (25 + 40 + 10, 152)
 
 
 def pixels(path, box):
@@ -66,7 +64,7 @@ class SpeedLimitsTest(unittest.TestCase):
             self.assertEqual(count_colour(start, TEASER_BLUE), 0)
 
             # At full speed the trains spread over several kilometres and shrink to dots.
-            s.click(*s.at("topright", *SPEED_SLIDER_END))
+            s.click(*s.at(*SPEED_LIMITS_FAST_END))
             self.wait_for_shot(
                 s, "speed-limits-zoomed-out",
                 lambda _, shot: count_colour(shot, TEASER_YELLOW) > 100

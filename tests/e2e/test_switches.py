@@ -4,28 +4,23 @@ held for a screenshot with the units' brake-point trails.
 Red is found in the minimap, where nothing but the lower lamps of the two signals is red; the
 brake-point dots and the track signals are the red of the main view. The switch time is set to its
 longest, so that a changing switch shows red for 20 simulated seconds: 2 s of real time at 10 x,
-a few screen grabs.
+a few polls of the minimap.
 """
 
 import subprocess
-import tempfile
 import time
 import unittest
 
-from harness import Session
+from harness import GO, SWITCHES_REWIND, SWITCHES_TECHNOLOGIES, Session
 
 SIZES = ((1600, 900), (1920, 1080))
 LINE_END = 23484
 ENTRY_SWITCH = 10716
 
-# Reference units from the window's top-left corner: the centres of the four technology buttons.
-BUTTONS = {"Traditional": (135, 131), "Smart": (135, 173), "Passive": (135, 215), "Failsafe": (135, 257)}
-# Reference units from the top-right corner: the rows of the speed and switch-time grooves, the
-# right end of the switch-time groove and the rewind button.
+# Reference units from the top-right corner: the row of the speed groove and the right end of the
+# switch-time groove.
 SPEED_Y = 381
 SWITCH_TIME_END = (40, 238)
-REWIND = (50, 380)
-GO = (0, 302)
 
 
 def speed_x(value):
@@ -52,60 +47,69 @@ def is_yellow(r, g, b):
     return r > 200 and g > 190 and b < 90
 
 
+class Box:
+    """The RGB pixels of a box of the screen (left, top, width, height), cut from a screenshot or,
+    without one, grabbed from the screen alone: a poll writes and decodes no full-screen picture."""
+
+    def __init__(self, s, box, path=None):
+        self.left, self.top, self.width, self.height = box
+        source = ["convert", str(path)] if path else ["import", "-window", "root"]
+        self.rgb = subprocess.run([*source, "-crop", f"{self.width}x{self.height}+{self.left}+{self.top}",
+                                   "-depth", "8", "rgb:-"], env=s.env, capture_output=True, check=True).stdout
+
+    def pixels(self, part=None):
+        """(x, y, rgb) of the box, or of a part (left, top, width, height) of it in screen
+        coordinates; x and y count from the part's corner."""
+        x, y, width, height = part or (self.left, self.top, self.width, self.height)
+        for row in range(height):
+            start = 3 * ((y - self.top + row) * self.width + x - self.left)
+            for column in range(width):
+                yield column, row, self.rgb[start + 3 * column:start + 3 * column + 3]
+
+
 class SwitchesTest(unittest.TestCase):
-    def setUp(self):
-        self.scratch = tempfile.TemporaryDirectory(prefix="frw-switches-")
-        self.addCleanup(self.scratch.cleanup)
-
-    def pixels(self, path, x, y, width, height):
-        data = subprocess.run(["convert", str(path), "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8",
-                               "rgb:-"], capture_output=True, check=True).stdout
-        for i in range(0, len(data) - 2, 3):
-            yield (i // 3) % width, (i // 3) // width, data[i:i + 3]
-
-    def red_signals(self, s, path):
-        """Which minimap signals show red: a set of "entry" and "exit"."""
+    def minimap(self, s, path=None):
+        """The strip of the minimap that holds both signals and the leader's line."""
         left, top = s.at("bottom", -480, STRIP_TOP)
         right, bottom = s.at("bottom", 480, STRIP_BOTTOM)
+        return Box(s, (left, top, right - left, bottom - top), path)
+
+    def red_signals(self, s, strip):
+        """Which minimap signals show red: a set of "entry" and "exit"."""
         centre = s.at("bottom", 0, 0)[0]
         found = set()
-        for x, _, rgb in self.pixels(path, left, top, right - left, bottom - top):
+        for x, _, rgb in strip.pixels():
             if is_red(*rgb):
-                offset = (left + x - centre) / s.widget_scale
+                offset = (strip.left + x - centre) / s.widget_scale
                 found.add("entry" if abs(offset - ENTRY_X) < 10 else "exit" if abs(offset - EXIT_X) < 10 else "?")
         return found
 
-    def leader_front(self, s, path):
+    def leader_front(self, s, strip):
         """The leader's front in metres: the right end of the rightmost marker on its line."""
         left, y = s.at("bottom", SHAPE_LEFT, LEADER_LINE)
         width = round(SHAPE_WIDTH * s.widget_scale)
-        xs = [x for x, _, rgb in self.pixels(path, left, y, width + 2, 1) if is_yellow(*rgb)]
+        xs = [x for x, _, rgb in strip.pixels((left, y, width + 2, 1)) if is_yellow(*rgb)]
         return (max(xs) + 1) / width * LINE_END if xs else 0
 
     def red_on_map(self, s, path):
         """Red pixels of the track map: between the control panels and the close-up."""
         top = s.at("top", 0, 420)[1]
         bottom = s.at("bottom", 0, 225)[1]
-        return sum(1 for _, _, rgb in self.pixels(path, 0, top, s.width, bottom - top) if is_red(*rgb))
+        return sum(1 for _, _, rgb in Box(s, (0, top, s.width, bottom - top), path).pixels() if is_red(*rgb))
 
     def red_in_close_up(self, s, path):
-        return sum(1 for _, _, rgb in self.pixels(path, *s.close_up_view()) if is_red(*rgb))
-
-    def grab(self, s):
-        path = f"{self.scratch.name}/grab.png"
-        subprocess.run(["import", "-window", "root", path], env=s.env, check=True)
-        return path
+        return sum(1 for _, _, rgb in Box(s, s.close_up_view(), path).pixels() if is_red(*rgb))
 
     def set_speed(self, s, value):
         s.click(*s.at("topright", speed_x(value), SPEED_Y), pause=0.05)
 
     def hold_when(self, s, condition, speed, timeout=180):
-        """Restarts the run at a speed and sets the speed to 0 once a screen grab meets condition."""
-        s.click(*s.at("topright", *REWIND), pause=0.05)
+        """Restarts the run at a speed and sets the speed to 0 once the minimap meets condition."""
+        s.click(*s.at(*SWITCHES_REWIND), pause=0.05)
         self.set_speed(s, speed)
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            if condition(self.grab(s)):
+            if condition(self.minimap(s)):
                 self.set_speed(s, 0)
                 s.settle(0.5)
                 return True
@@ -115,34 +119,31 @@ class SwitchesTest(unittest.TestCase):
     def test_each_technology_mid_run(self):
         # What to wait for, and which signals show red then. Failsafe switches never show red:
         # its picture is taken once the leader is well past the separating switch.
-        cases = (("Traditional", "entry", {"entry"}), ("Smart", "entry", {"entry"}),
-                 ("Passive", "exit", {"exit"}), ("Failsafe", None, set()))
+        cases = (("traditional", "entry", {"entry"}), ("smart", "entry", {"entry"}),
+                 ("passive", "exit", {"exit"}), ("failsafe", None, set()))
         for width, height in SIZES:
             with self.subTest(size=f"{width}x{height}"), Session(width, height) as s:
-                # The map greets a first visit with its introduction; a click beside the panel
-                # closes it, and lands on blank map when there is none.
-                s.click(*s.at("topleft", 300, 20))
                 s.open_scenario("Switches")
                 s.screenshot("switches-description")
-                s.click(*s.at("center", *GO))
+                s.click(*s.at(*GO))
                 s.settle(0.5)
-                self.assertEqual(self.red_signals(s, s.screenshot("switches-start")), set())
+                self.assertEqual(self.red_signals(s, self.minimap(s, s.screenshot("switches-start"))), set())
                 s.click(*s.at("topright", *SWITCH_TIME_END))
                 for name, signal, red in cases:
                     with self.subTest(technology=name):
-                        s.click(*s.at("topleft", *BUTTONS[name]))
+                        s.click(*s.at(*SWITCHES_TECHNOLOGIES[name]))
                         if signal:
-                            condition = lambda path: signal in self.red_signals(s, path)
+                            condition = lambda strip: signal in self.red_signals(s, strip)
                         else:
-                            condition = lambda path: self.leader_front(s, path) > ENTRY_SWITCH + 300
-                        # A grab may come late in the red phase; a slower run catches it then.
+                            condition = lambda strip: self.leader_front(s, strip) > ENTRY_SWITCH + 300
+                        # A poll may come late in the red phase; a slower run catches it then.
                         for speed in (10, 5, 2):
                             self.assertTrue(self.hold_when(s, condition, speed), f"{name} at {speed} x")
-                            path = s.screenshot(f"switches-{name.lower()}")
-                            if self.red_signals(s, path) == red:
+                            path = s.screenshot(f"switches-{name}")
+                            if self.red_signals(s, self.minimap(s, path)) == red:
                                 break
-                        self.assertEqual(self.red_signals(s, path), red)
-                        self.assertGreater(self.leader_front(s, path), ENTRY_SWITCH)
+                        self.assertEqual(self.red_signals(s, self.minimap(s, path)), red)
+                        self.assertGreater(self.leader_front(s, self.minimap(s, path)), ENTRY_SWITCH)
                         # The trails of both units, and the red lamp of a changing switch.
                         self.assertGreater(self.red_on_map(s, path), 150 * s.widget_scale ** 2)
                         # The close-up shows a unit with its trail, or a red signal, up close.

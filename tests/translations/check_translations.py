@@ -1,5 +1,6 @@
-"""Runs lupdate over the scenes into copies of the .ts files and fails on any text without a German
-translation, any entry whose text no scene has any more, or a .ts file that is not up to date."""
+"""Runs lupdate over the scenes into copies of the .ts files, the German one with every text and the
+English one with the plural forms alone, and fails on any entry left without its translation, any
+entry whose text no scene has any more, or a .ts file that is not what lupdate writes."""
 import pathlib
 import shutil
 import subprocess

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Measures the program in a virtual X server of its own, with Mesa's software renderer, and writes
 the performance report: start-up, click to first frame, frame intervals and peak memory of every
-page, the native step benchmarks and, unless --quick, the soak; each figure beside its limit.
+page beside the pages' goals, the pace of the simulated pages, the native step benchmarks and,
+unless --quick, the soak; each figure beside its limit, and notes.md from beside this script at
+the end.
 
     performance_report.py BUILD_DIR OUTPUT [--quick]
 
@@ -141,14 +143,6 @@ def soak(program, env):
             "per_change": float(per_change.group(1))}
 
 
-PACE_PAGES = [
-    ("overview", "Overview (map)"),
-    ("speed-limits", "Speed Limits"),
-    ("coupling", "Coupling"),
-    ("switches", "Switches"),
-    ("slip-coaching", "Slip Coaching, single"),
-    ("slip-coaching-double", "Slip Coaching, double"),
-]
 PACE_SIZES = [(1600, 900), (1920, 1080)]
 PACE_SLOW_FRAME_MS = 40
 PACE_GOAL = {"initial": "1.00 ± 0.03", "highest": "≥ 0.95"}
@@ -164,9 +158,12 @@ def measure_pace(build, env, quick):
 
 
 def pace_lines(pace):
-    """The pace section: simulated seconds per real second and speed factor, and a frame's steps."""
+    """The pace section: simulated time per real time and speed factor at each size, and what one
+    frame's steps cost."""
     sizes = list(pace)
     largest = pace[sizes[-1]]
+    # The pages bench_page_pace measures, found in its figures, in the report's order.
+    pages = [(key, title) for key, title in PAGES if f"{key}.initial.pace" in largest]
     slow = any(key.endswith(".slow.pace") for key in largest)
     head = ["Page", "Speed"]
     for width, height in sizes:
@@ -182,7 +179,7 @@ def pace_lines(pace):
              + (f", with frames as fast as the renderer draws them and with every frame made "
                 f"{PACE_SLOW_FRAME_MS} ms slower by a load on the renderer" if slow else "") + ".",
              "", row(*head), row(*(["---", "---:"] + ["---:"] * (len(head) - 3) + ["---"]))]
-    for key, title in PACE_PAGES:
+    for key, title in pages:
         for speed in ("initial", "highest"):
             cells = [title, f"{largest[f'{key}.{speed}.speed']:g} x"]
             for size in sizes:
@@ -199,7 +196,7 @@ def pace_lines(pace):
               row("Page", "Frames", "Frame interval p50 / p99", "Steps per frame p50 / p99",
                   "One step", "Step work per frame p50 / p99"),
               row("---", "---", "---:", "---:", "---:", "---:")]
-    for key, title in PACE_PAGES:
+    for key, title in pages:
         for suffix, frames in ((".highest", "as fast as drawn"),
                                (".highest.slow", f"{PACE_SLOW_FRAME_MS} ms slower")):
             f = {name[len(key + suffix) + 1:]: value for name, value in largest.items()
@@ -209,7 +206,7 @@ def pace_lines(pace):
             lines.append(row(title, frames, f"{f['interval.p50']:.1f} / {f['interval.p99']:.1f} ms",
                              f"{f['steps.p50']:.0f} / {f['steps.p99']:.0f}", f"{f['step_ms']:.3f} ms",
                              f"{f['work.p50']:.2f} / {f['work.p99']:.2f} ms"))
-    holds = [(title, largest[f"{key}.hold"]) for key, title in PACE_PAGES if f"{key}.hold" in largest]
+    holds = [(title, largest[f"{key}.hold"]) for key, title in pages if f"{key}.hold" in largest]
     if holds:
         lines += ["", "A finished run held on screen at the highest speed, from its last step to the next "
                   "run's first, in real seconds, to within a frame (stated: 3 s): "
@@ -222,6 +219,7 @@ def row(*cells):
 
 
 def write_report(path, facts, quick):
+    """Writes the Markdown report of the measured facts to path."""
     f = facts["pages"]
     refresh = facts["refresh"]
     bare = facts["bare"]

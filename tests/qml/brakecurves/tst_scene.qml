@@ -1,12 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
+import "../support"
 
-TestCase {
+ProgramTestCase {
     id: testCase
 
     name: "BrakeCurvesScene"
-    when: windowShown
 
     SignalSpy {
         id: curveOneSpy
@@ -21,22 +21,10 @@ TestCase {
     }
 
     function openPage() {
-        const component = Qt.createComponent("qrc:/gui/main.qml");
-        compare(component.status, Component.Ready, component.errorString());
-        const window = createTemporaryObject(component, testCase);
-        verify(window);
-        tryCompare(window, "visibility", Window.Maximized);
-        window.showNormal();
-        window.width = 1600;
-        window.height = 900;
-        tryCompare(window.contentItem, "width", 1600);
-        tryCompare(window.contentItem, "height", 900);
+        openWindow(1600, 900);
         window.requestActivate();
         tryVerify(() => window.active);
-        const pageLoader = findChild(window, "pageLoader");
-        pageLoader.source = "qrc:/gui/brake-curves.qml";
-        tryCompare(pageLoader, "status", Loader.Ready);
-        return pageLoader.item;
+        return loadPage("qrc:/gui/brake-curves.qml");
     }
 
     readonly property string bandName: "Second Train Reaction Delay Phase\u00A0\u00A0\u00A0"

@@ -1,46 +1,33 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtTest 1.15
+import "../support"
 import App 1.0
 
 // Every page in German: each text fits its box and the window, and a switch of language changes
 // the texts of the page on screen without building it again or losing what the visitor set.
-TestCase {
+ProgramTestCase {
     id: testCase
-
-    property var window
 
     name: "LanguagePages"
     // Not bound to windowShown: a switch refreshes every binding, the running one included.
     when: true
 
-    function openWindow(width, height, code) {
-        Language.code = code || "de";
-        const component = Qt.createComponent("qrc:/gui/main.qml");
-        compare(component.status, Component.Ready, component.errorString());
-        window = createTemporaryObject(component, testCase);
-        verify(window);
-        tryCompare(window, "visibility", Window.Maximized);
-        window.showNormal();
-        window.width = width;
-        window.height = height;
-        tryCompare(window.contentItem, "width", width);
-        tryCompare(window.contentItem, "height", height);
+    function openInLanguage(code, width, height) {
+        Language.code = code;
+        openWindow(width, height);
     }
 
     function openPage(data) {
-        const pageLoader = findChild(window, "pageLoader");
-        pageLoader.source = data.page;
-        tryCompare(pageLoader, "status", Loader.Ready);
+        const page = loadPage(data.page);
         if (data.scenario) {
-            findChild(pageLoader.item, "scenarioDescription").close();
-            mouseClick(scenarioButton(pageLoader.item, data.scenario));
+            findChild(page, "scenarioDescription").close();
+            mouseClick(scenarioButton(page, data.scenario));
         }
         if (data.double) {
-            mouseClick(findChild(pageLoader.item, "doubleSlipCoachingButton"));
-            tryCompare(findChild(pageLoader.item, "slipCoachingLoader"), "status", Loader.Ready);
+            mouseClick(findChild(page, "doubleSlipCoachingButton"));
+            tryCompare(findChild(page, "slipCoachingLoader"), "status", Loader.Ready);
         }
-        return pageLoader.item;
+        return page;
     }
 
     function scenarioButton(overview, scenario) {
@@ -118,18 +105,23 @@ TestCase {
         return "\"" + item.text.substring(0, 40) + "\"";
     }
 
-    // Texts under an open overlay are covered on purpose, so overlaps count only without one.
-    function verifyTextsFit(checkOverlaps) {
+    // What does not fit, one line each. Texts under an open overlay are covered on purpose, so
+    // overlaps count only without one.
+    function misfits(checkOverlaps) {
         const root = window.contentItem;
         const found = texts(root, []);
-        verify(found.length > 5);
+        const problems = found.length > 5 ? [] : ["only " + found.length + " texts on screen"];
+        const check = (condition, problem) => {
+            if (!condition)
+                problems.push(problem);
+        };
         for (const item of found) {
             if (item.wrapMode === Text.NoWrap && item.fontSizeMode === Text.FixedSize)
-                verify(item.contentWidth <= item.width + 1,
-                       describe(item) + " is " + item.contentWidth + " wide in a box of " + item.width);
-            verify(item.contentHeight <= item.height + 1 || insideFlickable(item),
-                   describe(item) + " is " + item.contentHeight + " high in a box of " + item.height);
-            verify(!item.truncated, describe(item) + " is cut short");
+                check(item.contentWidth <= item.width + 1,
+                      describe(item) + " is " + item.contentWidth + " wide in a box of " + item.width);
+            check(item.contentHeight <= item.height + 1 || insideFlickable(item),
+                  describe(item) + " is " + item.contentHeight + " high in a box of " + item.height);
+            check(!item.truncated, describe(item) + " is cut short");
             if (insideFlickable(item) || onTrain(item))
                 continue;
             const topLeft = item.mapToItem(root, 0, 0);
@@ -137,22 +129,22 @@ TestCase {
             // Wholly outside is off screen, like a speed sign far down the line; partly is cut off.
             if (bottomRight.x < 0 || bottomRight.y < 0 || topLeft.x > root.width || topLeft.y > root.height)
                 continue;
-            verify(topLeft.x >= -1 && topLeft.y >= -1 && bottomRight.x <= root.width + 1
-                   && bottomRight.y <= root.height + 1,
-                   describe(item) + " leaves the window: " + topLeft + " to " + bottomRight);
+            check(topLeft.x >= -1 && topLeft.y >= -1 && bottomRight.x <= root.width + 1
+                  && bottomRight.y <= root.height + 1,
+                  describe(item) + " leaves the window: " + topLeft + " to " + bottomRight);
             const painted = paintedRect(item);
             for (let box = item.parent; box; box = box.parent) {
                 if (!isBox(box))
                     continue;
                 const corner = box.mapToItem(root, 0, 0);
                 const farCorner = box.mapToItem(root, box.width, box.height);
-                verify(painted.left >= corner.x - 1 && painted.top >= corner.y - 1
-                       && painted.right <= farCorner.x + 1 && painted.bottom <= farCorner.y + 1,
-                       describe(item) + " leaves its box " + box);
+                check(painted.left >= corner.x - 1 && painted.top >= corner.y - 1
+                      && painted.right <= farCorner.x + 1 && painted.bottom <= farCorner.y + 1,
+                      describe(item) + " leaves its box " + box);
             }
         }
         if (!checkOverlaps)
-            return;
+            return problems;
         // The map's own labels crowd where stations do, whatever the language; they are not
         // checked against each other, only against the page's texts above the map.
         const onScreen = found.filter(item => !onTrain(item));
@@ -160,10 +152,17 @@ TestCase {
             for (let j = i + 1; j < onScreen.length; ++j) {
                 if (insideFlickable(onScreen[i]) && insideFlickable(onScreen[j]))
                     continue;
-                verify(!overlaps(paintedRect(onScreen[i]), paintedRect(onScreen[j])),
-                       describe(onScreen[i]) + " overlaps " + describe(onScreen[j]));
+                check(!overlaps(paintedRect(onScreen[i]), paintedRect(onScreen[j])),
+                      describe(onScreen[i]) + " overlaps " + describe(onScreen[j]));
             }
         }
+        return problems;
+    }
+
+    // The page places some texts from its first ticks on: each must fit once it has.
+    function verifyTextsFit(checkOverlaps) {
+        const screen = { get problems() { return misfits(checkOverlaps).join("\n"); } };
+        tryCompare(screen, "problems", "", 2000);
     }
 
     function windowRect(item) {
@@ -224,15 +223,12 @@ TestCase {
     }
 
     function test_textsFit(data) {
-        openWindow(data.width, data.height, data.code);
+        openInLanguage(data.code, data.width, data.height);
         const page = openPage(data);
         const description = findChild(page, "description") || findChild(page, "scenarioDescription");
-        // The page places some texts from its first ticks on.
-        wait(300);
         if (description.visible) {
             verifyTextsFit(false);
             description.close();
-            wait(300);
         }
         verifyTextsFit(true);
         verifySwitchCoversNothing(page);
@@ -243,7 +239,7 @@ TestCase {
     }
 
     function test_switchKeepsThePage(data) {
-        openWindow(1600, 900);
+        openInLanguage("de", 1600, 900);
         const page = openPage(data);
         const description = findChild(page, "description") || findChild(page, "scenarioDescription");
         description.close();
@@ -269,7 +265,7 @@ TestCase {
     }
 
     function test_overviewKeepsItsScenario() {
-        openWindow(1600, 900);
+        openInLanguage("de", 1600, 900);
         const page = openPage({ page: "qrc:/gui/overview.qml" });
         findChild(page, "scenarioDescription").close();
         const doubleButton = scenarioButton(page, 2);
@@ -289,7 +285,7 @@ TestCase {
     }
 
     function test_numbersFollowTheLanguage(data) {
-        openWindow(1600, 900);
+        openInLanguage("de", 1600, 900);
         const page = openPage({ page: "qrc:/gui/coupling.qml" });
         Language.code = data.code;
         wait(0);

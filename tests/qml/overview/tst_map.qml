@@ -1,11 +1,10 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtTest 1.15
+import "../support"
 
-TestCase {
+ProgramTestCase {
     id: testCase
 
-    property var window
     property var page
     property var map
     property var touchMap
@@ -33,16 +32,8 @@ TestCase {
     }
 
     function openMap(width, height, dontWait) {
-        window = createTemporaryObject(Qt.createComponent("qrc:/gui/main.qml"), testCase);
-        tryCompare(window, "visibility", Window.Maximized);
-        window.showNormal();
-        window.width = width;
-        window.height = height;
-        tryCompare(window.contentItem, "width", width);
-        tryCompare(window.contentItem, "height", height);
-        const loader = findChild(window.contentItem, "pageLoader");
-        loader.source = Qt.resolvedUrl("MapPage.qml");
-        page = loader.item;
+        openWindow(width, height);
+        page = loadPage(Qt.resolvedUrl("MapPage.qml"));
         map = page.map;
         touchMap = map.touchMap;
         if (!dontWait)
@@ -65,7 +56,6 @@ TestCase {
     }
 
     name: "OverviewMap"
-    when: windowShown
 
     // The zoom-1 picture decodes in the background, from the map's quarter-size copy; the map and
     // its layers wait for it.

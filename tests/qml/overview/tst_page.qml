@@ -1,13 +1,12 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtTest 1.15
+import "../support"
 import IO 1.0
 import "qrc:/gui/overview/descriptions.js" as Descriptions
 
-TestCase {
+ProgramTestCase {
     id: testCase
 
-    property var window
     property var loader
     property var page
 
@@ -30,14 +29,8 @@ TestCase {
         return found[0];
     }
 
-    function openWindow(width, height) {
-        window = createTemporaryObject(Qt.createComponent("qrc:/gui/main.qml"), testCase);
-        tryCompare(window, "visibility", Window.Maximized);
-        window.showNormal();
-        window.width = width || 1600;
-        window.height = height || 900;
-        tryCompare(window.contentItem, "width", window.width);
-        tryCompare(window.contentItem, "height", window.height);
+    function openOverview(width, height) {
+        openWindow(width || 1600, height || 900);
         loader = child("pageLoader", window.contentItem);
         page = loader.item;
         verify(page.overviewModel, "the overview is the first page");
@@ -64,14 +57,13 @@ TestCase {
     }
 
     name: "OverviewPage"
-    when: windowShown
 
     FileReader {
         id: reader
     }
 
     function test_initialState() {
-        openWindow();
+        openOverview();
         compare(child("speedSlider").current, 5);
         compare(page.overviewModel.simulationSpeed, 5);
         compare(page.radioGroup.lastScenario, 0);
@@ -94,7 +86,7 @@ TestCase {
 
     // A second click on the active button must not start the replay again from the beginning.
     function test_scenarioButtons(data) {
-        openWindow();
+        openOverview();
         closeIntroduction();
         child("speedSlider").current = 100;
         if (data.scenario === 0)
@@ -123,7 +115,7 @@ TestCase {
     }
 
     function test_detailsFollowTheScenario(data) {
-        openWindow();
+        openOverview();
         closeIntroduction();
         mouseClick(button("In Detail"));
         const overlay = child("detailsOverlay");
@@ -146,7 +138,7 @@ TestCase {
     }
 
     function test_overlaysNeverOpenTogether(data) {
-        openWindow();
+        openOverview();
         closeIntroduction();
         mouseClick(button(data.open));
         verify(child(data.overlay).visible);
@@ -159,7 +151,7 @@ TestCase {
     }
 
     function test_referenceLineOverlayCoversTheScenarioButtons() {
-        openWindow();
+        openOverview();
         closeIntroduction();
         mouseClick(button("Reference Line"));
         compare(child("overlayTitle", child("referenceLineOverlay")).text, "Reference Line");
@@ -177,7 +169,7 @@ TestCase {
     }
 
     function test_showInfoPausesAndGoResumesAtFive(data) {
-        openWindow();
+        openOverview();
         closeIntroduction();
         child("speedSlider").current = data.speed;
         compare(page.overviewModel.simulationSpeed, data.speed);
@@ -203,7 +195,7 @@ TestCase {
     }
 
     function test_introductionOnlyOnTheFirstVisit(data) {
-        openWindow();
+        openOverview();
         compare(window.readOverviewText, false);
         const description = child("scenarioDescription");
         if (data.byButton)
@@ -232,7 +224,7 @@ TestCase {
     }
 
     function test_zoomLabel(data) {
-        openWindow();
+        openOverview();
         closeIntroduction();
         const map = findAll(page, item => item.touchMap !== undefined)[0];
         tryCompare(map.touchMap, "visible", true, 20000);
@@ -268,7 +260,7 @@ TestCase {
     }
 
     function test_overlaysTakeTheWheelAndPinches(data) {
-        openWindow();
+        openOverview();
         const touchMap = findAll(page, item => item.touchMap !== undefined)[0].touchMap;
         tryCompare(touchMap, "visible", true, 20000);
         if (data.overlay !== "scenarioDescription")
@@ -313,7 +305,7 @@ TestCase {
     }
 
     function test_panelsDoNotOverlap(data) {
-        openWindow(data.width, data.height);
+        openOverview(data.width, data.height);
         closeIntroduction();
         const names = ["timeCol", "titleLabel", "descriptionBox", "navigation", "legend", "showInfoButton", "scenarioButtons"];
         const boxes = names.map(name => {
@@ -350,7 +342,7 @@ TestCase {
     function test_furtherScenarioButtons(data) {
         if (Qt.createComponent(data.page).status === Component.Error)
             skip("the page is not in the bundle yet");
-        openWindow();
+        openOverview();
         closeIntroduction();
         const target = findAll(page, item => item.labelText === data.tag)[0];
         verify(target);

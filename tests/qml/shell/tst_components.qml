@@ -1,11 +1,10 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtTest 1.15
+import "../support"
 
-TestCase {
+ProgramTestCase {
     id: testCase
 
-    property var window
     property var page
 
     function findChild(item, objectName) {
@@ -19,27 +18,12 @@ TestCase {
         return null;
     }
 
-    function loadPage(file) {
-        const loader = findChild(window.contentItem, "pageLoader");
-        loader.source = Qt.resolvedUrl(file);
-        return loader.item;
-    }
-
     function init() {
-        const component = Qt.createComponent("qrc:/gui/main.qml");
-        window = createTemporaryObject(component, testCase);
-        tryCompare(window, "visibility", Window.Maximized);
-        window.showNormal();
-        window.width = 1600;
-        window.height = 900;
-        tryCompare(window.contentItem, "width", 1600);
-        tryCompare(window.contentItem, "height", 900);
-        page = loadPage("ComponentsPage.qml");
-        verify(page);
+        openWindow(1600, 900);
+        page = loadPage(Qt.resolvedUrl("ComponentsPage.qml"));
     }
 
     name: "Components"
-    when: windowShown
 
     SignalSpy {
         id: openedSpy

@@ -1,13 +1,11 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtTest 1.15
+import "../support"
 
 // What every scenario page shares: the description on entry, the hold of its simulation while the
 // description is open, and the way back to the map above the description.
-TestCase {
+ProgramTestCase {
     id: testCase
-
-    property var window
 
     function findChild(item, objectName) {
         if (item.objectName === objectName)
@@ -20,34 +18,17 @@ TestCase {
         return null;
     }
 
-    function part(item, objectName) {
-        const found = findChild(item, objectName);
-        verify(found, objectName);
-        return found;
-    }
-
     // The scenario page itself; a slip-coaching demonstration is a page inside its selector.
     function openPage(data) {
-        const component = Qt.createComponent("qrc:/gui/main.qml");
-        compare(component.status, Component.Ready, component.errorString());
-        window = createTemporaryObject(component, testCase);
-        tryCompare(window, "visibility", Window.Maximized);
-        window.showNormal();
-        window.width = 1600;
-        window.height = 900;
-        tryCompare(window.contentItem, "width", 1600);
-        const pageLoader = part(window.contentItem, "pageLoader");
-        pageLoader.source = "qrc:/gui/" + data.file;
-        compare(pageLoader.status, Loader.Ready);
+        openWindow(1600, 900);
+        const selector = loadPage("qrc:/gui/" + data.file);
         if (!data.demonstration)
-            return pageLoader.item;
-        const selector = pageLoader.item;
+            return selector;
         mouseClick(part(selector, data.demonstration));
         return part(selector, "slipCoachingLoader").item;
     }
 
     name: "ScenarioPages"
-    when: windowShown
 
     function pages() {
         return [

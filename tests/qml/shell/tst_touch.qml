@@ -1,12 +1,11 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtTest 1.15
+import "../support"
 
 // Touch input on the shared controls, as a finger on the exhibit's screen gives it.
-TestCase {
+ProgramTestCase {
     id: testCase
 
-    property var window
     property var page
 
     function findChild(item, objectName) {
@@ -21,20 +20,12 @@ TestCase {
     }
 
     function init() {
-        window = createTemporaryObject(Qt.createComponent("qrc:/gui/main.qml"), testCase);
-        tryCompare(window, "visibility", Window.Maximized);
-        window.showNormal();
-        window.width = 1600;
-        window.height = 900;
-        tryCompare(window.contentItem, "width", 1600);
-        const loader = findChild(window.contentItem, "pageLoader");
-        loader.source = Qt.resolvedUrl("ComponentsPage.qml");
-        page = loader.item;
+        openWindow(1600, 900);
+        page = loadPage(Qt.resolvedUrl("ComponentsPage.qml"));
         page.description.close();
     }
 
     name: "Touch"
-    when: windowShown
 
     SignalSpy {
         id: clickSpy

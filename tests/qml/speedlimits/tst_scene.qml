@@ -1,28 +1,15 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtTest 1.15
+import "../support"
 
-TestCase {
+ProgramTestCase {
     id: testCase
 
     name: "SpeedLimitsScene"
-    when: windowShown
 
     function openPage() {
-        const component = Qt.createComponent("qrc:/gui/main.qml");
-        compare(component.status, Component.Ready, component.errorString());
-        const window = createTemporaryObject(component, testCase);
-        verify(window);
-        tryCompare(window, "visibility", Window.Maximized);
-        window.showNormal();
-        window.width = 1600;
-        window.height = 900;
-        tryCompare(window.contentItem, "width", 1600);
-        tryCompare(window.contentItem, "height", 900);
-        const pageLoader = findChild(window, "pageLoader");
-        pageLoader.source = "qrc:/gui/speed-limits.qml";
-        tryCompare(pageLoader, "status", Loader.Ready);
-        return pageLoader.item;
+        openWindow(1600, 900);
+        return loadPage("qrc:/gui/speed-limits.qml");
     }
 
     function cars(train) {

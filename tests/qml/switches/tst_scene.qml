@@ -1,38 +1,17 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtTest 1.15
+import "../support"
 import "qrc:/gui/switches/simulation.js" as FRW
 import "qrc:/gui/top-down/unit-placeholders.js" as Placeholders
 
-TestCase {
+ProgramTestCase {
     id: testCase
 
     name: "SwitchesScene"
-    when: windowShown
-
-    property var window
 
     function openPage(width, height) {
-        const component = Qt.createComponent("qrc:/gui/main.qml");
-        compare(component.status, Component.Ready, component.errorString());
-        window = createTemporaryObject(component, testCase);
-        verify(window);
-        tryCompare(window, "visibility", Window.Maximized);
-        window.showNormal();
-        window.width = width;
-        window.height = height;
-        tryCompare(window.contentItem, "width", width);
-        tryCompare(window.contentItem, "height", height);
-        const pageLoader = findChild(window, "pageLoader");
-        pageLoader.source = "qrc:/gui/switches.qml";
-        compare(pageLoader.status, Loader.Ready);
-        return pageLoader.item;
-    }
-
-    function part(page, name) {
-        const found = findChild(page, name);
-        verify(found, name);
-        return found;
+        openWindow(width, height);
+        return loadPage("qrc:/gui/switches.qml");
     }
 
     // The page's own run, stepped as its loop does at the given speed while the description keeps

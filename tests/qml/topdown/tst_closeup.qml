@@ -1,40 +1,19 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtTest 1.15
+import "../support"
 
 // The close-up panel of the top-down pages, in the real program window: where it sits, how its
 // frame on the strip matches it, and how it moves from one subject to the next.
-TestCase {
+ProgramTestCase {
     id: testCase
 
     name: "CloseUp"
-    when: windowShown
-
-    property var window
-
-    function part(item, name) {
-        const found = findChild(item, name);
-        verify(found, name);
-        return found;
-    }
 
     // Switches, or the double slip coaching demonstration inside its selector; the description
     // closed and the run held, so that only the test moves it.
     function openPage(page, width, height) {
-        const component = Qt.createComponent("qrc:/gui/main.qml");
-        compare(component.status, Component.Ready, component.errorString());
-        window = createTemporaryObject(component, testCase);
-        verify(window);
-        tryCompare(window, "visibility", Window.Maximized);
-        window.showNormal();
-        window.width = width;
-        window.height = height;
-        tryCompare(window.contentItem, "width", width);
-        tryCompare(window.contentItem, "height", height);
-        const pageLoader = part(window, "pageLoader");
-        pageLoader.source = page === "switches" ? "qrc:/gui/switches.qml" : "qrc:/gui/slip-coaching.qml";
-        compare(pageLoader.status, Loader.Ready);
-        let scene = pageLoader.item;
+        openWindow(width, height);
+        let scene = loadPage(page === "switches" ? "qrc:/gui/switches.qml" : "qrc:/gui/slip-coaching.qml");
         if (page === "double") {
             mouseClick(part(scene, "doubleSlipCoachingButton"));
             scene = part(scene, "slipCoachingLoader").item;

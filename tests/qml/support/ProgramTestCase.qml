@@ -1,0 +1,43 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+
+// A test on the program's own main window: opened as the program opens it, maximised, then made a
+// normal window of the size under test, with a page loaded into it as the map's buttons do.
+TestCase {
+    id: programTestCaseRoot
+
+    // The window of the running test; each openWindow() makes a new one.
+    property var window
+
+    when: windowShown
+
+    function openWindow(width, height) {
+        const component = Qt.createComponent("qrc:/gui/main.qml");
+        compare(component.status, Component.Ready, component.errorString());
+        window = createTemporaryObject(component, programTestCaseRoot);
+        verify(window);
+        tryCompare(window, "visibility", Window.Maximized);
+        window.showNormal();
+        window.width = width;
+        window.height = height;
+        tryCompare(window.contentItem, "width", width);
+        tryCompare(window.contentItem, "height", height);
+        return window;
+    }
+
+    // The page at url, loaded in place of the one shown.
+    function loadPage(url) {
+        const pageLoader = part(window.contentItem, "pageLoader");
+        pageLoader.source = url;
+        tryCompare(pageLoader, "status", Loader.Ready);
+        return pageLoader.item;
+    }
+
+    // The descendant of item with that object name; fails the test when there is none.
+    function part(item, name) {
+        const found = findChild(item, name);
+        verify(found, name);
+        return found;
+    }
+}
