@@ -53,6 +53,8 @@ ProgramWindow::ProgramWindow(int samples, FirstPage firstPage)
     if (firstPage == FirstPage::None) {
         m_noFirstPage = std::make_unique<NoFirstPage>();
         m_engine.setUrlInterceptor(m_noFirstPage.get());
+    } else {
+        m_scenarioLogs.emplace();
     }
     startup::registerFonts();
     QApplication::setFont(QFont(QStringLiteral("Arial"), 14));

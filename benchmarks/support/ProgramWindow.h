@@ -1,11 +1,14 @@
 #pragma once
 
+#include "frw/views/overview/ScenarioLog.h"
+
 #include <QQmlApplicationEngine>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QQuickWindow;
 
@@ -52,6 +55,7 @@ private:
     class NoFirstPage;
 
     std::unique_ptr<NoFirstPage> m_noFirstPage; // outlives the engine, which asks it
+    std::optional<overview::ScenarioLogPreload> m_scenarioLogs; // as the program reads them
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;
     double m_loadMilliseconds = 0;

@@ -8,6 +8,7 @@
 #include "frw/utils/Failure.h"
 #include "frw/utils/Language.h"
 #include "frw/utils/ServiceWatchdog.h"
+#include "frw/views/overview/ScenarioLog.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -54,6 +55,8 @@ namespace {
         }
         returnLargeBlocksToTheSystem();
         spdlog::info("Starting Demonstrator!");
+        // The map replays them from its first frame on: read while the window is being built.
+        const overview::ScenarioLogPreload scenarioLogs;
         QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
         auto application = std::make_unique<QApplication>(arguments.count(), arguments.values());
         const auto options = utils::ExhibitOptions::fromArguments(QApplication::arguments());

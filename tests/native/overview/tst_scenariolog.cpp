@@ -6,6 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <future>
+#include <optional>
+#include <vector>
+
 using namespace frw::overview;
 
 namespace {
@@ -202,9 +206,19 @@ void ScenarioLogTest::missingLogLogsAndFailsToParse()
         std::vector<std::string> { "[C] Can't open resource file: " + path.toStdString() });
 }
 
+// Loaded once for the process on a thread of its own: every thread that asks meanwhile, and every
+// later preload, gets the same logs.
 void ScenarioLogTest::sharedLogs()
 {
+    std::optional<ScenarioLogPreload> preload(std::in_place);
+    std::vector<std::future<const ScenarioLog*>> askers;
+    for (int i = 0; i < 4; ++i)
+        askers.push_back(std::async(std::launch::async, [] { return &scenarioLog(0); }));
     const ScenarioLog* base = &scenarioLog(0);
+    for (auto& asker : askers)
+        QCOMPARE(asker.get(), base);
+    preload.reset();
+    const ScenarioLogPreload again;
     QCOMPARE(&scenarioLog(0), base);
     QVERIFY(&scenarioLog(1) != base);
     QVERIFY(&scenarioLog(2) != &scenarioLog(1));

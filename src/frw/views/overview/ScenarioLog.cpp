@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <future>
 #include <map>
 
 namespace frw::overview {
@@ -53,14 +54,35 @@ ScenarioLog loadScenarioLog(const QString& path)
     return log;
 }
 
+namespace {
+
+    using ScenarioLogs = std::array<ScenarioLog, 3>;
+
+    ScenarioLogs loadScenarioLogs()
+    {
+        return { loadScenarioLog(QStringLiteral(":/data/overview/log_pos_base.json")),
+            loadScenarioLog(QStringLiteral(":/data/overview/log_pos_single.json")),
+            loadScenarioLog(QStringLiteral(":/data/overview/log_pos_double.json")) };
+    }
+
+    /** The one load of the logs, begun on the first call with the given policy; its result, or
+     * its error, is kept for the process. */
+    const std::shared_future<ScenarioLogs>& scenarioLogs(std::launch policy)
+    {
+        static const std::shared_future<ScenarioLogs> logs
+            = std::async(policy, loadScenarioLogs).share();
+        return logs;
+    }
+
+} // namespace
+
+ScenarioLogPreload::ScenarioLogPreload() { scenarioLogs(std::launch::async); }
+
+ScenarioLogPreload::~ScenarioLogPreload() { scenarioLogs(std::launch::async).wait(); }
+
 const ScenarioLog& scenarioLog(std::size_t index)
 {
-    static const std::array<ScenarioLog, 3> logs {
-        loadScenarioLog(QStringLiteral(":/data/overview/log_pos_base.json")),
-        loadScenarioLog(QStringLiteral(":/data/overview/log_pos_single.json")),
-        loadScenarioLog(QStringLiteral(":/data/overview/log_pos_double.json")),
-    };
-    return logs.at(index);
+    return scenarioLogs(std::launch::deferred).get().at(index);
 }
 
 } // namespace frw::overview

@@ -23,9 +23,21 @@ ScenarioLog loadScenarioLog(const QString& path);
 
 /**
  * The process-wide log of scenario 0 (conventional), 1 (single slip coaching) or 2 (double slip
- * coaching). The first call loads all three; they live until the process ends. Throws
+ * coaching). The first call loads all three, or waits for a ScenarioLogPreload's load; they live
+ * until the process ends. A load that failed throws its error on every call. Throws
  * std::out_of_range for an index of 3 or more.
  */
 const ScenarioLog& scenarioLog(std::size_t index);
+
+/** Loads the scenario logs on a thread of their own, unless they are loaded or loading already,
+ * so that the window can be built meanwhile. Its end waits for the load: a load still running at
+ * exit would read the bundle and Qt's locale while they are torn down. */
+class ScenarioLogPreload {
+public:
+    ScenarioLogPreload();
+    ~ScenarioLogPreload();
+    ScenarioLogPreload(const ScenarioLogPreload&) = delete;
+    ScenarioLogPreload& operator=(const ScenarioLogPreload&) = delete;
+};
 
 } // namespace frw::overview
