@@ -272,14 +272,7 @@ ScenarioPage {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: verticalMargin + (miniMap.height + 8) * widgetScale
-        width: 1000
-        height: 136
-        transformOrigin: Item.Bottom
-        scale: widgetScale
-        z: Layer.closeUp
-        imageWidth: switchesRoot.imageWidth
-        imageHeight: switchesRoot.imageHeight
-        lineLengthMeters: FRW.Track.end
+        strip: trackMap
 
         BackgroundTiles {
             map: closeUp.map
