@@ -163,7 +163,6 @@ ScenarioPage {
     }
 
     title: qsTr("Switches")
-    descriptionTitle: qsTr("Switches")
     descriptionURL: ":/gui/switches/description.html"
     heldTimeRow: timeRow
 
