@@ -120,7 +120,8 @@ export class ScriptedRun {
         this.elapsedTime = 0;
     }
 
-    // The first thing every step does.
+    // Moves the clock on by one step; a run calls it once per step, before or after moving its
+    // units as its phases expect.
     advanceClock(dt) {
         this.elapsedTime += dt;
     }

@@ -99,7 +99,7 @@ Demonstration {
     descriptionURL: ":/gui/slip-coaching/ssc-description.html"
     narrations: FRW.narrations
     onRestartRequested: restart()
-    onRefresh: render(0.012 * simLoop.speed)
+    onRefresh: render(simLoop.secondsPerRefresh)
     Component.onCompleted: restart()
 
     Item {
