@@ -64,7 +64,6 @@ ScenarioPage {
     }
 
     title: qsTr("Brake Curves")
-    descriptionTitle: qsTr("Brake Curves")
     descriptionURL: ":/gui/brake-curves/description.html"
     showInfoButton.objectName: "infoButton"
     onCurveOneChanged: updateCurveOne()

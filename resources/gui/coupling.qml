@@ -48,7 +48,6 @@ ScenarioPage {
     }
 
     title: qsTr("Coupling")
-    descriptionTitle: qsTr("Coupling")
     descriptionURL: ":/gui/coupling/description.html"
     heldTimeRow: timeRow
     Component.onCompleted: restart()

@@ -48,7 +48,6 @@ ScenarioPage {
     }
 
     title: qsTr("Speed Limits")
-    descriptionTitle: qsTr("Speed Limits")
     descriptionURL: ":/gui/speed-limits/description.html"
     heldTimeRow: timeControl
     runningSpeed: 10

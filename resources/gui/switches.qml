@@ -163,7 +163,6 @@ ScenarioPage {
     }
 
     title: qsTr("Switches")
-    descriptionTitle: qsTr("Switches")
     descriptionURL: ":/gui/switches/description.html"
     heldTimeRow: timeRow
 
@@ -272,14 +271,7 @@ ScenarioPage {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: verticalMargin + (miniMap.height + 8) * widgetScale
-        width: 1000
-        height: 136
-        transformOrigin: Item.Bottom
-        scale: widgetScale
-        z: Layer.closeUp
-        imageWidth: switchesRoot.imageWidth
-        imageHeight: switchesRoot.imageHeight
-        lineLengthMeters: FRW.Track.end
+        strip: trackMap
 
         BackgroundTiles {
             map: closeUp.map

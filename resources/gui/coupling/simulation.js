@@ -90,27 +90,33 @@ class Simulation extends Run.ScriptedRun {
         this.vctsLeaderRoute = new UnitRoute(breakPoint, Track.station, stoppingTime, Track.end);
         this.vctsFollowerRoute = new UnitRoute(breakPoint - L - f, Track.station - L - f,
                                                stoppingTime + headwayTime, Track.end - L);
+        // Bound once, so that a step hands over the same functions.
+        this.mctsDwellOver = this.mctsDwellOver.bind(this);
+        this.vctsDwellOver = this.vctsDwellOver.bind(this);
     }
 
     breakDistance(siSpeed) {
         return Run.brakingDistance(siSpeed, ACCELERATION);
     }
 
-    // One step of one unit; returns its new phase. Both units of a case leave by the case's one
-    // stop time.
-    stepUnit(train, phase, route, stopTime, dt) {
-        return Run.stepThroughStop(train, phase, route, () => stopTime > route.dwellLimit, dt);
+    // Both units of a case leave by the case's one stop time.
+    mctsDwellOver(dt, route) {
+        return this.mctsStopTime > route.dwellLimit;
+    }
+
+    vctsDwellOver(dt, route) {
+        return this.vctsStopTime > route.dwellLimit;
     }
 
     // The case's stop time runs from the step after its follower has come to rest.
     simulateMCTS(dt) {
         if (this.mctsStopped)
             this.mctsStopTime += dt;
-        this.mctsLeaderPhase = this.stepUnit(this.mctsLeader, this.mctsLeaderPhase,
-                                             this.mctsLeaderRoute, this.mctsStopTime, dt);
+        this.mctsLeaderPhase = Run.stepThroughStop(this.mctsLeader, this.mctsLeaderPhase,
+                                                   this.mctsLeaderRoute, this.mctsDwellOver, dt);
         const before = this.mctsFollowerPhase;
-        this.mctsFollowerPhase = this.stepUnit(this.mctsFollower, before, this.mctsFollowerRoute,
-                                               this.mctsStopTime, dt);
+        this.mctsFollowerPhase = Run.stepThroughStop(
+                this.mctsFollower, before, this.mctsFollowerRoute, this.mctsDwellOver, dt);
         if (before === Run.StopPhase.BRAKE && this.mctsFollowerPhase === Run.StopPhase.DWELL)
             this.mctsStopped = true;
     }
@@ -118,11 +124,11 @@ class Simulation extends Run.ScriptedRun {
     simulateVCTS(dt) {
         if (this.vctsStopped)
             this.vctsStopTime += dt;
-        this.vctsLeaderPhase = this.stepUnit(this.vctsLeader, this.vctsLeaderPhase,
-                                             this.vctsLeaderRoute, this.vctsStopTime, dt);
+        this.vctsLeaderPhase = Run.stepThroughStop(this.vctsLeader, this.vctsLeaderPhase,
+                                                   this.vctsLeaderRoute, this.vctsDwellOver, dt);
         const before = this.vctsFollowerPhase;
-        this.vctsFollowerPhase = this.stepUnit(this.vctsFollower, before, this.vctsFollowerRoute,
-                                               this.vctsStopTime, dt);
+        this.vctsFollowerPhase = Run.stepThroughStop(
+                this.vctsFollower, before, this.vctsFollowerRoute, this.vctsDwellOver, dt);
         if (before === Run.StopPhase.BRAKE && this.vctsFollowerPhase === Run.StopPhase.DWELL)
             this.vctsStopped = true;
     }

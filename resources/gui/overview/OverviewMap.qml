@@ -10,6 +10,8 @@ Item {
     // The replay whose nodes, tracks, stations and trains are drawn.
     property QtObject overviewModel
     readonly property alias touchMap: touchMap
+    // The full picture's own size in pixels; its quarter-size copy has the same shape.
+    readonly property size pictureSize: Qt.size(4313, 5865)
     readonly property real mapHorizontalMargin: (mapImage.width - mapImage.paintedWidth) / 2
     readonly property real mapVerticalMargin: (mapImage.height - mapImage.paintedHeight) / 2
     readonly property real northernBound: projectedLatitude(55.0583148)
@@ -85,7 +87,7 @@ Item {
 
                 anchors.fill: parent
                 picture: "images/germany-grey.webp"
-                pictureSize: Qt.size(4313, 5865)
+                pictureSize: overviewMapRoot.pictureSize
                 baseSize: Qt.size(fit * pictureSize.width, fit * pictureSize.height)
                 view: Qt.rect(touchMap.contentX - paintedMap.x, touchMap.contentY - paintedMap.y,
                               touchMap.width, touchMap.height)

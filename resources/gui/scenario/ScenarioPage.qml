@@ -13,7 +13,8 @@ Item {
     property string title
     // The label the page's top rows line up under: the page's own, or its host's.
     property Item titleLabel: pageTitle
-    property alias descriptionTitle: description.title
+    // The description's heading: the page's title unless the page names another.
+    property string descriptionTitle: title
     property alias descriptionURL: description.descriptionURL
     property TimeRow heldTimeRow: null
     property real runningSpeed: 1
@@ -49,6 +50,7 @@ Item {
 
         objectName: "description"
         z: Layer.overlay
+        title: scenarioPageRoot.descriptionTitle
         onOpened: {
             if (scenarioPageRoot.heldTimeRow)
                 scenarioPageRoot.heldTimeRow.speed = 0;

@@ -88,8 +88,8 @@ export class StopRoute {
     }
 }
 
-// One step of a unit through the stop phases; returns the phase for the next step. dwellOver() is
-// asked only while the unit dwells.
+// One step of a unit through the stop phases; returns the phase for the next step. dwellOver(dt,
+// route) is asked only while the unit dwells; runs make it once rather than on every step.
 export function stepThroughStop(train, phase, route, dwellOver, dt) {
     switch (phase) {
     case StopPhase.CRUISE:
@@ -102,7 +102,7 @@ export function stepThroughStop(train, phase, route, dwellOver, dt) {
         return atRest ? StopPhase.DWELL : StopPhase.BRAKE;
     }
     case StopPhase.DWELL:
-        return dwellOver() ? StopPhase.ACCELERATE : StopPhase.DWELL;
+        return dwellOver(dt, route) ? StopPhase.ACCELERATE : StopPhase.DWELL;
     case StopPhase.ACCELERATE:
         return train.accelerateTo(route.speed, route.acceleration, dt)
                 ? StopPhase.RUN_OUT : StopPhase.ACCELERATE;
@@ -120,7 +120,8 @@ export class ScriptedRun {
         this.elapsedTime = 0;
     }
 
-    // The first thing every step does.
+    // Moves the clock on by one step; a run calls it once per step, before or after moving its
+    // units as its phases expect.
     advanceClock(dt) {
         this.elapsedTime += dt;
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import App 1.0
 import "../theme"
 import "../scenario"
 
@@ -8,7 +9,10 @@ import "../scenario"
 ScenarioPage {
     id: demonstrationRoot
 
-    property alias narration: infoBox.text
+    // The narration in each language, entries of a time and a text, and how many entries the run
+    // has reached; the box shows the last of them in the language chosen now.
+    property var narrations: ({})
+    property int narrationIndex: 0
     property alias speedSlider: timeRow.speedSlider
     readonly property alias simLoop: simLoop
 
@@ -24,6 +28,8 @@ ScenarioPage {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -0.15 * demonstrationRoot.height
         z: Layer.controls
+        text: demonstrationRoot.narrationIndex > 0
+              ? demonstrationRoot.narrations[Language.code][demonstrationRoot.narrationIndex - 1].text : ""
     }
 
     TimeRow {

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import App 1.0
 import "../theme"
 import "../components"
 import "../scenario"
@@ -34,7 +33,7 @@ Demonstration {
         trackTrainC.trackPositionMeter = run.trainC.position;
         trackTrainD.trackPositionMeter = run.trainD.position;
 
-        narration = run.infoTextIndex > 0 ? FRW.narrations[Language.code][run.infoTextIndex - 1].text : "";
+        narrationIndex = run.infoTextIndex;
 
         const focus = closeUpFocus(run);
         closeUp.follow(focus.subject, focus.caption, focus.meter);
@@ -95,6 +94,7 @@ Demonstration {
 
     descriptionTitle: qsTr("Double Slip Coaching")
     descriptionURL: ":/gui/slip-coaching/dsc-description.html"
+    narrations: FRW.narrations
     onRestartRequested: restart()
     onRefresh: render()
     Component.onCompleted: restart()
@@ -194,14 +194,7 @@ Demonstration {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: verticalMargin + (miniMap.height + 8) * widgetScale
-        width: 1000
-        height: 136
-        transformOrigin: Item.Bottom
-        scale: widgetScale
-        z: Layer.closeUp
-        imageWidth: doubleSlipCoachingRoot.imageWidth
-        imageHeight: doubleSlipCoachingRoot.imageHeight
-        lineLengthMeters: FRW.Track.end
+        strip: trackMap
 
         BackgroundTiles {
             map: closeUp.map

@@ -44,6 +44,8 @@ export class Simulation extends NarratedRun {
         // Unit 2 stays where it came to rest, not on the station mark.
         this.mainRoute = new StopRoute({ brakePoint: this.breakPoint, deceleration: a, speed: v,
                                          acceleration: a, end: Track.end });
+        // Bound once, so that a step hands over the same function.
+        this.mainDwellOver = this.mainDwellOver.bind(this);
     }
 
     simulate(dt) {
@@ -61,9 +63,13 @@ export class Simulation extends NarratedRun {
             this.finished = true;
             return false;
         }
-        this.phase = stepThroughStop(this.main, this.phase, this.mainRoute,
-                                     () => this.holdStop(dt, STOPPING_TIME), dt);
+        this.phase = stepThroughStop(this.main, this.phase, this.mainRoute, this.mainDwellOver, dt);
         return true;
+    }
+
+    // Unit 2 leaves once its stop has lasted the stopping time.
+    mainDwellOver(dt) {
+        return this.holdStop(dt, STOPPING_TIME);
     }
 }
 

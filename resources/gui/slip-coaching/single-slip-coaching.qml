@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Extras 1.4
 import QtQuick.Controls.Styles 1.4
 import QtQuick.Shapes 1.14
-import App 1.0
 import "../theme"
 import "../components"
 import "../scenario"
@@ -89,7 +88,7 @@ Demonstration {
         if (run.elapsedTime > 75 && pan < panStart)
             pan += 10 * elapsed;
 
-        narration = run.infoTextIndex > 0 ? FRW.narrations[Language.code][run.infoTextIndex - 1].text : "";
+        narrationIndex = run.infoTextIndex;
         speedGauge.value = run.main.speed * 3.6;
 
         minimapLeader.fraction = FRW.relativePosition(run.leader.position);
@@ -99,8 +98,9 @@ Demonstration {
 
     descriptionTitle: qsTr("Single Slip Coaching")
     descriptionURL: ":/gui/slip-coaching/ssc-description.html"
+    narrations: FRW.narrations
     onRestartRequested: restart()
-    onRefresh: render(0.012 * simLoop.speed)
+    onRefresh: render(simLoop.secondsPerRefresh)
     Component.onCompleted: restart()
 
     Item {

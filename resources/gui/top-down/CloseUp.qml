@@ -9,10 +9,10 @@ import "../components"
 Rectangle {
     id: closeUpRoot
 
-    // Drawn tile size and line of the strip, so that tiles and lane paths match it pixel for pixel.
-    property real imageWidth
-    property real imageHeight
-    property real lineLengthMeters
+    // The page's strip, whose tile size and line the close-up takes, so that tiles and lane paths
+    // match it pixel for pixel.
+    property TrackMap strip
+    readonly property real lineLengthMeters: strip.lineLengthMeters
     // Map y that stays in the middle of the view: between the two tracks.
     property real centreY: (closeUpMap.upperTrackCenter + closeUpMap.lowerTrackCenter) / 2
     // One tile is drawn at this fraction of the reference width: a car is then about 60 px long.
@@ -28,10 +28,10 @@ Rectangle {
     // The middle of the stretch shown now, easing from fromMeter towards targetMeter.
     readonly property real shownMeter: d.fromMeter + (d.targetMeter - d.fromMeter) * d.blend
     // Map scale inside the panel, which itself is scaled by widgetScale.
-    readonly property real mapScale: tileFraction * app.referenceWidth / imageWidth
+    readonly property real mapScale: tileFraction * app.referenceWidth / closeUpMap.imageWidth
     // Screen pixels per map pixel.
     readonly property real screenScale: mapScale * scale
-    readonly property real spanMeters: view.width / mapScale * imageLengthMeters / imageWidth
+    readonly property real spanMeters: view.width / mapScale * imageLengthMeters / closeUpMap.imageWidth
     readonly property real firstMeter: shownMeter - spanMeters / 2
     // The rows of map pixels the view shows.
     readonly property real firstRow: centreY - rows / 2
@@ -55,6 +55,11 @@ Rectangle {
         d.targetMeter = meter;
     }
 
+    width: 1000
+    height: 136
+    transformOrigin: Item.Bottom
+    scale: widgetScale
+    z: Layer.closeUp
     radius: 8
     border.color: "black"
     border.width: frameWidth
@@ -93,8 +98,9 @@ Rectangle {
             id: closeUpMap
 
             objectName: "closeUpMap"
-            imageWidth: closeUpRoot.imageWidth
-            imageHeight: closeUpRoot.imageHeight
+            imageWidth: closeUpRoot.strip.imageWidth
+            imageHeight: closeUpRoot.strip.imageHeight
+            imageLengthMeters: closeUpRoot.strip.imageLengthMeters
             lineLengthMeters: closeUpRoot.lineLengthMeters
             height: imageHeight
             // The camera spans exactly the view at the fixed scale, centred on shownMeter.

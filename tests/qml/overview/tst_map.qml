@@ -143,7 +143,7 @@ ProgramTestCase {
         fuzzyCompare(centre.x, expected.x, 1e-3);
         fuzzyCompare(centre.y, expected.y, 1e-3);
         verify(centre.x > 0 && centre.x < 1 && centre.y > 0 && centre.y < 1);
-        if (data.width < data.height * 4313 / 5865)
+        if (data.width < data.height * map.pictureSize.width / map.pictureSize.height)
             verify(map.mapVerticalMargin > 0);
     }
 

@@ -17,24 +17,48 @@ Item {
     // The painted picture follows the decoded one's whole-pixel aspect ratio, so a zoom a hair
     // above a power of two still counts as that power.
     readonly property int level: Math.min(8, Math.pow(2, Math.max(0, Math.ceil(Math.log(zoom) / Math.LN2 - 1e-3))))
+    // The columns and rows of tiles the view overlaps, reckoned here once rather than by every
+    // tile; whole numbers, so that the tiles only hear of a pan that brings a tile in or out.
+    readonly property int firstColumn: firstOverlapping(view.x, width, pictureSize.width)
+    readonly property int lastColumn: lastOverlapping(view.x + view.width, width, pictureSize.width)
+    readonly property int firstRow: firstOverlapping(view.y, height, pictureSize.height)
+    readonly property int lastRow: lastOverlapping(view.y + view.height, height, pictureSize.height)
 
     // Tile edges on even pixels, where the decoder can start a clip.
     function edge(index, length) {
         return index >= level ? length : 2 * Math.round(index * length / level / 2);
     }
 
+    // The first tile along one axis whose far edge lies beyond `from` (the item's coordinates), or
+    // level when none does.
+    function firstOverlapping(from, length, pictureLength) {
+        let index = 0;
+        while (index < level && edge(index + 1, pictureLength) / pictureLength * length <= from)
+            ++index;
+        return index;
+    }
+
+    // The last tile along one axis whose near edge lies before `to`, or -1 when none does.
+    function lastOverlapping(to, length, pictureLength) {
+        let index = level - 1;
+        while (index >= 0 && edge(index, pictureLength) / pictureLength * length >= to)
+            --index;
+        return index;
+    }
+
     Repeater {
         model: mapTilesRoot.level > 1 ? mapTilesRoot.level * mapTilesRoot.level : 0
 
         Image {
+            readonly property int column: index % mapTilesRoot.level
+            readonly property int row: Math.floor(index / mapTilesRoot.level)
             // The tile's edges in the picture's pixels.
-            readonly property int pictureLeft: mapTilesRoot.edge(index % mapTilesRoot.level, mapTilesRoot.pictureSize.width)
-            readonly property int pictureRight: mapTilesRoot.edge(index % mapTilesRoot.level + 1, mapTilesRoot.pictureSize.width)
-            readonly property int pictureTop: mapTilesRoot.edge(Math.floor(index / mapTilesRoot.level), mapTilesRoot.pictureSize.height)
-            readonly property int pictureBottom: mapTilesRoot.edge(Math.floor(index / mapTilesRoot.level) + 1, mapTilesRoot.pictureSize.height)
-            readonly property rect view: mapTilesRoot.view
-            readonly property bool inView: x < view.x + view.width && x + width > view.x
-                                           && y < view.y + view.height && y + height > view.y
+            readonly property int pictureLeft: mapTilesRoot.edge(column, mapTilesRoot.pictureSize.width)
+            readonly property int pictureRight: mapTilesRoot.edge(column + 1, mapTilesRoot.pictureSize.width)
+            readonly property int pictureTop: mapTilesRoot.edge(row, mapTilesRoot.pictureSize.height)
+            readonly property int pictureBottom: mapTilesRoot.edge(row + 1, mapTilesRoot.pictureSize.height)
+            readonly property bool inView: column >= mapTilesRoot.firstColumn && column <= mapTilesRoot.lastColumn
+                                           && row >= mapTilesRoot.firstRow && row <= mapTilesRoot.lastRow
 
             x: pictureLeft / mapTilesRoot.pictureSize.width * mapTilesRoot.width
             y: pictureTop / mapTilesRoot.pictureSize.height * mapTilesRoot.height
