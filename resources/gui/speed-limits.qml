@@ -91,9 +91,9 @@ ScenarioPage {
         readonly property real sunkenShare: 1 / 2.9
 
         width: parent.width
-        height: width * 9 / 16
-        y: parent.height - height + sunkenShare * height
-        source: "image://webp/images/parallax/Background-1.webp"
+        tileHeight: width * 9 / 16
+        tileY: parent.height - tileHeight + sunkenShare * tileHeight
+        picture: "image://webp/images/parallax/Background-1.webp"
         band: Bands.backdropAbove(1 - sunkenShare)
     }
 

@@ -117,10 +117,10 @@ Demonstration {
             Tile {
                 x: index * width
                 width: singleSlipCoachingRoot.imageWidth
-                height: singleSlipCoachingRoot.imageHeight
+                tileHeight: singleSlipCoachingRoot.imageHeight
                 // Drawn once: a binding would draw again whenever the engine refreshes bindings.
-                Component.onCompleted: source = "image://webp/images/parallax/Background-"
-                                       + Math.floor(Math.random() * 5 + 1) + ".webp"
+                Component.onCompleted: picture = "image://webp/images/parallax/Background-"
+                                        + Math.floor(Math.random() * 5 + 1) + ".webp"
                 // The foreground covers the window throughout a run and hides the lower rows.
                 band: Bands.backdropAbove(Bands.FOREGROUND_OPAQUE_FROM)
                 // Drawn at its decoded size, where smaller levels would never be sampled.
@@ -143,9 +143,9 @@ Demonstration {
             Tile {
                 x: index * width
                 width: singleSlipCoachingRoot.imageWidth
-                height: singleSlipCoachingRoot.imageHeight
-                Component.onCompleted: source = "image://webp/images/parallax/Foreground-"
-                                       + Math.floor(Math.random() * 4 + 1) + ".webp"
+                tileHeight: singleSlipCoachingRoot.imageHeight
+                Component.onCompleted: picture = "image://webp/images/parallax/Foreground-"
+                                        + Math.floor(Math.random() * 4 + 1) + ".webp"
                 // Drawn at its decoded size, where smaller levels would never be sampled.
                 mipmap: false
             }

@@ -42,14 +42,14 @@ Item {
             Tile {
                 x: index * foregroundRoot.layoutTileWidth
                 width: foregroundRoot.layoutTileWidth
-                height: tiles.height
+                tileHeight: tiles.height
                 // No tile is drawn wider than the window: decoding at that width keeps every
                 // detail and needs a fraction of the memory of the full picture.
                 decodeScale: foregroundRoot.layoutTileWidth > 0
                              ? foregroundRoot.scene.imageWidth / foregroundRoot.layoutTileWidth : 1
                 // Drawn once: a binding would draw again whenever the engine refreshes bindings.
-                Component.onCompleted: source = "image://webp/images/parallax/Foreground-"
-                                       + Math.floor(Math.random() * 4 + 1) + ".webp"
+                Component.onCompleted: picture = "image://webp/images/parallax/Foreground-"
+                                        + Math.floor(Math.random() * 4 + 1) + ".webp"
             }
         }
     }

@@ -28,10 +28,10 @@ Item {
             x: (index + backgroundTilesRoot.firstTile) * width
             visible: backgroundTilesRoot.map.showsTile(index + backgroundTilesRoot.firstTile)
             width: backgroundTilesRoot.map.imageWidth
-            height: backgroundTilesRoot.map.imageHeight
+            tileHeight: backgroundTilesRoot.map.imageHeight
             decodeScale: backgroundTilesRoot.map.decodeScale
             // Taken once: the engine refreshes every binding on a language switch, variants' too.
-            Component.onCompleted: source = backgroundTilesRoot.variants[index]
+            Component.onCompleted: picture = backgroundTilesRoot.variants[index]
         }
     }
 }

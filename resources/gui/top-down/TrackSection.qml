@@ -24,9 +24,9 @@ Item {
             x: index * width
             visible: trackSectionRoot.map.showsTile(trackSectionRoot.firstTile + index)
             width: trackSectionRoot.map.imageWidth
-            height: trackSectionRoot.map.imageHeight
+            tileHeight: trackSectionRoot.map.imageHeight
             decodeScale: trackSectionRoot.map.decodeScale
-            source: trackSectionRoot.source
+            picture: trackSectionRoot.source
         }
     }
 }

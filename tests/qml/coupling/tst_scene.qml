@@ -168,20 +168,19 @@ ProgramTestCase {
         const page = openPage(data.width, data.height);
         const pictures = {};
         for (const lane of ["mctsTrack", "vctsTrack"]) {
-            const drawn = images(part(page, lane), []).filter(image => image.objectName === "picture");
-            compare(drawn.length, 238, lane);
-            for (const picture of drawn) {
-                const tile = picture.parent;
-                const name = tile.source.toString();
-                compare(tile.width + " x " + tile.height, data.width + " x " + data.height, name);
-                const size = picture.sourceSize.width + " x " + picture.sourceSize.height;
+            const tiles = images(part(page, lane), []).filter(image => image.tileHeight !== undefined);
+            compare(tiles.length, 238, lane);
+            for (const tile of tiles) {
+                const name = tile.picture.toString();
+                compare(tile.width + " x " + tile.tileHeight, data.width + " x " + data.height, name);
+                const size = tile.sourceSize.width + " x " + tile.sourceSize.height;
                 if (pictures[name] === undefined)
                     pictures[name] = size;
                 compare(size, pictures[name], name);
                 const rows = tile.band ? (tile.band.bottom - tile.band.top) / tile.band.height : 1;
-                verify(picture.sourceSize.width <= Math.ceil(0.15 * data.width), size);
-                verify(picture.sourceSize.height <= Math.ceil(0.15 * data.height * rows), size);
-                verify(picture.asynchronous && picture.mipmap, name);
+                verify(tile.sourceSize.width <= Math.ceil(0.15 * data.width), size);
+                verify(tile.sourceSize.height <= Math.ceil(0.15 * data.height * rows), size);
+                verify(tile.asynchronous && tile.mipmap, name);
             }
         }
         compare(Object.keys(pictures).length, 9);

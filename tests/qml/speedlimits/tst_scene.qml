@@ -182,7 +182,7 @@ ProgramTestCase {
             fuzzyCompare(box.x, page.pixelPosition(k * 0.72) - page.pixelLength(10), 0.01);
             fuzzyCompare(box.width, page.pixelLength(0.72), 0.01);
             fuzzyCompare(box.y + box.height, bottom, 0.01);
-            verify(/Foreground-[1-4]\.webp$/.test(tile.source), tile.source);
+            verify(/Foreground-[1-4]\.webp$/.test(tile.picture), tile.picture);
         }
     }
 

@@ -180,7 +180,7 @@ ProgramTestCase {
         const length = screenRect(wagon).width;
         verify(length >= 60 && length < 75, length);
         const background = closeUp.map.children[0];
-        const tile = background.children[0].children[0];
+        const tile = background.children[0];
         compare(tile.sourceSize.width, Math.ceil(screenRect(tile).width - 1e-9));
         compare(wagon.children[0].sourceSize.width, Math.ceil(screenRect(wagon.children[0]).width - 1e-9));
     }
