@@ -1,6 +1,8 @@
 // The bands of the pictures that the scenes decode and draw only in part: every row outside a band
 // is wholly transparent, the band keeps a transparent margin where it cuts, and a band decoded on
 // its own looks like the same rows of the whole picture.
+#include "PictureDifference.h"
+
 #include "frw/images/WebpDecoder.h"
 
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <cmath>
 
 using frw::images::decodeWebp;
+using frw::test::meanDifference;
 
 namespace {
 
@@ -32,22 +35,6 @@ int opaqueRows(const QImage& image, int first, int last)
             line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; });
     }
     return rows;
-}
-
-/** Mean absolute difference per channel, alpha included, of the band's rows drawn at firstRow of
- * the whole picture, over the whole picture: rows outside the band are transparent in both. */
-double meanDifference(const QImage& band, const QImage& whole, int firstRow)
-{
-    double sum = 0;
-    const int rows = std::min(band.height(), whole.height() - firstRow);
-    for (int y = 0; y < rows; ++y) {
-        const auto* b = reinterpret_cast<const QRgb*>(band.constScanLine(y));
-        const auto* w = reinterpret_cast<const QRgb*>(whole.constScanLine(firstRow + y));
-        for (int x = 0; x < band.width(); ++x)
-            sum += std::abs(qRed(b[x]) - qRed(w[x])) + std::abs(qGreen(b[x]) - qGreen(w[x]))
-                + std::abs(qBlue(b[x]) - qBlue(w[x])) + std::abs(qAlpha(b[x]) - qAlpha(w[x]));
-    }
-    return sum / (4.0 * whole.width() * whole.height());
 }
 
 } // namespace
@@ -146,7 +133,11 @@ void tst_PictureBands::bandDecodesLikeTheWholePicture()
         QCOMPARE(band.image.width(), whole.image.width());
         const double rowScale = double(whole.image.height()) / size.height();
         const int firstRow = static_cast<int>(std::lround(top * rowScale));
-        const double difference = meanDifference(band.image, whole.image, firstRow);
+        // Over the whole picture: the rows outside the band are transparent in both.
+        const int rows = std::min(band.image.height(), whole.image.height() - firstRow);
+        const double difference = meanDifference(band.image.copy(0, 0, band.image.width(), rows),
+                                      whole.image.copy(0, firstRow, whole.image.width(), rows))
+            * rows / whole.image.height();
         QVERIFY2(difference <= 2,
             qPrintable(QStringLiteral("scale %1: mean difference %2").arg(scale).arg(difference)));
     }
