@@ -3,23 +3,30 @@
 // their memory and the renderer's time. Each band keeps at least 16 transparent rows on either
 // side that is cut, so that filtering and mipmaps at its edges sample what they did before; its
 // top is even, as the decoder crops from even rows only. Pictures not listed are drawn whole.
+
+// Every picture banded here is a full-size artwork picture.
+const PICTURE = { width: 3840, height: 2160 };
+const MARGIN = 16;
+
+function rows(top, bottom) {
+    return { width: PICTURE.width, height: PICTURE.height, top: top, bottom: bottom };
+}
+
 export const BANDS = {
-    "images/parallax/Foreground-1.webp": { width: 3840, height: 2160, top: 856, bottom: 2160 },
-    "images/parallax/Foreground-2.webp": { width: 3840, height: 2160, top: 844, bottom: 2160 },
-    "images/parallax/Foreground-3.webp": { width: 3840, height: 2160, top: 864, bottom: 2160 },
-    "images/parallax/Foreground-4.webp": { width: 3840, height: 2160, top: 894, bottom: 2160 },
-    "images/top-down/E2-Doppelschiene TV.webp": { width: 3840, height: 2160, top: 944, bottom: 1338 },
-    "images/top-down/E2-Einzelschiene TV.webp": { width: 3840, height: 2160, top: 944, bottom: 1150 },
-    "images/top-down/E2-Weiche 1zu2-TopView.webp": { width: 3840, height: 2160, top: 944, bottom: 1338 },
-    "images/top-down/E2-Weiche 2zu1-TopView.webp": { width: 3840, height: 2160, top: 944, bottom: 1338 }
+    "images/parallax/Foreground-1.webp": rows(856, 2160),
+    "images/parallax/Foreground-2.webp": rows(844, 2160),
+    "images/parallax/Foreground-3.webp": rows(864, 2160),
+    "images/parallax/Foreground-4.webp": rows(894, 2160),
+    "images/top-down/E2-Doppelschiene TV.webp": rows(944, 1338),
+    "images/top-down/E2-Einzelschiene TV.webp": rows(944, 1150),
+    "images/top-down/E2-Weiche 1zu2-TopView.webp": rows(944, 1338),
+    "images/top-down/E2-Weiche 2zu1-TopView.webp": rows(944, 1338)
 };
 
 // From this share of their height down, every foreground picture is wholly opaque: a backdrop drawn
 // behind one at the same size is hidden there.
-export const FOREGROUND_OPAQUE_FROM = 1411 / 2160;
+export const FOREGROUND_OPAQUE_FROM = 1411 / PICTURE.height;
 
-const BACKDROP = { width: 3840, height: 2160 };
-const MARGIN = 16;
 const PROVIDER = "image://webp/";
 
 /** The band of the picture at a provider address, or the whole picture (null) if none is known. */
@@ -32,8 +39,7 @@ export function bandOf(source) {
 /** The band of a backdrop picture down to a share of its height, for backdrops whose lower rows
  * are hidden or lie outside the window. */
 export function backdropAbove(share) {
-    const bottom = Math.min(BACKDROP.height, Math.ceil(share * BACKDROP.height) + MARGIN);
-    return { width: BACKDROP.width, height: BACKDROP.height, top: 0, bottom: bottom };
+    return rows(0, Math.min(PICTURE.height, Math.ceil(share * PICTURE.height) + MARGIN));
 }
 
 /** The provider address that decodes only the band. */
