@@ -14,23 +14,18 @@ Window {
     property real horizontalMargin: 25 * widgetScale
     property real verticalMargin: 25 * widgetScale
     property bool readOverviewText: false
-    property bool isFullscreen: false
+    property bool isFullscreen: Kiosk.fullScreen
     // Where the language switch ends, for a page whose own corner item has to make room below it.
     readonly property real languageSwitchBottom: languageSwitch.y + languageSwitch.height * widgetScale
 
     title: qsTr("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator")
     color: TavikTheme.backgroundWhite
-    width: 1280
-    height: 720
+    // Born at the size it is shown at, so that no frame is drawn at another size and the map's
+    // picture is decoded once.
+    width: Kiosk.fullScreen ? Screen.width : Screen.desktopAvailableWidth
+    height: Kiosk.fullScreen ? Screen.height : Screen.desktopAvailableHeight
     visible: true
-    Component.onCompleted: {
-        if (Kiosk.fullScreen) {
-            isFullscreen = true;
-            showFullScreen();
-        } else {
-            showMaximized();
-        }
-    }
+    visibility: Kiosk.fullScreen ? Window.FullScreen : Window.Maximized
 
     AppInfo {
         id: appInfo
@@ -156,10 +151,13 @@ Window {
         sequence: "f"
         onActivated: {
             app.isFullscreen = !app.isFullscreen;
-            if (app.isFullscreen)
+            if (app.isFullscreen) {
                 app.showFullScreen();
-            else
+            } else {
                 app.showNormal();
+                app.width = 1280;
+                app.height = 720;
+            }
         }
     }
 

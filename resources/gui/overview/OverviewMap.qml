@@ -22,6 +22,10 @@ Item {
     // Negative: the projected value falls towards the north.
     readonly property real latitudeSize: northernBound - southernBound
 
+    // The wagons catch up with the replay at this rate, each once it has gone half a pixel: at the
+    // replay's own speed a wagon creeps about a pixel a second, which asks for no frame between.
+    signal wagonRefresh()
+
     function projectedLongitude(longitude) {
         return (longitude + 180) / 360;
     }
@@ -39,6 +43,13 @@ Item {
     function yFromLat(latitude) {
         return mapImage.paintedHeight
                 - (projectedLatitude(latitude) - southernBound) / latitudeSize * mapImage.paintedHeight;
+    }
+
+    Timer {
+        interval: 50
+        running: true
+        repeat: true
+        onTriggered: overviewMapRoot.wagonRefresh()
     }
 
     BusyIndicator {

@@ -1,10 +1,13 @@
 #include "Application.h"
 
 #include "ArgumentList.h"
+#include "Diagnostics.h"
 #include "MessageHandler.h"
 #include "SingleInstance.h"
 #include "TypeRegistration.h"
 
+#include "frw/rendering/FramePacer.h"
+#include "frw/rendering/SurfaceFormat.h"
 #include "frw/utils/Failure.h"
 #include "frw/utils/Language.h"
 #include "frw/utils/ServiceWatchdog.h"
@@ -60,6 +63,7 @@ namespace {
         QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
         auto application = std::make_unique<QApplication>(arguments.count(), arguments.values());
         const auto options = utils::ExhibitOptions::fromArguments(QApplication::arguments());
+        applyDiagnosticsOption(options);
         applyCursorOption(options);
 
         spdlog::info("Registering Fonts.");
@@ -73,8 +77,7 @@ namespace {
         registerTypes(options);
 
         spdlog::info("Setting format.");
-        auto format = std::make_unique<QSurfaceFormat>();
-        format->setSamples(8);
+        auto format = std::make_unique<QSurfaceFormat>(rendering::surfaceFormat(options));
         QSurfaceFormat::setDefaultFormat(*format);
 
         spdlog::info("Starting Engine.");
@@ -90,9 +93,10 @@ namespace {
             spdlog::critical("Couldn't load the qml resource! Terminating.");
         } else {
             spdlog::info("Trains departing!");
+            auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
+            new rendering::FramePacer(window);
             utils::ServiceWatchdog watchdog;
-            watchdog.reportReadyOnFirstFrame(
-                qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst()));
+            watchdog.reportReadyOnFirstFrame(window);
             try {
                 result = QApplication::exec();
             } catch (...) {

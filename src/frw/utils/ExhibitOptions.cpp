@@ -10,12 +10,23 @@ ExhibitOptions ExhibitOptions::fromArguments(const QStringList& arguments)
 {
     static const QString idleReset = QStringLiteral("--idle-reset=");
     static const QString language = QStringLiteral("--language=");
+    static const QString samples = QStringLiteral("--samples=");
     ExhibitOptions options;
     for (const QString& argument : arguments) {
         if (argument == QLatin1String("--hide-cursor")) {
             options.hideCursor = true;
         } else if (argument == QLatin1String("--full-screen")) {
             options.fullScreen = true;
+        } else if (argument == QLatin1String("--diagnostics")) {
+            options.diagnostics = true;
+        } else if (argument.startsWith(samples)) {
+            bool isNumber = false;
+            const int count = argument.mid(samples.size()).toInt(&isNumber);
+            if (isNumber && count >= 0 && count <= maxSamples)
+                options.samples = count;
+            else
+                spdlog::warn("Ignoring {}: expected a whole number of samples from 0 to {}.",
+                    argument.toStdString(), maxSamples);
         } else if (argument.startsWith(language)) {
             const QString code = argument.mid(language.size());
             if (Language::isKnown(code))
