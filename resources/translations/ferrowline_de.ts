@@ -248,6 +248,14 @@
         <source>First Train Braking Phase</source>
         <translation>Vorausfahrender Zug: Bremsphase</translation>
     </message>
+    <message>
+        <source>Both Trains Braking</source>
+        <translation>Beide Züge bremsen</translation>
+    </message>
+    <message>
+        <source>Previous Setting</source>
+        <translation>Vorige Einstellung</translation>
+    </message>
 </context>
 <context>
     <name>coupling</name>

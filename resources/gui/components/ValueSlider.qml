@@ -11,6 +11,8 @@ Column {
     property real step
     property real precision: Number.isInteger(step) ? 0 : 1
     property string tooltipText: ""
+    // While a finger or the pointer holds the handle.
+    readonly property alias pressed: valueSlider.pressed
 
     // Both ways without a binding loop: the slider clamps what it is given and reports it back.
     onCurrentChanged: valueSlider.value = current
