@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Shapes 1.14
+import App 1.0
 
 // A passing loop at a glance: the through line, and the loop line that drops below it over the
 // second track between the switches.
@@ -17,6 +18,12 @@ Shape {
     function xAt(meters) {
         return meters / track.end * width;
     }
+
+    // Without window multisampling its slanted lines get a multisampled layer of their own, drawn
+    // again only when the lines change.
+    layer.enabled: Rendering.itemSamples > 0
+    layer.samples: Rendering.itemSamples
+    layer.textureSize: Qt.size(width * widgetScale, height * widgetScale)
 
     MinimapPath {
         id: throughPath
