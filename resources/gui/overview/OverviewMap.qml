@@ -22,8 +22,9 @@ Item {
     // Negative: the projected value falls towards the north.
     readonly property real latitudeSize: northernBound - southernBound
 
-    // The wagons catch up with the replay at this rate, each once it has gone half a pixel: at the
-    // replay's own speed a wagon creeps about a pixel a second, which asks for no frame between.
+    // The wagons catch up with the replay ten times a second, each once it has gone half a pixel:
+    // at the replay's own speed a wagon creeps about a pixel a second, and the map need not be
+    // drawn for less.
     signal wagonRefresh()
 
     function projectedLongitude(longitude) {
@@ -46,7 +47,7 @@ Item {
     }
 
     Timer {
-        interval: 50
+        interval: 100
         running: true
         repeat: true
         onTriggered: overviewMapRoot.wagonRefresh()

@@ -19,17 +19,17 @@ FramePacer::FramePacer(QQuickWindow* window)
     m_clock.start();
     followScreen();
     connect(window, &QWindow::screenChanged, this, &FramePacer::followScreen);
-    // The render thread emits it right after the swap; waiting there holds the next frame back
-    // just as a swap that waits for the display would.
-    connect(
-        window, &QQuickWindow::frameSwapped, this, &FramePacer::afterSwap, Qt::DirectConnection);
+    // The render thread emits it as a frame begins, the scene's thread waiting for it; waiting
+    // there holds the frame back just as a swap that waits for the display would.
+    connect(window, &QQuickWindow::beforeSynchronizing, this, &FramePacer::beforeFrame,
+        Qt::DirectConnection);
 }
 
-qint64 FramePacer::waitAfterSwap(qint64 previousRelease, qint64 now, qint64 refreshInterval)
+qint64 FramePacer::waitBeforeFrame(qint64 previousStart, qint64 now, qint64 refreshInterval)
 {
-    if (previousRelease < 0)
+    if (previousStart < 0)
         return 0;
-    const qint64 wait = previousRelease + refreshInterval - now;
+    const qint64 wait = previousStart + refreshInterval - now;
     return wait > jitterNs ? wait : 0;
 }
 
@@ -41,13 +41,13 @@ void FramePacer::followScreen()
     m_refreshInterval = static_cast<qint64>(1e9 / hz);
 }
 
-void FramePacer::afterSwap()
+void FramePacer::beforeFrame()
 {
     const qint64 now = m_clock.nsecsElapsed();
-    const qint64 wait = waitAfterSwap(m_previousRelease, now, m_refreshInterval);
+    const qint64 wait = waitBeforeFrame(m_previousStart, now, m_refreshInterval);
     if (wait > 0)
         QThread::usleep(static_cast<unsigned long>(wait / 1000));
-    m_previousRelease = now + wait;
+    m_previousStart = now + wait;
 }
 
 } // namespace frw::rendering

@@ -22,18 +22,18 @@ public:
     /** Paces the window's frames from now on; owned by the window. */
     explicit FramePacer(QQuickWindow* window);
 
-    /** How long to wait after a swap at `now` for the next refresh, given when the previous frame
-     *  was let go; both in ns on one clock. */
-    static qint64 waitAfterSwap(qint64 previousRelease, qint64 now, qint64 refreshInterval);
+    /** How long a frame about to begin at `now` waits for the next refresh, given when the previous
+     *  frame began; both in ns on one clock, -1 for no previous frame. */
+    static qint64 waitBeforeFrame(qint64 previousStart, qint64 now, qint64 refreshInterval);
 
 private:
     void followScreen();
-    void afterSwap(); // on the render thread
+    void beforeFrame(); // on the render thread
 
     QQuickWindow* m_window; // owns this pacer
     std::atomic<qint64> m_refreshInterval { 0 }; // ns, set on the window's thread
     QElapsedTimer m_clock;
-    qint64 m_previousRelease = -1; // ns on m_clock
+    qint64 m_previousStart = -1; // ns on m_clock
 };
 
 } // namespace frw::rendering
