@@ -126,7 +126,9 @@ ScenarioPage {
     onCurveTwoChanged: updateCurveTwo()
     onDelayChanged: updateConstantSpeed()
     onDraggingChanged: {
-        if (!dragging && changing)
+        if (dragging)
+            rescaling.stop();
+        else if (changing)
             endChange();
     }
     Component.onCompleted: {
