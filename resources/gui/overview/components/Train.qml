@@ -47,6 +47,8 @@ Item {
         height: 2 * radius
         radius: 3
         scale: widgetScale
+        // Round without window multisampling too.
+        antialiasing: true
         color: TavikTheme.teaserGreen
         border.color: "black"
     }
