@@ -20,12 +20,16 @@ Window {
 
     title: qsTr("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator")
     color: TavikTheme.backgroundWhite
-    // Born at the size it is shown at, so that no frame is drawn at another size and the map's
-    // picture is decoded once.
+    // Laid out at the size it is shown at and first shown maximised or full screen, never as a
+    // normal window first: no frame is drawn at another size and the map's picture is decoded once.
     width: Kiosk.fullScreen ? Screen.width : Screen.desktopAvailableWidth
     height: Kiosk.fullScreen ? Screen.height : Screen.desktopAvailableHeight
-    visible: true
-    visibility: Kiosk.fullScreen ? Window.FullScreen : Window.Maximized
+    Component.onCompleted: {
+        if (isFullscreen)
+            showFullScreen();
+        else
+            showMaximized();
+    }
 
     AppInfo {
         id: appInfo

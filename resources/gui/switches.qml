@@ -475,6 +475,7 @@ ScenarioPage {
 
             objectName: "trackShape"
             anchors.centerIn: parent
+            layerScale: widgetScale
             width: 0.9 * parent.width
             height: 0.9 * parent.height
             track: FRW.Track

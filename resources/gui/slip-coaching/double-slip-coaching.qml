@@ -247,6 +247,7 @@ Demonstration {
             objectName: "trackShape"
 
             anchors.centerIn: parent
+            layerScale: widgetScale
             width: 0.9 * parent.width
             height: 0.9 * parent.height
             track: FRW.Track

@@ -11,6 +11,8 @@ Shape {
     property var track
     // Length of line each switch takes: over it the loop line leaves or rejoins the through line.
     property real switchLengthMeters
+    // The scale the minimap is shown at, so that its layer below is as sharp as the screen.
+    property real layerScale: 1
     readonly property real throughLevel: 0.5 * height - 6
     readonly property alias throughPath: throughPath
     readonly property alias loopPath: loopPath
@@ -23,7 +25,7 @@ Shape {
     // again only when the lines change.
     layer.enabled: Rendering.itemSamples > 0
     layer.samples: Rendering.itemSamples
-    layer.textureSize: Qt.size(width * widgetScale, height * widgetScale)
+    layer.textureSize: Qt.size(width * layerScale, height * layerScale)
 
     MinimapPath {
         id: throughPath
