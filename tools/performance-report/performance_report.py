@@ -47,32 +47,6 @@ SETTINGS = [(4, "0-4", 5), (2, "0-1", 2)]
 MAP_CPU_BEFORE = {5: 3.4, 2: 1.8}
 MAP_CPU_SECONDS = 10
 WINDOW_MANAGER_CONFIG = Path(__file__).resolve().parents[2] / "tests" / "e2e" / "openbox-rc.xml"
-PAGE_OPEN_GOAL_MS = 250.0
-MAP_RETURN_GOAL_MS = 100.0
-
-
-def picture_goals(f, refresh):
-    """What each page adds to the program and how fast it opens, beside the goals for pictures
-    decoded at the size they are drawn."""
-    lines = [
-        "## Pages against their goals",
-        "",
-        row("Page", "Memory the page adds at its peak", "Click to first complete frame", "Frame interval p99"),
-        row("---", "---:", "---:", "---:"),
-    ]
-    for key, title in PAGES:
-        goal = MAP_RETURN_GOAL_MS if key == "overview" else PAGE_OPEN_GOAL_MS
-        lines.append(row(title, f"{f[key + '.peak_memory'] - f[key + '.base_memory']:.0f} MiB",
-                         f"{f[key + '.click_to_frame']:.0f} ms (goal {goal:.0f})",
-                         f"{f[key + '.interval.p99']:.1f} ms"))
-    lines += [
-        row("Goal", f"{PAGE_MEMORY_GOAL_MIB:.0f} MiB", "", f"{1.25 * refresh:.1f} ms"),
-        "",
-        "The memory a page adds is its peak less what was resident when it opened; the overview's "
-        "row is the return to the map from Switches.",
-        "",
-    ]
-    return lines
 
 
 class Display:
@@ -371,7 +345,6 @@ def write_report(path, facts, quick):
         "page was shown, counted afresh when it opened; the last column is what was resident then "
         "(the program without a page, or with the single demonstration for the double one).",
         "",
-        *picture_goals(f, refresh),
         *goal_lines(facts["settings"]),
         "## Simulation steps",
         "",
