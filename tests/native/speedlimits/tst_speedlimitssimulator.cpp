@@ -12,6 +12,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
+SpeedLimitsData shippedData()
+{
+    return loadSpeedLimitsData(QStringLiteral(":/data/speed-limits/speed-limits.json"));
+}
+
 /** A simulator on a clock that only moves when the test says so. */
 struct Bench {
     Bench()
@@ -31,7 +36,7 @@ struct Bench {
         return emissions != before;
     }
 
-    Simulator simulator;
+    Simulator simulator { shippedData() };
     Simulator::Clock::time_point now {};
     int lastSecond = -1;
     int emissions = 0;
@@ -58,7 +63,7 @@ private slots:
 
 void TestSpeedLimitsSimulator::firstRunStartsAtTheFirstLimit()
 {
-    Simulator simulator;
+    Simulator simulator { shippedData() };
     simulator.prepareFirstRun();
     QCOMPARE(simulator.mcts().position, 0.0);
     QCOMPARE(simulator.mcts().length, 800.0);
@@ -93,7 +98,7 @@ void TestSpeedLimitsSimulator::expectedTimes()
     QFETCH(double, unitLength);
     QFETCH(double, mctsTime);
     QFETCH(double, vctsTime);
-    Simulator simulator;
+    Simulator simulator { shippedData() };
     simulator.prepareFirstRun();
     simulator.setNextRunNumberOfTrains(static_cast<std::uint8_t>(units));
     simulator.setNextRunTrainLength(unitLength);

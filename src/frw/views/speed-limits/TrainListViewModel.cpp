@@ -15,13 +15,17 @@ int TrainListViewModel::numTrains() const { return static_cast<int>(m_units->siz
 void TrainListViewModel::refresh()
 {
     const int count = rowCount();
-    emit dataChanged(index(0), index(count - 1), {});
+    if (count > 0)
+        emit dataChanged(index(0), index(count - 1), {});
     if (count != m_knownCount) {
         m_knownCount = count;
-        emit layoutChanged();
         emit change();
     }
 }
+
+void TrainListViewModel::unitsAboutToBeReplaced() { beginResetModel(); }
+
+void TrainListViewModel::unitsReplaced() { endResetModel(); }
 
 int TrainListViewModel::rowCount(const QModelIndex& parent) const
 {

@@ -25,8 +25,11 @@ public:
     explicit TrainListViewModel(const std::vector<TrainState>* units, QObject* parent = nullptr);
 
     int numTrains() const;
-    /** Announces new values of every row, and a new layout when the number of units changed. */
+    /** Announces new values of every row, and change() when the number of units changed. */
     void refresh();
+    /** Around the simulator's replacing the units, whose number may change. */
+    void unitsAboutToBeReplaced();
+    void unitsReplaced();
 
 signals:
     void change();
