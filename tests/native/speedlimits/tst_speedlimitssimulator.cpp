@@ -19,7 +19,8 @@ SpeedLimitsData shippedData()
 
 /** A simulator on a clock that only moves when the test says so. */
 struct Bench {
-    Bench()
+    explicit Bench(const SpeedLimitsData& data = shippedData())
+        : simulator(data)
     {
         simulator.setClock([this] { return now; });
         QObject::connect(&simulator, &Simulator::simulationUpdate, [this](int second) {
@@ -36,7 +37,7 @@ struct Bench {
         return emissions != before;
     }
 
-    Simulator simulator { shippedData() };
+    Simulator simulator;
     Simulator::Clock::time_point now {};
     int lastSecond = -1;
     int emissions = 0;
@@ -58,6 +59,7 @@ private slots:
     void speedFactorIsRounded_data();
     void speedFactorIsRounded();
     void nextRunSettingsWaitForTheNextRun();
+    void keepsOneUnitWhenAskedForNone_data();
     void keepsOneUnitWhenAskedForNone();
 };
 
@@ -277,12 +279,26 @@ void TestSpeedLimitsSimulator::nextRunSettingsWaitForTheNextRun()
     QVERIFY(simulator.mctsTime() != mctsTime);
 }
 
+void TestSpeedLimitsSimulator::keepsOneUnitWhenAskedForNone_data()
+{
+    QTest::addColumn<bool>("fromTheData");
+    QTest::newRow("the first run, from data holding none") << true;
+    QTest::newRow("the next run, set to none") << false;
+}
+
+// Every run reads its first and last unit: none would leave nothing to read.
 void TestSpeedLimitsSimulator::keepsOneUnitWhenAskedForNone()
 {
-    Bench bench;
+    QFETCH(bool, fromTheData);
+    SpeedLimitsData data = shippedData();
+    if (fromTheData)
+        data.trainParameters.wagons = 0;
+    Bench bench(data);
     bench.simulator.prepareFirstRun();
-    bench.simulator.setNextRunNumberOfTrains(0);
-    bench.simulator.restart();
+    if (!fromTheData) {
+        bench.simulator.setNextRunNumberOfTrains(0);
+        bench.simulator.restart();
+    }
     QCOMPARE(bench.simulator.vcts().size(), std::size_t(1));
     QCOMPARE(bench.simulator.mcts().length, 200.0);
     QVERIFY(std::isfinite(bench.simulator.vctsTime()));

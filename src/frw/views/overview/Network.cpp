@@ -76,8 +76,9 @@ namespace {
         // whole.
         std::map<std::string, NodeRecord> nodeRecords;
         for (const auto& [key, value] : io::jsonObject(document.at("nodes")))
-            nodeRecords.emplace(
-                key, io::readEntry(path, "node '" + key + "'", [&] { return nodeRecord(value); }));
+            nodeRecords.emplace(key, io::readEntry(path, "node '" + key + "'", [&node = value] {
+                return nodeRecord(node);
+            }));
 
         Network network;
         for (const auto& [key, record] : nodeRecords) {
@@ -89,11 +90,12 @@ namespace {
 
         std::map<std::string, EdgeRecord> edgeRecords;
         for (const auto& [key, value] : io::jsonObject(document.at("edges")))
-            edgeRecords.emplace(
-                key, io::readEntry(path, "edge '" + key + "'", [&] { return edgeRecord(value); }));
+            edgeRecords.emplace(key, io::readEntry(path, "edge '" + key + "'", [&edge = value] {
+                return edgeRecord(edge);
+            }));
 
         for (const auto& [key, record] : edgeRecords) {
-            io::readEntry(path, "edge '" + key + "'", [&] {
+            io::readEntry(path, "edge '" + key + "'", [&network, &record = record] {
                 const TrackNode& start = node(network, record.node0);
                 const TrackNode& end = node(network, record.node1);
                 network.segments.try_emplace(

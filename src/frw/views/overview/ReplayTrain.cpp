@@ -28,7 +28,7 @@ namespace {
         const nlohmann::json document = io::loadJsonResource(path);
         std::vector<std::pair<std::string, std::int64_t>> records;
         for (const auto& [key, value] : io::jsonObject(document))
-            records.push_back(io::readEntry(path, "train '" + key + "'", [&] {
+            records.push_back(io::readEntry(path, "train '" + key + "'", [&value = value] {
                 return std::pair(
                     value.at("train_id").get<std::string>(), count(value.at("waggons")));
             }));

@@ -29,10 +29,6 @@ namespace {
         return std::llround((logSeconds - 1000.0) * 1000.0);
     }
 
-} // namespace
-
-namespace {
-
     ScenarioLog readScenarioLog(const QString& path)
     {
         const nlohmann::json document = io::loadJsonResource(path);
@@ -41,23 +37,24 @@ namespace {
         for (const auto& [trainId, value] : io::jsonObject(document)) {
             if (isEmpty(value))
                 continue;
-            std::map<std::int64_t, LogSample> samples;
-            io::readEntry(path, "train '" + trainId + "'", [&] {
-                for (const nlohmann::json& entry : io::jsonArray(value)) {
-                    LogSample sample;
-                    sample.timeMs = replayTimeMs(io::jsonNumber(entry.at(0)));
-                    sample.edge = segmentId(entry.at(1));
-                    sample.position = io::jsonNumber(entry.at(2));
-                    log.endTimeMs = std::max(log.endTimeMs, sample.timeMs);
-                    // Two samples within one millisecond: the first one recorded stands.
-                    samples.try_emplace(sample.timeMs, std::move(sample));
-                }
-            });
-            std::vector<LogSample> ordered;
-            ordered.reserve(samples.size());
-            for (auto& [time, sample] : samples)
-                ordered.push_back(std::move(sample));
-            log.trains.try_emplace(trainId, trainId, std::move(ordered));
+            io::readEntry(
+                path, "train '" + trainId + "'", [&log, &trainId = trainId, &value = value] {
+                    std::map<std::int64_t, LogSample> samples;
+                    for (const nlohmann::json& entry : io::jsonArray(value)) {
+                        LogSample sample;
+                        sample.timeMs = replayTimeMs(io::jsonNumber(entry.at(0)));
+                        sample.edge = segmentId(entry.at(1));
+                        sample.position = io::jsonNumber(entry.at(2));
+                        log.endTimeMs = std::max(log.endTimeMs, sample.timeMs);
+                        // Two samples within one millisecond: the first one recorded stands.
+                        samples.try_emplace(sample.timeMs, std::move(sample));
+                    }
+                    std::vector<LogSample> ordered;
+                    ordered.reserve(samples.size());
+                    for (auto& [time, sample] : samples)
+                        ordered.push_back(std::move(sample));
+                    log.trains.try_emplace(trainId, trainId, std::move(ordered));
+                });
         }
         return log;
     }
