@@ -171,8 +171,9 @@ void TestSpeedLimitsModel::nextRunAnnouncesTheNewRun()
     QSignalSpy trackReset(model.track(), &QAbstractItemModel::modelReset);
     QSignalSpy unitsReset(model.vcts(), &QAbstractItemModel::modelReset);
     QSignalSpy numTrainsChanged(model.vcts(), &TrainListViewModel::change);
+    QSignalSpy mctsChanged(model.mcts(), &TrainViewModel::change);
     QVERIFY(restarted.isValid() && trackReset.isValid() && unitsReset.isValid());
-    QVERIFY(numTrainsChanged.isValid());
+    QVERIFY(numTrainsChanged.isValid() && mctsChanged.isValid());
     // Four units become six: the views must hear of every row before they can read it.
     QAbstractItemModelTester unitsTester(
         model.vcts(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -184,6 +185,9 @@ void TestSpeedLimitsModel::nextRunAnnouncesTheNewRun()
     QCOMPARE(trackReset.count(), 1);
     QCOMPARE(unitsReset.count(), 1);
     QCOMPARE(model.vcts()->rowCount(), 6);
+    // The count and the MCTS are announced with the rows, not a tick later.
+    QCOMPARE(numTrainsChanged.count(), 1);
+    QCOMPARE(mctsChanged.count(), 1);
     QCOMPARE(model.mcts()->position(), 0.0);
     QCOMPARE(model.mcts()->speed(), 50);
 

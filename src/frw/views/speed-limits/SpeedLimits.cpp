@@ -36,6 +36,8 @@ try : QObject(parent), m_simulator(loadSpeedLimitsData(dataFile)),
     connect(
         &m_simulator, &Simulator::runReset, &m_track, &TrackSegmentListViewModel::routeReplaced);
     connect(&m_simulator, &Simulator::runReset, &m_vcts, &TrainListViewModel::unitsReplaced);
+    // The MCTS is placed anew with the units: both reach the scene together.
+    connect(&m_simulator, &Simulator::runReset, &m_mcts, &TrainViewModel::change);
 
     m_simulator.prepareFirstRun();
 } catch (const std::exception& error) {

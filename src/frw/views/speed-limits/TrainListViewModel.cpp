@@ -17,15 +17,25 @@ void TrainListViewModel::refresh()
     const int count = rowCount();
     if (count > 0)
         emit dataChanged(index(0), index(count - 1), {});
-    if (count != m_knownCount) {
-        m_knownCount = count;
-        emit change();
-    }
+    announceCount();
 }
 
 void TrainListViewModel::unitsAboutToBeReplaced() { beginResetModel(); }
 
-void TrainListViewModel::unitsReplaced() { endResetModel(); }
+void TrainListViewModel::unitsReplaced()
+{
+    endResetModel();
+    // With the rows, so that no view shows the new units under the old count.
+    announceCount();
+}
+
+void TrainListViewModel::announceCount()
+{
+    if (rowCount() != m_knownCount) {
+        m_knownCount = rowCount();
+        emit change();
+    }
+}
 
 int TrainListViewModel::rowCount(const QModelIndex& parent) const
 {

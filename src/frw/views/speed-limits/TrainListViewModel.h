@@ -27,7 +27,8 @@ public:
     int numTrains() const;
     /** Announces new values of every row, and change() when the number of units changed. */
     void refresh();
-    /** Around the simulator's replacing the units, whose number may change. */
+    /** Around the simulator's replacing the units, whose number may change; the second also
+     *  announces a new number. */
     void unitsAboutToBeReplaced();
     void unitsReplaced();
 
@@ -40,6 +41,9 @@ public slots:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
+    /** change() when the number of units differs from the one last announced. */
+    void announceCount();
+
     const std::vector<TrainState>* m_units;
     int m_knownCount = 0;
 };
