@@ -34,7 +34,8 @@ namespace {
 
     void prepareEnvironment()
     {
-        // The environment that scenes have always had, though none of ours reads a file that way.
+        // Kept as part of the environment the program states for its scenes, though none of ours
+        // reads files through XMLHttpRequest.
         qputenv("QML_XHR_ALLOW_FILE_READ", "1");
         qputenv("QT_SCALE_FACTOR", "1");
 #ifndef Q_OS_WIN

@@ -68,6 +68,7 @@ private slots:
     void ignoresUnreadKeysAndTruncatesWagons();
     void brokenFiles_data();
     void brokenFiles();
+    void noSectionsIsRefused();
     void unitCount_data();
     void unitCount();
     void numbersOnly_data();
@@ -218,6 +219,19 @@ void TestSpeedLimitsData::brokenFiles()
     } catch (const nlohmann::json::exception& error) {
         QCOMPARE(error.id, id);
         QVERIFY2(QString::fromUtf8(error.what()).endsWith(message), error.what());
+    }
+}
+
+// Every position of a run lies in some section: a route without one has nowhere to run.
+void TestSpeedLimitsData::noSectionsIsRefused()
+{
+    const QString path = fixture("no-sections.json");
+    try {
+        loadSpeedLimitsData(path);
+        QFAIL("A route without sections was accepted.");
+    } catch (const frw::io::DataError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+            path + QStringLiteral(": track: the route has no sections"));
     }
 }
 
