@@ -4,6 +4,7 @@
 #include "Diagnostics.h"
 #include "MessageHandler.h"
 #include "SingleInstance.h"
+#include "StartupProbe.h"
 #include "TypeRegistration.h"
 
 #include "frw/rendering/FramePacer.h"
@@ -36,6 +37,8 @@ namespace {
 
     void prepareEnvironment()
     {
+        // Kept as part of the environment the program states for its scenes, though none of ours
+        // reads files through XMLHttpRequest.
         qputenv("QML_XHR_ALLOW_FILE_READ", "1");
         qputenv("QT_SCALE_FACTOR", "1");
 #ifndef Q_OS_WIN
@@ -58,10 +61,13 @@ namespace {
         }
         returnLargeBlocksToTheSystem();
         spdlog::info("Starting Demonstrator!");
-        // The map replays them from its first frame on: read while the window is being built.
-        const overview::ScenarioLogPreload scenarioLogs;
         QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
+        const StartupProbe probe;
+        probe.holdBeforeApplication();
         auto application = std::make_unique<QApplication>(arguments.count(), arguments.values());
+        // The map replays them from its first frame on: read while the window is being built, but
+        // not before the application object has set the process's locale.
+        const overview::ScenarioLogPreload scenarioLogs;
         const auto options = utils::ExhibitOptions::fromArguments(QApplication::arguments());
         applyDiagnosticsOption(options);
         applyCursorOption(options);
@@ -93,6 +99,7 @@ namespace {
             spdlog::critical("Couldn't load the qml resource! Terminating.");
         } else {
             spdlog::info("Trains departing!");
+            probe.reportScenarioLogs();
             auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
             new rendering::FramePacer(window);
             utils::ServiceWatchdog watchdog;
