@@ -193,7 +193,8 @@ public:
             slider = item;
             break;
         }
-        const auto* handle = slider ? qvariant_cast<QQuickItem*>(slider->property("handle")) : nullptr;
+        const auto* handle
+            = slider ? qvariant_cast<QQuickItem*>(slider->property("handle")) : nullptr;
         if (!handle)
             return;
         const QPointF centre

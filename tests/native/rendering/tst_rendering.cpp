@@ -27,10 +27,10 @@ void RenderingTest::samplesFollowTheRenderer_data()
     QTest::newRow("softpipe") << "softpipe" << -1 << true << 0;
     QTest::newRow("Windows without a driver") << "GDI Generic" << -1 << true << 0;
     QTest::newRow("Windows basic renderer") << "Microsoft Basic Render Driver" << -1 << true << 0;
-    QTest::newRow("a graphics card") << "Mesa Intel(R) UHD Graphics 620 (KBL GT2)" << -1 << false
-                                     << 8;
-    QTest::newRow("a card's name with 'pipe' in it") << "NVIDIA GeForce RTX 3060/PCIe/SSE2" << -1
-                                                     << false << 8;
+    QTest::newRow("a graphics card")
+        << "Mesa Intel(R) UHD Graphics 620 (KBL GT2)" << -1 << false << 8;
+    QTest::newRow("a card's name with 'pipe' in it")
+        << "NVIDIA GeForce RTX 3060/PCIe/SSE2" << -1 << false << 8;
     QTest::newRow("the option in software") << "llvmpipe" << 4 << true << 4;
     QTest::newRow("the option on a card") << "AMD Radeon RX 6600" << 0 << false << 0;
     QTest::newRow("no OpenGL at all") << "" << -1 << false << 8;
@@ -58,8 +58,8 @@ void RenderingTest::framesWaitForTheNextRefresh_data()
     constexpr qint64 ms = 1'000'000;
     // Refresh every 16 ms throughout.
     QTest::newRow("the first frame goes at once") << qint64(-1) << 5 * ms << qint64(0);
-    QTest::newRow("a frame 4 ms after the last waits for the refresh") << 100 * ms << 104 * ms
-                                                                  << 12 * ms;
+    QTest::newRow("a frame 4 ms after the last waits for the refresh")
+        << 100 * ms << 104 * ms << 12 * ms;
     QTest::newRow("after a slow frame, at once") << 100 * ms << 130 * ms << qint64(0);
     QTest::newRow("a frame a swap that waited for the display let go goes at once")
         << 100 * ms << 116 * ms - 200'000 << qint64(0);

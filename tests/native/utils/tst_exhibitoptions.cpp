@@ -90,19 +90,19 @@ void ExhibitOptionsTest::readsTheRenderingOptions_data()
     const QString program = QStringLiteral("ferrowline");
     QTest::newRow("none: the renderer decides, no diagnostics")
         << QStringList { program } << -1 << false << false;
-    QTest::newRow("no multisampling") << QStringList { program, QStringLiteral("--samples=0") }
-                                      << 0 << false << false;
-    QTest::newRow("the most samples") << QStringList { program, QStringLiteral("--samples=16") }
-                                      << 16 << false << false;
-    QTest::newRow("too many samples") << QStringList { program, QStringLiteral("--samples=17") }
-                                      << -1 << false << true;
-    QTest::newRow("negative samples") << QStringList { program, QStringLiteral("--samples=-1") }
-                                      << -1 << false << true;
+    QTest::newRow("no multisampling")
+        << QStringList { program, QStringLiteral("--samples=0") } << 0 << false << false;
+    QTest::newRow("the most samples")
+        << QStringList { program, QStringLiteral("--samples=16") } << 16 << false << false;
+    QTest::newRow("too many samples")
+        << QStringList { program, QStringLiteral("--samples=17") } << -1 << false << true;
+    QTest::newRow("negative samples")
+        << QStringList { program, QStringLiteral("--samples=-1") } << -1 << false << true;
     QTest::newRow("samples not a number")
         << QStringList { program, QStringLiteral("--samples=many") } << -1 << false << true;
-    QTest::newRow("diagnostics with samples") << QStringList { program,
-        QStringLiteral("--diagnostics"), QStringLiteral("--samples=4") }
-                                              << 4 << true << false;
+    QTest::newRow("diagnostics with samples")
+        << QStringList { program, QStringLiteral("--diagnostics"), QStringLiteral("--samples=4") }
+        << 4 << true << false;
 }
 
 void ExhibitOptionsTest::readsTheRenderingOptions()
