@@ -79,11 +79,11 @@ ScenarioPage {
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: (titleLabel.height + titleLabel.anchors.topMargin) * widgetScale
-        width: referenceWidth - 2 * horizontalMargin
-        height: sliderGrid.height + verticalMargin
+        anchors.topMargin: (titleLabel.height + titleLabel.anchors.topMargin) * Metrics.widgetScale
+        width: Metrics.referenceWidth - 2 * Metrics.horizontalMargin
+        height: sliderGrid.height + Metrics.verticalMargin
         transformOrigin: Item.Top
-        scale: widgetScale
+        scale: Metrics.widgetScale
         color: TavikTheme.backgroundLightGrey
         border.color: "black"
         radius: 5
@@ -93,9 +93,9 @@ ScenarioPage {
 
             readonly property real sliderWidth: width / 2 - spacing
 
-            x: horizontalMargin / 2
-            y: verticalMargin / 2
-            width: parent.width - horizontalMargin
+            x: Metrics.horizontalMargin / 2
+            y: Metrics.verticalMargin / 2
+            width: parent.width - Metrics.horizontalMargin
             columns: 2
             spacing: 10
 
@@ -188,16 +188,16 @@ ScenarioPage {
     Row {
         id: infoRow
 
-        readonly property real boxWidth: width / 2 - horizontalMargin
+        readonly property real boxWidth: width / 2 - Metrics.horizontalMargin
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: (0.5 * verticalMargin + inputs.height) * widgetScale
+        anchors.topMargin: (0.5 * Metrics.verticalMargin + inputs.height) * Metrics.widgetScale
                            + inputs.anchors.topMargin
-        width: referenceWidth - 2 * horizontalMargin
-        spacing: 2 * horizontalMargin
+        width: Metrics.referenceWidth - 2 * Metrics.horizontalMargin
+        spacing: 2 * Metrics.horizontalMargin
         transformOrigin: Item.Top
-        scale: widgetScale
+        scale: Metrics.widgetScale
 
         Rectangle {
             width: infoRow.boxWidth
@@ -242,12 +242,12 @@ ScenarioPage {
         objectName: "curveChart"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: infoRow.height * widgetScale + infoRow.anchors.topMargin
+        anchors.topMargin: infoRow.height * Metrics.widgetScale + infoRow.anchors.topMargin
         anchors.bottom: parent.bottom
         anchors.bottomMargin: showInfoButton.anchors.bottomMargin
-        width: referenceWidth * widgetScale - horizontalMargin
+        width: Metrics.referenceWidth * Metrics.widgetScale - Metrics.horizontalMargin
         antialiasing: true
-        legend.font: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
+        legend.font: Qt.font({ "family": "Arial", "pointSize": 14 * Metrics.widgetScale })
 
         ValueAxis {
             id: positionAxis
@@ -255,8 +255,8 @@ ScenarioPage {
             titleText: qsTr("X - Position [m]")
             reverse: true
             labelFormat: "%.0f"
-            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
-            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * widgetScale })
+            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * Metrics.widgetScale })
+            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * Metrics.widgetScale })
         }
 
         ValueAxis {
@@ -264,8 +264,8 @@ ScenarioPage {
 
             titleText: qsTr("Y - Speed [km/h]")
             labelFormat: "%.0f"
-            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
-            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * widgetScale })
+            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * Metrics.widgetScale })
+            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * Metrics.widgetScale })
         }
 
         AreaSeries {

@@ -150,22 +150,22 @@ ScenarioPage {
         id: sliderGridFrame
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: verticalMargin / 2 + (titleLabel.height + verticalMargin) * widgetScale
-        width: app.referenceWidth - 2 * horizontalMargin / widgetScale
+        y: Metrics.verticalMargin / 2 + (titleLabel.height + Metrics.verticalMargin) * Metrics.widgetScale
+        width: Metrics.referenceWidth - 2 * Metrics.horizontalMargin / Metrics.widgetScale
         transformOrigin: Item.Top
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
-        horizontalPadding: horizontalMargin
-        verticalPadding: verticalMargin
+        horizontalPadding: Metrics.horizontalMargin
+        verticalPadding: Metrics.verticalMargin
     }
 
     ResultsTable {
         id: resultGrid
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: verticalMargin / 2 + sliderGridFrame.height * widgetScale + sliderGridFrame.y
+        y: Metrics.verticalMargin / 2 + sliderGridFrame.height * Metrics.widgetScale + sliderGridFrame.y
         transformOrigin: Item.Top
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
         simParams: couplingRoot.simParams
     }
@@ -175,11 +175,11 @@ ScenarioPage {
 
         objectName: "timeRow"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        y: verticalMargin / 2 + resultGrid.height * widgetScale + resultGrid.y
-        width: app.referenceWidth / 4
+        anchors.rightMargin: Metrics.horizontalMargin
+        y: Metrics.verticalMargin / 2 + resultGrid.height * Metrics.widgetScale + resultGrid.y
+        width: Metrics.referenceWidth / 4
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
         onRestartClicked: couplingRoot.restart()
     }
@@ -197,7 +197,7 @@ ScenarioPage {
         id: miniMap
 
         objectName: "miniMap"
-        horizontalPadding: horizontalMargin
+        horizontalPadding: Metrics.horizontalMargin
         switchLengthMeters: couplingRoot.imageLengthMeters
         track: FRW.Track
         unitLengthMeters: FRW.TRAIN_LENGTH

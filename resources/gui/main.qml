@@ -8,15 +8,10 @@ import "components"
 Window {
     id: app
 
-    property int referenceWidth: 1600
-    property int referenceHeight: 900
-    property real widgetScale: Math.min(height / referenceHeight, width / referenceWidth)
-    property real horizontalMargin: 25 * widgetScale
-    property real verticalMargin: 25 * widgetScale
     property bool readOverviewText: false
     property bool isFullscreen: false
     // Where the language switch ends, for a page whose own corner item has to make room below it.
-    readonly property real languageSwitchBottom: languageSwitch.y + languageSwitch.height * widgetScale
+    readonly property real languageSwitchBottom: languageSwitch.y + languageSwitch.height * Metrics.widgetScale
 
     title: qsTr("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator")
     color: TavikTheme.backgroundWhite
@@ -30,6 +25,18 @@ Window {
         } else {
             showMaximized();
         }
+    }
+
+    Binding {
+        target: Metrics
+        property: "windowWidth"
+        value: app.width
+    }
+
+    Binding {
+        target: Metrics
+        property: "windowHeight"
+        value: app.height
     }
 
     AppInfo {
@@ -51,21 +58,21 @@ Window {
         objectName: "languageSwitch"
 
         anchors.top: parent.top
-        anchors.topMargin: 12 * widgetScale
+        anchors.topMargin: 12 * Metrics.widgetScale
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
     }
 
     Image {
         id: signet
 
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
+        anchors.bottomMargin: Metrics.verticalMargin
         source: "../images/TavikSignet.png"
         transformOrigin: Item.BottomLeft
-        scale: 0.2 * widgetScale
+        scale: 0.2 * Metrics.widgetScale
         smooth: true
         mipmap: true
     }
@@ -78,7 +85,7 @@ Window {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 2
         transformOrigin: Item.BottomLeft
-        scale: widgetScale
+        scale: Metrics.widgetScale
         text: qsTr("© 2026 Tavik · Ferrowline demonstrator, licensed under the GNU GPL 3.0 · Licenses")
         color: "blue"
         font.underline: true
@@ -119,8 +126,8 @@ Window {
         enabled: false
         title: qsTr("Licenses")
         buttonText: qsTr("Close")
-        panelWidth: 0.75 * app.referenceWidth
-        panelHeight: 0.9 * app.referenceHeight
+        panelWidth: 0.75 * Metrics.referenceWidth
+        panelHeight: 0.9 * Metrics.referenceHeight
         textPointSize: 11
         onDismissed: close()
 
@@ -179,7 +186,7 @@ Window {
             visible: false
             width: tooltipLabel.width + 8
             height: tooltipLabel.height + 6
-            scale: widgetScale
+            scale: Metrics.widgetScale
             color: "white"
             border.color: "black"
             radius: 3

@@ -51,12 +51,12 @@ Item {
 
         objectName: "timeCol"
         anchors.top: parent.top
-        anchors.topMargin: languageSwitchBottom + 10 * widgetScale
+        anchors.topMargin: languageSwitchBottom + 10 * Metrics.widgetScale
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        width: 0.25 * app.referenceWidth
+        anchors.rightMargin: Metrics.horizontalMargin
+        width: 0.25 * Metrics.referenceWidth
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
 
         ValueSlider {
             id: speedSlider
@@ -82,10 +82,10 @@ Item {
     TavikLabel {
         objectName: "titleLabel"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.verticalCenter: parent.verticalCenter
         transformOrigin: Item.Right
-        scale: widgetScale
+        scale: Metrics.widgetScale
         text: qsTr("Slip Coaching,\npowered by Virtual Coupling")
         font.pointSize: 25
         font.italic: true
@@ -97,12 +97,12 @@ Item {
 
         objectName: "descriptionBox"
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: Metrics.horizontalMargin
         anchors.verticalCenter: parent.verticalCenter
         width: 250
-        height: app.referenceHeight / 3
+        height: Metrics.referenceHeight / 3
         transformOrigin: Item.Left
-        scale: widgetScale
+        scale: Metrics.widgetScale
         radius: 10
         border.width: 2
         color: TavikTheme.backgroundLightGrey
@@ -149,13 +149,13 @@ Item {
 
         objectName: "navigation"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
+        anchors.bottomMargin: Metrics.verticalMargin
         width: navigationTitle.width + 30
         height: navigationColumn.height + 30
         transformOrigin: Item.BottomRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         radius: 10
         border.width: 2
         color: TavikTheme.backgroundLightGrey
@@ -208,13 +208,13 @@ Item {
 
         objectName: "legend"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
+        anchors.bottomMargin: Metrics.verticalMargin
         anchors.left: parent.left
-        anchors.leftMargin: signet.width * 0.2 * widgetScale + 2 * horizontalMargin
-        width: app.referenceWidth / 5
-        height: app.referenceHeight / 12
+        anchors.leftMargin: signet.width * 0.2 * Metrics.widgetScale + 2 * Metrics.horizontalMargin
+        width: Metrics.referenceWidth / 5
+        height: Metrics.referenceHeight / 12
         transformOrigin: Item.BottomLeft
-        scale: widgetScale
+        scale: Metrics.widgetScale
         radius: 10
         border.width: 2
         color: TavikTheme.backgroundLightGrey
@@ -231,7 +231,7 @@ Item {
 
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: app.referenceWidth / 6
+                width: Metrics.referenceWidth / 6
                 height: 1
                 color: "black"
             }
@@ -272,8 +272,8 @@ Item {
     TextOverlay {
         objectName: "detailsOverlay"
         z: 1000
-        panelWidth: 0.5 * app.referenceWidth
-        panelHeight: 0.75 * app.referenceHeight
+        panelWidth: 0.5 * Metrics.referenceWidth
+        panelHeight: 0.75 * Metrics.referenceHeight
         textPointSize: 14
         textGap: 0
         textBaseUrl: Qt.resolvedUrl("overview/")
@@ -286,8 +286,8 @@ Item {
     TextOverlay {
         objectName: "referenceLineOverlay"
         z: 2000
-        panelWidth: 0.5 * app.referenceWidth
-        panelHeight: 0.75 * app.referenceHeight
+        panelWidth: 0.5 * Metrics.referenceWidth
+        panelHeight: 0.75 * Metrics.referenceHeight
         textPointSize: 14
         textGap: 0
         textBaseUrl: Qt.resolvedUrl("overview/")
@@ -300,12 +300,12 @@ Item {
     TavikButton {
         objectName: "showInfoButton"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + navigation.height * widgetScale
+        anchors.bottomMargin: 1.5 * Metrics.verticalMargin + navigation.height * Metrics.widgetScale
         width: navigation.width
         transformOrigin: Item.BottomRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         text: qsTr("Show Info")
         onClicked: scenarioDescription.open()
     }
@@ -342,13 +342,13 @@ Item {
     Column {
         objectName: "scenarioButtons"
         anchors.top: parent.top
-        anchors.topMargin: verticalMargin
+        anchors.topMargin: Metrics.verticalMargin
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: Metrics.horizontalMargin
         z: 1500
         width: 250
         transformOrigin: Item.TopLeft
-        scale: widgetScale
+        scale: Metrics.widgetScale
         spacing: 5
 
         Repeater {

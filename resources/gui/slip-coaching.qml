@@ -39,13 +39,13 @@ Item {
     Column {
         id: slipCoachingSwitch
 
-        x: horizontalMargin
-        y: verticalMargin + titleLabel.height * widgetScale + verticalMargin
+        x: Metrics.horizontalMargin
+        y: Metrics.verticalMargin + titleLabel.height * Metrics.widgetScale + Metrics.verticalMargin
         z: Layer.controls
         width: 250
         spacing: 5
         transformOrigin: Item.TopLeft
-        scale: widgetScale
+        scale: Metrics.widgetScale
 
         TavikButton {
             property bool ssc: true

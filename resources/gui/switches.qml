@@ -85,7 +85,7 @@ ScenarioPage {
                 centerX: centre.x
                 centerY: centre.y
                 radius: (4 / (index / 16 + 1)) / brakePointsRoot.screenScale
-                scale: widgetScale
+                scale: Metrics.widgetScale
                 color: "red"
             }
         }
@@ -97,7 +97,7 @@ ScenarioPage {
         property TrackMap map
         // Screen pixels per map pixel.
         property real screenScale: map.scale
-        readonly property real sizeScale: widgetScale / screenScale
+        readonly property real sizeScale: Metrics.widgetScale / screenScale
 
         y: map.upperTrackCenter - 0.2 * height * sizeScale
         transformOrigin: Item.Bottom
@@ -270,7 +270,7 @@ ScenarioPage {
         objectName: "closeUp"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin + (miniMap.height + 8) * widgetScale
+        anchors.bottomMargin: Metrics.verticalMargin + (miniMap.height + 8) * Metrics.widgetScale
         strip: trackMap
 
         BackgroundTiles {
@@ -354,12 +354,12 @@ ScenarioPage {
 
         objectName: "scenarioColumn"
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
-        y: (verticalMargin + titleLabel.height + verticalMargin) * widgetScale
+        anchors.leftMargin: Metrics.horizontalMargin
+        y: (Metrics.verticalMargin + titleLabel.height + Metrics.verticalMargin) * Metrics.widgetScale
         width: 250
         spacing: 5
         transformOrigin: Item.TopLeft
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
 
         SwitchButton {
@@ -397,12 +397,12 @@ ScenarioPage {
 
         objectName: "parameterColumn"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         y: scenarioColumn.y
-        width: app.referenceWidth / 4
+        width: Metrics.referenceWidth / 4
         spacing: 5
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
 
         ValueSlider {
@@ -468,7 +468,7 @@ ScenarioPage {
         id: miniMap
 
         objectName: "miniMap"
-        height: 0.06 * app.referenceHeight
+        height: 0.06 * Metrics.referenceHeight
 
         PassingLoopMinimap {
             id: trackShape

@@ -1,8 +1,9 @@
 import QtQuick 2.15
+import "../theme"
 
 TavikButton {
     text: qsTr("Return to Map")
     transformOrigin: Item.BottomRight
-    scale: widgetScale
+    scale: Metrics.widgetScale
     onClicked: pageLoader.source = "../overview.qml"
 }

@@ -35,11 +35,11 @@ Item {
 
         objectName: "showInfoButton"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
+        anchors.bottomMargin: 1.5 * Metrics.verticalMargin + returnButton.height * Metrics.widgetScale
         transformOrigin: Item.BottomRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
         text: qsTr("Show Info")
         onClicked: description.open()
@@ -66,9 +66,9 @@ Item {
 
         objectName: "returnButton"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
+        anchors.bottomMargin: Metrics.verticalMargin
         z: Layer.aboveOverlay
     }
 }

@@ -193,7 +193,7 @@ Demonstration {
         objectName: "closeUp"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin + (miniMap.height + 8) * widgetScale
+        anchors.bottomMargin: Metrics.verticalMargin + (miniMap.height + 8) * Metrics.widgetScale
         strip: trackMap
 
         BackgroundTiles {
@@ -240,7 +240,7 @@ Demonstration {
         id: miniMap
         objectName: "miniMap"
 
-        height: 0.06 * app.referenceHeight
+        height: 0.06 * Metrics.referenceHeight
 
         PassingLoopMinimap {
             id: trackShape

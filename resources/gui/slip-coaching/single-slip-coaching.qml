@@ -210,7 +210,7 @@ Demonstration {
         id: miniMap
         objectName: "miniMap"
 
-        height: 0.06 * app.referenceHeight
+        height: 0.06 * Metrics.referenceHeight
 
         Shape {
             id: trackShape
@@ -303,12 +303,12 @@ Demonstration {
         objectName: "speedDisplay"
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: miniMap.y - verticalMargin * widgetScale - height
+        y: miniMap.y - Metrics.verticalMargin * Metrics.widgetScale - height
         z: Layer.controls
         width: speedGauge.width + 2
         height: width
         transformOrigin: Item.Bottom
-        scale: 0.4 * widgetScale
+        scale: 0.4 * Metrics.widgetScale
 
         Rectangle {
             anchors.fill: parent

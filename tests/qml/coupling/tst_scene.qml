@@ -3,6 +3,7 @@ import QtTest 1.15
 import "../support"
 import "qrc:/gui/coupling/simulation.js" as FRW
 import "qrc:/gui/top-down/unit-placeholders.js" as Placeholders
+import "qrc:/gui/theme"
 
 ProgramTestCase {
     id: testCase
@@ -207,6 +208,6 @@ ProgramTestCase {
             verify(part(page, name).z > map.z, name);
         const frame = part(page, "miniMap");
         const bottom = frame.mapToItem(page, 0, frame.height).y;
-        fuzzyCompare(bottom, data.height - window.verticalMargin, 1e-6);
+        fuzzyCompare(bottom, data.height - Metrics.verticalMargin, 1e-6);
     }
 }

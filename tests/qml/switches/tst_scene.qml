@@ -3,6 +3,7 @@ import QtTest 1.15
 import "../support"
 import "qrc:/gui/switches/simulation.js" as FRW
 import "qrc:/gui/top-down/unit-placeholders.js" as Placeholders
+import "qrc:/gui/theme"
 
 ProgramTestCase {
     id: testCase
@@ -176,7 +177,7 @@ ProgramTestCase {
     // above the through track at its switch.
     function test_sizesOnScreen(data) {
         const page = openPage(data.width, data.height);
-        const scale = window.widgetScale;
+        const scale = Metrics.widgetScale;
         advance(page, data.time, 1);
         const map = part(page, "trackMap");
         for (const [name, meters] of [["entrySignal", FRW.Track.entrySwitch], ["exitSignal", FRW.Track.exitSwitch]]) {
@@ -392,21 +393,21 @@ ProgramTestCase {
     // columns below the title at the sides, the minimap at the bottom, all above the map.
     function test_layout(data) {
         const page = openPage(data.width, data.height);
-        const scale = window.widgetScale;
+        const scale = Metrics.widgetScale;
         const map = part(page, "trackMap");
         compare(map.width, 206 * data.width);
         compare(map.height, data.height);
         fuzzyCompare(map.mapToItem(page, 0, map.height / 2).y, data.height * 2 / 3, 1e-6);
         const scenarios = screenRect(part(page, "scenarioColumn"));
         const parameters = screenRect(part(page, "parameterColumn"));
-        fuzzyCompare(scenarios.x, window.horizontalMargin, 1e-6);
+        fuzzyCompare(scenarios.x, Metrics.horizontalMargin, 1e-6);
         fuzzyCompare(scenarios.width, 250 * scale, 1e-6);
-        fuzzyCompare(parameters.x + parameters.width, data.width - window.horizontalMargin, 1e-6);
+        fuzzyCompare(parameters.x + parameters.width, data.width - Metrics.horizontalMargin, 1e-6);
         fuzzyCompare(parameters.width, 400 * scale, 1e-6);
         compare(scenarios.y, parameters.y);
         verify(scenarios.y > 0);
         const frame = screenRect(part(page, "miniMap"));
-        fuzzyCompare(frame.y + frame.height, data.height - window.verticalMargin, 1e-6);
+        fuzzyCompare(frame.y + frame.height, data.height - Metrics.verticalMargin, 1e-6);
         fuzzyCompare(frame.x + frame.width / 2, data.width / 2, 1e-6);
         fuzzyCompare(frame.height, 54 * scale, 1e-6);
         // The density text sits between the sliders and the time row, centred in its column.
