@@ -79,7 +79,8 @@ ScenarioPage {
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: (titleLabel.height + titleLabel.anchors.topMargin) * Metrics.widgetScale
+        // Its gap under the title is scaled once more than the margin it derives from.
+        anchors.topMargin: Metrics.titleBottom + Metrics.verticalMargin * Metrics.widgetScale - Metrics.verticalMargin
         width: Metrics.referenceWidth - 2 * Metrics.horizontalMargin
         height: sliderGrid.height + Metrics.verticalMargin
         transformOrigin: Item.Top

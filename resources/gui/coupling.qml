@@ -150,7 +150,8 @@ ScenarioPage {
         id: sliderGridFrame
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Metrics.verticalMargin / 2 + (titleLabel.height + Metrics.verticalMargin) * Metrics.widgetScale
+        // Its gap under the title is scaled once more than the margin it derives from.
+        y: Metrics.titleBottom + Metrics.verticalMargin * Metrics.widgetScale - Metrics.verticalMargin / 2
         width: Metrics.referenceWidth - 2 * Metrics.horizontalMargin / Metrics.widgetScale
         transformOrigin: Item.Top
         scale: Metrics.widgetScale

@@ -10,8 +10,6 @@ Window {
 
     property bool readOverviewText: false
     property bool isFullscreen: false
-    // Where the language switch ends, for a page whose own corner item has to make room below it.
-    readonly property real languageSwitchBottom: languageSwitch.y + languageSwitch.height * Metrics.widgetScale
 
     title: qsTr("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator")
     color: TavikTheme.backgroundWhite
@@ -39,10 +37,6 @@ Window {
         value: app.height
     }
 
-    AppInfo {
-        id: appInfo
-    }
-
     Loader {
         id: pageLoader
         objectName: "pageLoader"
@@ -58,7 +52,7 @@ Window {
         objectName: "languageSwitch"
 
         anchors.top: parent.top
-        anchors.topMargin: 12 * Metrics.widgetScale
+        anchors.topMargin: Metrics.languageSwitchTop
         anchors.right: parent.right
         anchors.rightMargin: Metrics.horizontalMargin
     }
@@ -72,7 +66,7 @@ Window {
         anchors.bottomMargin: Metrics.verticalMargin
         source: "../images/TavikSignet.png"
         transformOrigin: Item.BottomLeft
-        scale: 0.2 * Metrics.widgetScale
+        scale: Metrics.signetScale * Metrics.widgetScale
         smooth: true
         mipmap: true
     }
@@ -100,7 +94,7 @@ Window {
             anchors.fill: parent
             acceptedButtons: Qt.NoButton
             cursorShape: Qt.PointingHandCursor
-            visible: !appInfo.isWeb()
+            visible: !Platform.isWeb
         }
     }
 
@@ -176,33 +170,10 @@ Window {
 
         anchors.fill: parent
 
-        Rectangle {
-            id: tooltip
-        objectName: "tooltip"
-
-            property string text
+        Tooltip {
+            objectName: "tooltip"
 
             z: 1
-            visible: false
-            width: tooltipLabel.width + 8
-            height: tooltipLabel.height + 6
-            scale: Metrics.widgetScale
-            color: "white"
-            border.color: "black"
-            radius: 3
-
-            TavikLabel {
-                id: tooltipLabel
-
-                anchors.centerIn: parent
-                width: 350
-                text: tooltip.text
-                textFormat: Text.MarkdownText
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pointSize: 12
-            }
         }
     }
 }

@@ -51,7 +51,7 @@ Item {
 
         objectName: "timeCol"
         anchors.top: parent.top
-        anchors.topMargin: languageSwitchBottom + 10 * Metrics.widgetScale
+        anchors.topMargin: Metrics.languageSwitchBottom + 10 * Metrics.widgetScale
         anchors.right: parent.right
         anchors.rightMargin: Metrics.horizontalMargin
         width: 0.25 * Metrics.referenceWidth
@@ -210,7 +210,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Metrics.verticalMargin
         anchors.left: parent.left
-        anchors.leftMargin: signet.width * 0.2 * Metrics.widgetScale + 2 * Metrics.horizontalMargin
+        anchors.leftMargin: Metrics.signetWidth * Metrics.widgetScale + 2 * Metrics.horizontalMargin
         width: Metrics.referenceWidth / 5
         height: Metrics.referenceHeight / 12
         transformOrigin: Item.BottomLeft

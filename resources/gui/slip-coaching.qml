@@ -11,8 +11,6 @@ Item {
     id: slipCoachingRoot
 
     PageTitle {
-        id: titleLabel
-
         z: Layer.controls
         text: qsTr("Slip Coaching")
     }
@@ -26,8 +24,6 @@ Item {
         source: !slipCoachingGroup.checkedButton || slipCoachingGroup.checkedButton.ssc
                 ? "slip-coaching/single-slip-coaching.qml"
                 : "slip-coaching/double-slip-coaching.qml"
-        // The demonstration lines its top rows up under this page's title.
-        onLoaded: item.titleLabel = titleLabel
     }
 
     ButtonGroup {
@@ -40,7 +36,7 @@ Item {
         id: slipCoachingSwitch
 
         x: Metrics.horizontalMargin
-        y: Metrics.verticalMargin + titleLabel.height * Metrics.widgetScale + Metrics.verticalMargin
+        y: Metrics.titleBottom + Metrics.verticalMargin
         z: Layer.controls
         width: 250
         spacing: 5

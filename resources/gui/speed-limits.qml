@@ -306,7 +306,8 @@ ScenarioPage {
         anchors.left: parent.left
         anchors.leftMargin: Metrics.horizontalMargin
         anchors.top: parent.top
-        anchors.topMargin: Metrics.verticalMargin + (titleLabel.height + titleLabel.anchors.topMargin) * Metrics.widgetScale
+        // Its gap under the title is scaled once more than the margin it derives from.
+        anchors.topMargin: Metrics.titleBottom + Metrics.verticalMargin * Metrics.widgetScale
         width: 0.5 * Metrics.referenceWidth
         transformOrigin: Item.TopLeft
         scale: Metrics.widgetScale

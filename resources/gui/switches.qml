@@ -355,7 +355,8 @@ ScenarioPage {
         objectName: "scenarioColumn"
         anchors.left: parent.left
         anchors.leftMargin: Metrics.horizontalMargin
-        y: (Metrics.verticalMargin + titleLabel.height + Metrics.verticalMargin) * Metrics.widgetScale
+        // Its gap under the title is scaled once more than the margin it derives from.
+        y: Metrics.titleBottom + 2 * Metrics.verticalMargin * Metrics.widgetScale - Metrics.verticalMargin
         width: 250
         spacing: 5
         transformOrigin: Item.TopLeft

@@ -13,7 +13,7 @@ Row {
 
         objectName: "language_" + code
         width: 110
-        height: 48
+        height: Metrics.languageSwitchHeight
         checked: Language.code === code
         onClicked: Language.code = code
     }

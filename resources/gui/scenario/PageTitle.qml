@@ -9,6 +9,5 @@ TavikLabel {
     anchors.horizontalCenter: parent.horizontalCenter
     transformOrigin: Item.Top
     scale: Metrics.widgetScale
-    font.pointSize: 40
-    font.bold: true
+    font: Metrics.titleFont.font
 }

@@ -11,8 +11,6 @@ Item {
 
     // Left empty by a demonstration whose host page shows the title.
     property string title
-    // The label the page's top rows line up under: the page's own, or its host's.
-    property Item titleLabel: pageTitle
     // The description's heading: the page's title unless the page names another.
     property string descriptionTitle: title
     property alias descriptionURL: description.descriptionURL

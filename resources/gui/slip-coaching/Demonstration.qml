@@ -38,7 +38,7 @@ ScenarioPage {
         objectName: "timeRow"
         anchors.right: parent.right
         anchors.rightMargin: Metrics.horizontalMargin
-        y: Metrics.verticalMargin + demonstrationRoot.titleLabel.height * Metrics.widgetScale + Metrics.verticalMargin
+        y: Metrics.titleBottom + Metrics.verticalMargin
         z: Layer.controls
         width: Metrics.referenceWidth / 4
         maximumSpeed: 10
