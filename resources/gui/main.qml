@@ -4,11 +4,11 @@ import App 1.0
 import IO 1.0
 import "theme"
 import "components"
+import "navigation"
 
 Window {
     id: app
 
-    property bool readOverviewText: false
     property bool isFullscreen: false
 
     title: qsTr("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator")
@@ -43,7 +43,16 @@ Window {
 
         anchors.fill: parent
         clip: true
-        source: "overview.qml"
+        source: Navigator.pageSource
+
+        // Followed, not bound, so that a page put in by hand does not cut the loader off.
+        Connections {
+            target: Navigator
+
+            function onPageSourceChanged() {
+                pageLoader.source = Navigator.pageSource;
+            }
+        }
     }
 
     // Above every page, in the top-right corner that no page fills.
@@ -136,14 +145,11 @@ Window {
 
         sourceComponent: IdleCountdown {
             // The overview with its introduction open is where a reset would lead anyway.
-            needed: readOverviewText || legalTextRoot.visible
-                    || pageLoader.source.toString() !== Qt.resolvedUrl("overview.qml").toString()
+            needed: Navigator.overviewTextRead || legalTextRoot.visible || Navigator.pageId !== Navigator.list.start
             onExpired: {
                 legalTextRoot.close();
-                readOverviewText = false;
                 Language.code = Language.startCode;
-                pageLoader.source = "";
-                pageLoader.source = "overview.qml";
+                Navigator.reset();
             }
         }
     }

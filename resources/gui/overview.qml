@@ -5,6 +5,7 @@ import Overview 1.0
 import IO 1.0
 import "theme"
 import "components"
+import "navigation"
 import "overview"
 import "overview/components"
 import "overview/descriptions.js" as Descriptions
@@ -176,29 +177,15 @@ Item {
                 font.bold: true
             }
 
-            ZoomButton {
-                labelText: qsTr("Slip Coaching")
-                targetView: "../slip-coaching.qml"
-            }
+            Repeater {
+                model: Navigator.scenarios
 
-            ZoomButton {
-                labelText: qsTr("Speed Limits")
-                targetView: "../speed-limits.qml"
-            }
-
-            ZoomButton {
-                labelText: qsTr("Brake Curves")
-                targetView: "../brake-curves.qml"
-            }
-
-            ZoomButton {
-                labelText: qsTr("Coupling")
-                targetView: "../coupling.qml"
-            }
-
-            ZoomButton {
-                labelText: qsTr("Switches")
-                targetView: "../switches.qml"
+                TavikButton {
+                    objectName: "scenarioButton_" + modelData.id
+                    width: parent.width
+                    text: qsTranslate("overview", modelData.title)
+                    onClicked: Navigator.open(modelData.id)
+                }
             }
         }
     }
@@ -315,13 +302,13 @@ Item {
 
         objectName: "scenarioDescription"
         z: 2000
-        visible: !readOverviewText
+        visible: !Navigator.overviewTextRead
         title: qsTr("Map of Germany")
         descriptionURL: ":/gui/overview/description.html"
         onOpened: speedSlider.current = 0
         onClosed: {
             speedSlider.current = 5;
-            app.readOverviewText = true;
+            Navigator.overviewTextRead = true;
         }
     }
 

@@ -4,6 +4,7 @@ import QtQuick.Controls 2.15
 import QtTest 1.15
 import "qrc:/gui/components"
 import "qrc:/gui/theme"
+import "qrc:/gui/navigation"
 
 TestCase {
     id: testCase
@@ -67,7 +68,7 @@ TestCase {
         compare(window.title, "Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator");
         compare(Metrics.referenceWidth, 1600);
         compare(Metrics.referenceHeight, 900);
-        compare(window.readOverviewText, false);
+        compare(Navigator.overviewTextRead, false);
         compare(window.isFullscreen, false);
         verify(child("pageLoader").item, "the first page is loaded");
         verify(!child("tooltip").visible);
