@@ -1,5 +1,6 @@
 """Drives the real demonstrator in a virtual X server of its own, with real input events."""
 
+import json
 import os
 import queue
 import re
@@ -51,15 +52,14 @@ SWITCHES_TECHNOLOGIES = {"traditional": ("topleft", 135, 131), "smart": ("toplef
                          "passive": ("topleft", 135, 215), "failsafe": ("topleft", 135, 257)}
 SWITCHES_REWIND = ("topright", 50, 380)
 
-# The overview's "Further Scenarios" buttons, as reference units from the page's bottom-right
-# corner (margins included) to each button's centre.
-SCENARIO_BUTTONS = {
-    "Slip Coaching": (156, 227),
-    "Speed Limits": (156, 185),
-    "Brake Curves": (156, 143),
-    "Coupling": (156, 101),
-    "Switches": (156, 59),
-}
+# The program's pages in the list the program reads, the map first; the further scenarios are those
+# with a button text.
+PAGES = json.loads((HERE.parent.parent / "resources" / "gui" / "navigation" / "pages.json").read_text())["pages"]
+SCENARIOS = [page for page in PAGES if "title" in page]
+# The overview's "Further Scenarios" buttons by their text, as reference units from the page's
+# bottom-right corner (margins included) to each button's centre: the last 59 up, each 42 above the next.
+SCENARIO_BUTTONS = {page["title"]: (156, 59 + 42 * (len(SCENARIOS) - 1 - index))
+                    for index, page in enumerate(SCENARIOS)}
 
 # The view of the close-up on the top-down pages, in reference units from the bottom centre: its
 # left and right edge, its top and bottom.

@@ -7,12 +7,12 @@ import IO 1.0
 QtObject {
     id: navigatorRoot
 
-    readonly property var list: JSON.parse(reader.readFile(":/gui/navigation/pages.json"))
+    property var list: JSON.parse(reader.readFile(":/gui/navigation/pages.json"))
     readonly property var pages: list.pages
     // The pages the map offers a button for, top to bottom.
     readonly property var scenarios: pages.filter(page => page.title !== undefined)
     property string pageId: list.start
-    readonly property url pageSource: pageId === "" ? "" : Qt.resolvedUrl("../" + page(pageId).file)
+    readonly property url pageSource: pageId === "" ? "" : sourceOf(page(pageId).file)
     // The map's introduction was read: a new map page opens without it.
     property bool overviewTextRead: false
 
@@ -26,6 +26,11 @@ QtObject {
     }
 
     // Always a new page, even in place of the same one: what the visitor left there is gone.
+    // A file of the list is a path under gui/ or, for a page from elsewhere, a whole URL.
+    function sourceOf(file) {
+        return /^[a-z]+:/.test(file) ? file : Qt.resolvedUrl("../" + file);
+    }
+
     function open(id) {
         page(id);
         pageId = "";
