@@ -214,7 +214,7 @@ Demonstration {
 
         Shape {
             id: trackShape
-        objectName: "trackShape"
+            objectName: "trackShape"
 
             anchors.centerIn: parent
             width: 0.9 * parent.width
@@ -241,7 +241,7 @@ Demonstration {
 
             MinimapMarker {
                 id: minimapStation
-        objectName: "minimapStation"
+                objectName: "minimapStation"
 
                 path: trainPath
                 fraction: FRW.relativePosition(FRW.Track.station)
@@ -255,7 +255,7 @@ Demonstration {
 
             MinimapMarker {
                 id: minimapFollower
-        objectName: "minimapFollower"
+                objectName: "minimapFollower"
 
                 path: trainPath
                 pathOrigin: Qt.point(trackShape.x, 0)
@@ -270,7 +270,7 @@ Demonstration {
 
             MinimapMarker {
                 id: minimapMain
-        objectName: "minimapMain"
+                objectName: "minimapMain"
 
                 path: trainPath
                 pathOrigin: Qt.point(trackShape.x, 0)
@@ -283,7 +283,7 @@ Demonstration {
 
             MinimapMarker {
                 id: minimapLeader
-        objectName: "minimapLeader"
+                objectName: "minimapLeader"
 
                 path: trainPath
                 pathOrigin: Qt.point(trackShape.x, 0)
@@ -320,7 +320,7 @@ Demonstration {
 
         CircularGauge {
             id: speedGauge
-        objectName: "speedGauge"
+            objectName: "speedGauge"
 
             anchors.centerIn: parent
             width: 320
