@@ -17,17 +17,17 @@ ScenarioPage {
     // The following train may overestimate while the leading one underestimates its speed.
     property real siSpeedInaccuracy: 2 * speedInaccuracy / 3.6
     property real positionInaccuracy: positionInaccuracySlider.current
-    property real maxBrakePower: breakPowerSlider.current
+    property real maxBrakePower: brakePowerSlider.current
     property real siMaxBrakePower: maxBrakePower * 1000000
     property real trainLength: trainLengthSlider.current
-    property var curveOne: Calc.calculateBreakCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed)
-    property var curveTwo: Calc.calculateBreakCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed,
+    property var curveOne: Calc.calculateBrakeCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed)
+    property var curveTwo: Calc.calculateBrakeCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed,
                                                     siSpeedInaccuracy,
                                                     positionInaccuracy + trainLength)
     property real startCurveOne: 0
     property real endConstSpeed: 0
-    property real relativeBreakingDistance: endConstSpeed - startCurveOne + positionInaccuracy
-    property real absoluteBreakingDistance: endConstSpeed - trainLength
+    property real relativeBrakingDistance: endConstSpeed - startCurveOne + positionInaccuracy
+    property real absoluteBrakingDistance: endConstSpeed - trainLength
 
     // About fifty points per curve keep the chart cheap to redraw while a handle is dragged.
     function drawCurve(line, curve) {
@@ -157,9 +157,9 @@ ScenarioPage {
             }
 
             ValueSlider {
-                id: breakPowerSlider
+                id: brakePowerSlider
 
-                objectName: "breakPowerSlider"
+                objectName: "brakePowerSlider"
                 width: sliderGrid.sliderWidth
                 title: qsTr("Max Brake Power")
                 unit: "MW"
@@ -212,7 +212,7 @@ ScenarioPage {
 
                 objectName: "relativeLabel"
                 anchors.centerIn: parent
-                text: qsTr("Relative Braking Distance: %1 m").arg(Math.round(relativeBreakingDistance))
+                text: qsTr("Relative Braking Distance: %1 m").arg(Math.round(relativeBrakingDistance))
                 font.pointSize: 16
                 font.bold: true
             }
@@ -230,7 +230,7 @@ ScenarioPage {
 
                 objectName: "absoluteLabel"
                 anchors.centerIn: parent
-                text: qsTr("Absolute Braking Distance: %1 m").arg(Math.round(absoluteBreakingDistance))
+                text: qsTr("Absolute Braking Distance: %1 m").arg(Math.round(absoluteBrakingDistance))
                 font.pointSize: 16
                 font.bold: true
             }

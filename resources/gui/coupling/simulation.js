@@ -15,7 +15,7 @@ var Track = {
     end: 10032
 };
 
-var breakPoint = Track.station - Run.brakingDistance(initialSpeed, ACCELERATION);
+var brakePoint = Track.station - Run.brakingDistance(initialSpeed, ACCELERATION);
 
 // Time a unit needs to cover the given distance from standstill.
 function timeFromStandstill(siDistance) {
@@ -83,19 +83,19 @@ class Simulation extends Run.ScriptedRun {
 
         const L = TRAIN_LENGTH;
         const f = fixDistance;
-        this.mctsLeaderRoute = new UnitRoute(breakPoint, Track.station, stoppingTime + couplingTime,
+        this.mctsLeaderRoute = new UnitRoute(brakePoint, Track.station, stoppingTime + couplingTime,
                                              Track.end);
-        this.mctsFollowerRoute = new UnitRoute(breakPoint - L, Track.station - L,
+        this.mctsFollowerRoute = new UnitRoute(brakePoint - L, Track.station - L,
                                                stoppingTime + couplingTime, Track.end - L);
-        this.vctsLeaderRoute = new UnitRoute(breakPoint, Track.station, stoppingTime, Track.end);
-        this.vctsFollowerRoute = new UnitRoute(breakPoint - L - f, Track.station - L - f,
+        this.vctsLeaderRoute = new UnitRoute(brakePoint, Track.station, stoppingTime, Track.end);
+        this.vctsFollowerRoute = new UnitRoute(brakePoint - L - f, Track.station - L - f,
                                                stoppingTime + headwayTime, Track.end - L);
         // Bound once, so that a step hands over the same functions.
         this.mctsDwellOver = this.mctsDwellOver.bind(this);
         this.vctsDwellOver = this.vctsDwellOver.bind(this);
     }
 
-    breakDistance(siSpeed) {
+    brakeDistance(siSpeed) {
         return Run.brakingDistance(siSpeed, ACCELERATION);
     }
 

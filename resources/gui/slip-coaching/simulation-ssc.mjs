@@ -39,10 +39,10 @@ export class Simulation extends NarratedRun {
         this.leader = new Train(v, v * HEADWAY_TIME + TRAIN_LENGTH);
         this.main = new Train(v, 0);
         this.follower = new Train(v, -(v * (HEADWAY_TIME + stopGoDiff) + TRAIN_LENGTH));
-        this.breakPoint = Track.station - brakingDistance(v, a);
+        this.brakePoint = Track.station - brakingDistance(v, a);
         this.phase = StopPhase.CRUISE;
         // Unit 2 stays where it came to rest, not on the station mark.
-        this.mainRoute = new StopRoute({ brakePoint: this.breakPoint, deceleration: a, speed: v,
+        this.mainRoute = new StopRoute({ brakePoint: this.brakePoint, deceleration: a, speed: v,
                                          acceleration: a, end: Track.end });
         // Bound once, so that a step hands over the same function.
         this.mainDwellOver = this.mainDwellOver.bind(this);

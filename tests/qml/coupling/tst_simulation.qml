@@ -191,9 +191,9 @@ TestCase {
         verify(!sim.finished);
     }
 
-    function test_breakDistance() {
-        compare(FRW.simulation.breakDistance(50), 1250);
-        compare(FRW.simulation.breakDistance(0), 0);
+    function test_brakeDistance() {
+        compare(FRW.simulation.brakeDistance(50), 1250);
+        compare(FRW.simulation.brakeDistance(0), 0);
     }
 
     function test_toMinutesTime_data() {

@@ -42,7 +42,7 @@ TestCase {
         fuzzyCompare(sim.leader.position, 155.56, 0.005);
         compare(sim.main.position, 0);
         fuzzyCompare(sim.follower.position, -3797.53, 0.005);
-        fuzzyCompare(sim.breakPoint, 456.79, 0.005);
+        fuzzyCompare(sim.brakePoint, 456.79, 0.005);
         for (const unit of [sim.leader, sim.main, sim.follower])
             compare(unit.speed, FRW.TARGET_SPEED);
         compare(sim.phase, 0);
