@@ -12,13 +12,16 @@ import "top-down/unit-placeholders.js" as Placeholders
 ScenarioPage {
     id: couplingRoot
 
-    readonly property var simParams: FRW.getSimParams(sliderGridFrame.couplingTime.current,
-                                                      sliderGridFrame.headwayTime.current,
-                                                      sliderGridFrame.fixDistance.current,
-                                                      sliderGridFrame.switchTime.current,
-                                                      sliderGridFrame.stopTime.current,
-                                                      sliderGridFrame.robustness.current,
-                                                      sliderGridFrame.gainDistribution.current / 100)
+    readonly property var settings: ({
+        couplingTime: sliderGridFrame.couplingTime.current,
+        headwayTime: sliderGridFrame.headwayTime.current,
+        fixDistance: sliderGridFrame.fixDistance.current,
+        switchTime: sliderGridFrame.switchTime.current,
+        stoppingTime: sliderGridFrame.stopTime.current,
+        mctsRobustness: sliderGridFrame.robustness.current,
+        gainDistribution: sliderGridFrame.gainDistribution.current / 100
+    })
+    readonly property var simParams: FRW.getSimParams(settings)
     readonly property real wagonLengthMeter: 21
     readonly property real halfWagonLengthMeter: wagonLengthMeter / 2
     readonly property real imageLengthMeters: 114
@@ -30,17 +33,11 @@ ScenarioPage {
     property alias simulationSpeed: timeRow.speedSlider
 
     function restart() {
-        FRW.createSimulation(sliderGridFrame.couplingTime.current, sliderGridFrame.headwayTime.current,
-                             sliderGridFrame.fixDistance.current, sliderGridFrame.switchTime.current,
-                             sliderGridFrame.stopTime.current, sliderGridFrame.robustness.current,
-                             sliderGridFrame.gainDistribution.current / 100);
-        simLoop.simulation = FRW.simulation;
-        simLoop.wait = 0;
-        simLoop.tick = 0;
+        simLoop.start(FRW.createRun(settings));
     }
 
     function update() {
-        const run = FRW.simulation;
+        const run = simLoop.simulation;
         mctsTrainA.trackPositionMeter = run.mctsFollower.position;
         vctsTrainA.trackPositionMeter = run.vctsFollower.position;
         mctsTrainB.trackPositionMeter = run.mctsLeader.position;

@@ -22,8 +22,13 @@ ScenarioPage {
     readonly property real imageScaleH: imageHeight / 2160
     readonly property int currentScenario: radioGroup.checkedButton
                                            ? radioGroup.checkedButton.scenario
-                                           : FRW.Scenario.TRADITIONAL
-    readonly property real density: FRW.getFrequency(currentScenario, speed.current, switchTime.current) * 60 * 60
+                                           : FRW.DEFAULTS.scenario
+    readonly property var settings: ({
+        scenario: currentScenario,
+        initialSpeedKmh: speed.current,
+        switchTime: switchTime.current
+    })
+    readonly property real density: FRW.getFrequency(settings) * 60 * 60
     property alias simulationSpeed: timeRow.speedSlider
 
     // One scenario button with the badge that explains its technology.
@@ -105,14 +110,11 @@ ScenarioPage {
     }
 
     function restart() {
-        FRW.createSimulation(currentScenario, speed.current, switchTime.current);
-        simLoop.simulation = FRW.simulation;
-        simLoop.wait = 0;
-        simLoop.tick = 0;
+        simLoop.start(FRW.createRun(settings));
     }
 
     function update() {
-        const run = FRW.simulation;
+        const run = simLoop.simulation;
         trackTrainB.trackPositionMeter = run.leader.position;
         trackTrainA.trackPositionMeter = run.follower.position;
         entrySignal.open = !run.entrySwitchBlocked;
@@ -165,6 +167,7 @@ ScenarioPage {
     title: qsTr("Switches")
     descriptionURL: ":/gui/switches/description.html"
     heldTimeRow: timeRow
+    Component.onCompleted: restart()
 
     Meadow {}
 
@@ -366,14 +369,15 @@ ScenarioPage {
         SwitchButton {
             objectName: "traditionalButton"
             scenario: FRW.Scenario.TRADITIONAL
+            checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Traditional")
-            checked: true
             tooltipText: qsTr("Traditional Switches. They require some time to change position and during the change the track section gets blocked.")
         }
 
         SwitchButton {
             objectName: "smartButton"
             scenario: FRW.Scenario.SMART
+            checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Smart")
             tooltipText: qsTr("The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to its own braking capability. (The train must always be sure that in case the switch fail to change, it will be able to brake before the switch).")
         }
@@ -381,6 +385,7 @@ ScenarioPage {
         SwitchButton {
             objectName: "passiveButton"
             scenario: FRW.Scenario.PASSIVE
+            checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Passive")
             tooltipText: qsTr("The merging switch does not require any switching time and is safe by design: it does not need to confirm that it managed to change positions. The separating switch works like a smart switch.")
         }
@@ -388,6 +393,7 @@ ScenarioPage {
         SwitchButton {
             objectName: "failsafeButton"
             scenario: FRW.Scenario.FAILSAFE
+            checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Failsafe")
             tooltipText: qsTr("Both switches have some switching time, but they assume that they always succeed in changing the position: trains can target its front end to pass over the switch directly after the switch changed its position.")
         }
@@ -414,7 +420,7 @@ ScenarioPage {
             title: qsTr("Train Initial Speed")
             unit: "km/h"
             start: 120
-            current: 200
+            current: FRW.DEFAULTS.initialSpeedKmh
             end: 320
             step: 10
             tooltipText: qsTr("Initial speed that the trains will approach the station.")
@@ -428,7 +434,7 @@ ScenarioPage {
             title: qsTr("Switch Time")
             unit: "s"
             start: 5
-            current: 10
+            current: FRW.DEFAULTS.switchTime
             end: 20
             step: 1
             tooltipText: qsTr("The time the switch requires to change its position. In the Passive mode, the switch time only applies for the first (separating) switch.")
@@ -459,7 +465,6 @@ ScenarioPage {
         id: simLoop
 
         objectName: "simLoop"
-        simulation: FRW.simulation
         speed: timeRow.speed
         onRefresh: switchesRoot.update()
         onHoldOver: switchesRoot.restart()

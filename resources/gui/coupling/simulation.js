@@ -1,3 +1,4 @@
+.pragma library
 .import "../scenario/scripted-run.mjs" as Run
 .import "table-texts.js" as TableTexts
 
@@ -17,14 +18,27 @@ var Track = {
 
 var brakePoint = Track.station - Run.brakingDistance(initialSpeed, ACCELERATION);
 
+// What a run starts from where its settings say nothing; the scene's sliders start here too.
+var DEFAULTS = Object.freeze({
+    couplingTime: 120,
+    headwayTime: 3,
+    fixDistance: 3,
+    switchTime: 10,
+    stoppingTime: 60,
+    mctsRobustness: 300,
+    // The share of the saved time that goes to robustness, 0 to 1.
+    gainDistribution: 0.5
+});
+
 // Time a unit needs to cover the given distance from standstill.
 function timeFromStandstill(siDistance) {
     return Math.sqrt(2 * siDistance / ACCELERATION);
 }
 
 class SimulationParameters {
-    constructor(couplingTime, headwayTime, fixDistance, switchTime, stoppingTime, mctsRobustness,
-                gainDistribution) {
+    constructor(settings) {
+        const { couplingTime, headwayTime, fixDistance, switchTime, stoppingTime, mctsRobustness,
+                gainDistribution } = Object.assign({}, DEFAULTS, settings);
         this.switchTime = switchTime;
         this.stoppingTime = stoppingTime;
         this.couplingTime = couplingTime;
@@ -57,12 +71,11 @@ class UnitRoute extends Run.StopRoute {
 }
 
 class Simulation extends Run.ScriptedRun {
-    constructor(couplingTime, headwayTime, fixDistance, switchTime, stoppingTime, mctsRobustness,
-                gainDistribution) {
+    constructor(settings) {
         super();
-        const p = new SimulationParameters(couplingTime, headwayTime, fixDistance, switchTime,
-                                           stoppingTime, mctsRobustness, gainDistribution);
+        const p = new SimulationParameters(settings);
         this.simParameters = p;
+        const { couplingTime, headwayTime, fixDistance, switchTime, stoppingTime } = p;
 
         // The leaders' head start makes them rest switchTime seconds before the MCTS follower.
         const leaderStart = switchTime * initialSpeed + 2 * TRAIN_LENGTH;
@@ -143,18 +156,14 @@ class Simulation extends Run.ScriptedRun {
     }
 }
 
-function getSimParams(couplingTime, headwayTime, fixDistance, switchTime, stoppingTime,
-                      mctsRobustness, gainDistribution) {
-    return new SimulationParameters(couplingTime, headwayTime, fixDistance, switchTime,
-                                    stoppingTime, mctsRobustness, gainDistribution);
+// The figures of the results table; settings as for createRun.
+function getSimParams(settings) {
+    return new SimulationParameters(settings);
 }
 
-var simulation = new Simulation(120, 3, 3, 10, 60, 300, 0.5);
-
-function createSimulation(couplingTime, headwayTime, fixDistance, switchTime, stoppingTime,
-                          mctsRobustness, gainDistribution) {
-    simulation = new Simulation(couplingTime, headwayTime, fixDistance, switchTime, stoppingTime,
-                                mctsRobustness, gainDistribution);
+// A new run of both cases from settings named like DEFAULTS' fields; those left out take DEFAULTS.
+function createRun(settings) {
+    return new Simulation(settings);
 }
 
 function relativePosition(siPosition) {

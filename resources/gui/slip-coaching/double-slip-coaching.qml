@@ -20,14 +20,12 @@ Demonstration {
     readonly property real imageScaleH: imageHeight / 2160
 
     function restart() {
-        FRW.createSimulation();
-        simLoop.simulation = FRW.simulation;
-        simLoop.wait = 0;
+        simLoop.start(FRW.createRun());
         render();
     }
 
     function render() {
-        const run = FRW.simulation;
+        const run = simLoop.simulation;
         trackTrainA.trackPositionMeter = run.trainA.position;
         trackTrainB.trackPositionMeter = run.trainB.position;
         trackTrainC.trackPositionMeter = run.trainC.position;

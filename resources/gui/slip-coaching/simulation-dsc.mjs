@@ -200,10 +200,9 @@ export class Simulation extends NarratedRun {
     }
 }
 
-export let simulation = new Simulation();
-
-export function createSimulation() {
-    simulation = new Simulation();
+// A new run of the demonstration, whose figures are fixed.
+export function createRun() {
+    return new Simulation();
 }
 
 export const relativePosition = relativePositionOn(Track);

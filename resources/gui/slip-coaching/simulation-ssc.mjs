@@ -73,10 +73,9 @@ export class Simulation extends NarratedRun {
     }
 }
 
-export let simulation = new Simulation();
-
-export function createSimulation() {
-    simulation = new Simulation();
+// A new run of the demonstration, whose figures are fixed.
+export function createRun() {
+    return new Simulation();
 }
 
 // Positions off the line give fractions outside 0 to 1; the minimap hides units 1 and 3 there.

@@ -64,15 +64,13 @@ Demonstration {
     }
 
     function restart() {
-        FRW.createSimulation();
-        simLoop.simulation = FRW.simulation;
-        simLoop.wait = 0;
+        simLoop.start(FRW.createRun());
         pan = -panStart;
         render(0);
     }
 
     function render(elapsed) {
-        const run = FRW.simulation;
+        const run = simLoop.simulation;
         const main = run.main.position;
         foreground.x = -2 * pixelsForDistance(main) + pan;
         background.x = (-pixelsForDistance(main) + pan) / 3;

@@ -84,7 +84,7 @@ ProgramTestCase {
               sliders: { speed: 120, switchTime: 20 }, density: 215 },
             // Dragged values are not rounded to the step.
             { tag: "Smart, 203.7 km/h", button: "smartButton", sliders: { speed: 203.7 },
-              density: Math.round(FRW.getFrequency(FRW.Scenario.SMART, 203.7, 10) * 60 * 60) }
+              density: Math.round(FRW.getFrequency({ scenario: FRW.Scenario.SMART, initialSpeedKmh: 203.7 }) * 60 * 60) }
         ];
     }
 
