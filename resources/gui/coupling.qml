@@ -38,10 +38,10 @@ ScenarioPage {
 
     function update() {
         const run = simLoop.simulation;
-        mctsTrainA.trackPositionMeter = run.mctsFollower.position;
-        vctsTrainA.trackPositionMeter = run.vctsFollower.position;
-        mctsTrainB.trackPositionMeter = run.mctsLeader.position;
-        vctsTrainB.trackPositionMeter = run.vctsLeader.position;
+        mctsFollowerTrain.trackPositionMeter = run.mctsFollower.position;
+        vctsFollowerTrain.trackPositionMeter = run.vctsFollower.position;
+        mctsLeaderTrain.trackPositionMeter = run.mctsLeader.position;
+        vctsLeaderTrain.trackPositionMeter = run.vctsLeader.position;
     }
 
     title: qsTr("Coupling")
@@ -61,8 +61,8 @@ ScenarioPage {
         lineLengthMeters: FRW.Track.end
         height: 2 * imageHeight
         y: couplingRoot.height / 2 + couplingRoot.height / 6 - height / 2
-        rearmost: Math.min(mctsTrainA.back, vctsTrainA.back)
-        foremost: Math.max(mctsTrainB.rightEdge, vctsTrainB.rightEdge)
+        rearmost: Math.min(mctsFollowerTrain.back, vctsFollowerTrain.back)
+        foremost: Math.max(mctsLeaderTrain.rightEdge, vctsLeaderTrain.rightEdge)
         viewFraction: 0.7
         maxScale: 0.15
 
@@ -74,9 +74,9 @@ ScenarioPage {
             track: FRW.Track
 
             PathTrain {
-                id: mctsTrainA
+                id: mctsFollowerTrain
 
-                objectName: "mctsTrainA"
+                objectName: "mctsFollowerTrain"
                 width: mctsTrack.width
                 height: mctsTrack.height
                 map: trackMap
@@ -89,9 +89,9 @@ ScenarioPage {
             }
 
             StraightTrain {
-                id: mctsTrainB
+                id: mctsLeaderTrain
 
-                objectName: "mctsTrainB"
+                objectName: "mctsLeaderTrain"
                 map: trackMap
                 trackPositionMeter: Placeholders.LEADER_METERS
                 trackCenterY: trackMap.upperTrackCenter
@@ -108,9 +108,9 @@ ScenarioPage {
             track: FRW.Track
 
             PathTrain {
-                id: vctsTrainA
+                id: vctsFollowerTrain
 
-                objectName: "vctsTrainA"
+                objectName: "vctsFollowerTrain"
                 width: vctsTrack.width
                 height: vctsTrack.height
                 map: trackMap
@@ -123,9 +123,9 @@ ScenarioPage {
             }
 
             StraightTrain {
-                id: vctsTrainB
+                id: vctsLeaderTrain
 
-                objectName: "vctsTrainB"
+                objectName: "vctsLeaderTrain"
                 map: trackMap
                 trackPositionMeter: Placeholders.LEADER_METERS
                 trackCenterY: trackMap.upperTrackCenter
@@ -199,9 +199,9 @@ ScenarioPage {
         switchLengthMeters: couplingRoot.imageLengthMeters
         track: FRW.Track
         unitLengthMeters: FRW.TRAIN_LENGTH
-        mctsLeaderPosition: mctsTrainB.trackPositionMeter
-        mctsFollowerPosition: mctsTrainA.trackPositionMeter
-        vctsLeaderPosition: vctsTrainB.trackPositionMeter
-        vctsFollowerPosition: vctsTrainA.trackPositionMeter
+        mctsLeaderPosition: mctsLeaderTrain.trackPositionMeter
+        mctsFollowerPosition: mctsFollowerTrain.trackPositionMeter
+        vctsLeaderPosition: vctsLeaderTrain.trackPositionMeter
+        vctsFollowerPosition: vctsFollowerTrain.trackPositionMeter
     }
 }

@@ -115,8 +115,8 @@ ScenarioPage {
 
     function update() {
         const run = simLoop.simulation;
-        trackTrainB.trackPositionMeter = run.leader.position;
-        trackTrainA.trackPositionMeter = run.follower.position;
+        leaderTrain.trackPositionMeter = run.leader.position;
+        followerTrain.trackPositionMeter = run.follower.position;
         entrySignal.open = !run.entrySwitchBlocked;
         mmEntrySignal.open = !run.entrySwitchBlocked;
         exitSignal.open = !run.exitSwitchBlocked;
@@ -181,11 +181,11 @@ ScenarioPage {
         lineLengthMeters: FRW.Track.end
         height: imageHeight
         y: switchesRoot.height / 2 + switchesRoot.height / 6 - height / 2
-        rearmost: Math.min(trackTrainA.back, trackTrainB.x)
-        foremost: Math.max(trackTrainA.front, trackTrainB.rightEdge)
+        rearmost: Math.min(followerTrain.back, leaderTrain.x)
+        foremost: Math.max(followerTrain.front, leaderTrain.rightEdge)
         // The follower may stand beside the leader on the second track, so only the leader is sure
         // to lie between the margins.
-        minimumSpan: trackTrainB.width
+        minimumSpan: leaderTrain.width
 
         BackgroundTiles {
             id: stripBackground
@@ -218,9 +218,9 @@ ScenarioPage {
         }
 
         PathTrain {
-            id: trackTrainA
+            id: followerTrain
 
-            objectName: "trackTrainA"
+            objectName: "followerTrain"
             width: trackMap.width
             height: trackMap.height
             map: trackMap
@@ -236,14 +236,14 @@ ScenarioPage {
 
             objectName: "followerBrakePoints"
             map: trackMap
-            frontMeter: trackTrainA.trackPositionMeter
+            frontMeter: followerTrain.trackPositionMeter
             lanePath: loopTrack.loopLane
         }
 
         StraightTrain {
-            id: trackTrainB
+            id: leaderTrain
 
-            objectName: "trackTrainB"
+            objectName: "leaderTrain"
             map: trackMap
             trackPositionMeter: Placeholders.LEADER_METERS
             trackCenterY: trackMap.upperTrackCenter
@@ -255,7 +255,7 @@ ScenarioPage {
 
             objectName: "leaderBrakePoints"
             map: trackMap
-            frontMeter: trackTrainB.trackPositionMeter
+            frontMeter: leaderTrain.trackPositionMeter
             trackCenterY: trackMap.upperTrackCenter
         }
 
@@ -313,7 +313,7 @@ ScenarioPage {
             height: closeUp.map.height
             map: closeUp.map
             lanePath: closeUpTrack.loopLane
-            trackPositionMeter: trackTrainA.trackPositionMeter
+            trackPositionMeter: followerTrain.trackPositionMeter
             halfWagonLengthMeter: switchesRoot.halfWagonLengthMeter
             carSpacingMeter: switchesRoot.wagonLengthMeter
             markersShown: false
@@ -332,7 +332,7 @@ ScenarioPage {
 
             objectName: "closeUpLeader"
             map: closeUp.map
-            trackPositionMeter: trackTrainB.trackPositionMeter
+            trackPositionMeter: leaderTrain.trackPositionMeter
             trackCenterY: closeUp.map.upperTrackCenter
             markersShown: false
         }
@@ -540,7 +540,7 @@ ScenarioPage {
                 objectName: "minimapLeader"
                 path: trackShape.throughPath
                 // A position past the line's end counts as the end.
-                fraction: FRW.relativePosition(trackTrainB.trackPositionMeter)
+                fraction: FRW.relativePosition(leaderTrain.trackPositionMeter)
                 pathOrigin: Qt.point(trackShape.x, 0)
                 width: 12
                 radius: 3
@@ -553,7 +553,7 @@ ScenarioPage {
 
                 objectName: "minimapFollower"
                 path: trackShape.loopPath
-                fraction: FRW.relativePosition(trackTrainA.trackPositionMeter)
+                fraction: FRW.relativePosition(followerTrain.trackPositionMeter)
                 pathOrigin: Qt.point(trackShape.x, 0)
                 width: 12
                 radius: 3

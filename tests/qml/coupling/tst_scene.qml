@@ -16,7 +16,7 @@ ProgramTestCase {
     }
 
     function positions(page) {
-        return ["mctsTrainA", "vctsTrainA", "mctsTrainB", "vctsTrainB"].map(
+        return ["mctsFollowerTrain", "vctsFollowerTrain", "mctsLeaderTrain", "vctsLeaderTrain"].map(
                     name => part(page, name).trackPositionMeter);
     }
 
@@ -35,15 +35,15 @@ ProgramTestCase {
         const page = openPage(1600, 900);
         const loop = part(page, "simLoop");
         tryVerify(() => loop.tick >= 12);
-        for (const name of ["mctsTrainA", "vctsTrainA"]) {
+        for (const name of ["mctsFollowerTrain", "vctsFollowerTrain"]) {
             verify(part(page, name).back < 0, name + " starts before the line");
             verify(!part(page, name).visible, name);
         }
         part(page, "timeRow").speed = 100;
         const start = loop.tick;
         tryVerify(() => loop.tick >= start + 24);
-        verify(part(page, "mctsTrainA").visible);
-        verify(part(page, "vctsTrainA").visible);
+        verify(part(page, "mctsFollowerTrain").visible);
+        verify(part(page, "vctsFollowerTrain").visible);
     }
 
     function test_table_data() {
@@ -76,12 +76,12 @@ ProgramTestCase {
         part(page, "switchTime").current = 20;
         verify(part(page, "mctsDensityCell").text !== mctsDensity);
         tryVerify(() => loop.tick >= 12);
-        compare(part(page, "mctsTrainB").trackPositionMeter, 664);
+        compare(part(page, "mctsLeaderTrain").trackPositionMeter, 664);
         part(page, "timeRow").restartClicked();
         compare(loop.tick, 0);
         tryVerify(() => loop.tick >= 12);
-        compare(part(page, "mctsTrainB").trackPositionMeter, 20 * 50 + 164);
-        compare(part(page, "vctsTrainB").trackPositionMeter, 20 * 50 + 164);
+        compare(part(page, "mctsLeaderTrain").trackPositionMeter, 20 * 50 + 164);
+        compare(part(page, "vctsLeaderTrain").trackPositionMeter, 20 * 50 + 164);
     }
 
     function test_descriptionHoldsTheRun() {

@@ -53,8 +53,8 @@ ProgramTestCase {
     function test_placeholdersThenTheInitialRunAtSpeedZero() {
         const page = openPage(1600, 900);
         const loop = part(page, "simLoop");
-        const follower = part(page, "trackTrainA");
-        const leader = part(page, "trackTrainB");
+        const follower = part(page, "followerTrain");
+        const leader = part(page, "leaderTrain");
         compare(part(page, "timeRow").speed, 0);
         compare([follower.trackPositionMeter, leader.trackPositionMeter],
                 [Placeholders.FOLLOWER_METERS, Placeholders.LEADER_METERS]);
@@ -216,7 +216,7 @@ ProgramTestCase {
         const leader = dots(page, "leaderBrakePoints");
         const followerDistance = run.brakeDistance(run.follower.speed);
         const leaderDistance = run.brakeDistance(run.leader.speed);
-        const lane = part(page, "trackTrainA");
+        const lane = part(page, "followerTrain");
         for (const i of [0, 7, 19]) {
             const onPath = lane.lanePath.pointAtPercent(
                         map.meterToPercent(run.follower.position + i / 19 * followerDistance));
@@ -226,7 +226,7 @@ ProgramTestCase {
                          1e-6, "leader dot " + i);
             fuzzyCompare(leader[i].centerY, map.upperTrackCenter, 1e-9, "leader dot " + i);
         }
-        fuzzyCompare(leader[0].centerX, part(page, "trackTrainB").rightEdge, 1e-6);
+        fuzzyCompare(leader[0].centerX, part(page, "leaderTrain").rightEdge, 1e-6);
         if (data.time === 230) {
             compare(run.leader.speed, 0);
             compare(leader[19].centerX, leader[0].centerX, "a standing unit's dots gather at its front");
@@ -250,7 +250,7 @@ ProgramTestCase {
     function test_lanePath(data) {
         const page = openPage(1600, 900);
         const map = part(page, "trackMap");
-        const path = part(page, "trackTrainA").lanePath;
+        const path = part(page, "followerTrain").lanePath;
         const p = path.pointAtPercent(map.meterToPercent(data.meters));
         const upper = map.upperTrackCenter;
         const lower = map.lowerTrackCenter;
@@ -275,8 +275,8 @@ ProgramTestCase {
         const page = openPage(data.width, data.height);
         advance(page, data.time, 1);
         const map = part(page, "trackMap");
-        const follower = part(page, "trackTrainA");
-        const leader = part(page, "trackTrainB");
+        const follower = part(page, "followerTrain");
+        const leader = part(page, "leaderTrain");
         const rearmost = Math.min(follower.back, leader.x);
         const foremost = Math.max(follower.front, leader.x + leader.width);
         fuzzyCompare(map.mapToItem(page, rearmost - 500, 0).x, 0, 1e-6);
