@@ -5,8 +5,6 @@ import IO 1.0
 // Opens pages by their id from the one list of pages (pages.json: id, the map's button text, file
 // and kind of simulation, in the map's order), and keeps what the visitor did that outlives a page.
 QtObject {
-    id: navigatorRoot
-
     property var list: JSON.parse(reader.readFile(":/gui/navigation/pages.json"))
     readonly property var pages: list.pages
     // The pages the map offers a button for, top to bottom.
@@ -25,12 +23,12 @@ QtObject {
         return found;
     }
 
-    // Always a new page, even in place of the same one: what the visitor left there is gone.
     // A file of the list is a path under gui/ or, for a page from elsewhere, a whole URL.
     function sourceOf(file) {
         return /^[a-z]+:/.test(file) ? file : Qt.resolvedUrl("../" + file);
     }
 
+    // Always a new page, even in place of the same one: what the visitor left there is gone.
     function open(id) {
         page(id);
         pageId = "";
