@@ -18,19 +18,21 @@ Window {
     // Where the language switch ends, for a page whose own corner item has to make room below it.
     readonly property real languageSwitchBottom: languageSwitch.y + languageSwitch.height * widgetScale
 
+    // Full screen or maximised, as the command line asks; the idle reset returns to it too.
+    function showAsStarted() {
+        isFullscreen = Kiosk.fullScreen;
+        if (isFullscreen)
+            showFullScreen();
+        else
+            showMaximized();
+    }
+
     title: qsTr("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator")
     color: TavikTheme.backgroundWhite
     width: 1280
     height: 720
     visible: true
-    Component.onCompleted: {
-        if (Kiosk.fullScreen) {
-            isFullscreen = true;
-            showFullScreen();
-        } else {
-            showMaximized();
-        }
-    }
+    Component.onCompleted: showAsStarted()
 
     AppInfo {
         id: appInfo
@@ -143,17 +145,21 @@ Window {
                 Language.code = Language.startCode;
                 pageLoader.source = "";
                 pageLoader.source = "overview.qml";
+                showAsStarted();
             }
         }
     }
 
+    // Locked down, the window stays full screen and only an operator's long press of Esc ends it.
     Shortcut {
         sequence: "Esc"
+        enabled: !Kiosk.lockedDown
         onActivated: app.close()
     }
 
     Shortcut {
         sequence: "f"
+        enabled: !Kiosk.lockedDown
         onActivated: {
             app.isFullscreen = !app.isFullscreen;
             if (app.isFullscreen)

@@ -2,6 +2,7 @@
 
 #include "ArgumentList.h"
 #include "MessageHandler.h"
+#include "SignalEnding.h"
 #include "SingleInstance.h"
 #include "TypeRegistration.h"
 
@@ -90,6 +91,7 @@ namespace {
             spdlog::critical("Couldn't load the qml resource! Terminating.");
         } else {
             spdlog::info("Trains departing!");
+            const SignalEnding signalEnding;
             utils::ServiceWatchdog watchdog;
             watchdog.reportReadyOnFirstFrame(
                 qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst()));
