@@ -6,6 +6,7 @@
 #include "SingleInstance.h"
 #include "TypeRegistration.h"
 
+#include "frw/utils/CacheFolder.h"
 #include "frw/utils/Failure.h"
 #include "frw/utils/Language.h"
 #include "frw/utils/ServiceWatchdog.h"
@@ -36,6 +37,7 @@ namespace {
     {
         qputenv("QML_XHR_ALLOW_FILE_READ", "1");
         qputenv("QT_SCALE_FACTOR", "1");
+        utils::placeCaches();
 #ifndef Q_OS_WIN
         // Point sizes as on a display that is not DPI-aware, whatever the X server or the
         // environment claims.
