@@ -27,11 +27,12 @@ def start_second(session, *args):
                             stderr=subprocess.STDOUT, text=True)
 
 
-def shown_full_screen(session):
+def shown_full_screen(session, window):
     """Full screen, not iconified, and mapped on the screen."""
-    state = session.window_state()
-    mapped = subprocess.run(["xwininfo", "-id", session.window_id()], env=session.env,
-                            capture_output=True, text=True).stdout
+    state = subprocess.run(["xprop", "-id", window, "_NET_WM_STATE"], env=session.env,
+                           capture_output=True, text=True).stdout
+    mapped = subprocess.run(["xwininfo", "-id", window], env=session.env, capture_output=True,
+                            text=True).stdout
     return "FULLSCREEN" in state and "HIDDEN" not in state and "IsViewable" in mapped
 
 
@@ -125,7 +126,7 @@ class ExhibitTest(unittest.TestCase):
             for key in KEYS:
                 # Each of them typed on its own, keys between them released.
                 session._xdotool("key", "--clearmodifiers", *(modifier + key for modifier in MODIFIERS))
-                session.eventually(lambda: shown_full_screen(session), 5,
+                session.eventually(lambda: shown_full_screen(session, window), 5,
                                    f"the window full screen again after {key} with every modifier")
                 self.assertTrue(session.running(), f"the program still running after {key}")
                 if focused_window(session) != window:
