@@ -67,7 +67,6 @@ class ServiceWatchdogTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void withoutServiceManagerSendsNothing();
     void reportsReadyOnceAfterTheFirstFrame();
     void pingsWhileTheThreadRunsOnly();
     void saysWhatItDid_data();
@@ -98,20 +97,6 @@ void ServiceWatchdogTest::cleanup()
     qunsetenv("WATCHDOG_USEC");
     qunsetenv("WATCHDOG_PID");
     m_socket.reset();
-}
-
-void ServiceWatchdogTest::withoutServiceManagerSendsNothing()
-{
-    qunsetenv("NOTIFY_SOCKET");
-    LogCapture log;
-    ServiceWatchdog watchdog;
-    QQuickWindow window;
-    watchdog.reportReadyOnFirstFrame(&window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(400);
-    QVERIFY(m_socket->messages().isEmpty());
-    QVERIFY(log.lines().empty());
 }
 
 void ServiceWatchdogTest::reportsReadyOnceAfterTheFirstFrame()
@@ -159,8 +144,9 @@ void ServiceWatchdogTest::pingsWhileTheThreadRunsOnly()
 
 void ServiceWatchdogTest::saysWhatItDid_data()
 {
-    // A null interval or process id is an unset variable; "%socket" in a line is NOTIFY_SOCKET's
-    // value as the line quotes it.
+    // The socket is the test's own ("bound"), none at all, a path nobody listens on ("missing") or
+    // a relative one; a null interval or process id is an unset variable; "%socket" in a line is
+    // NOTIFY_SOCKET's value as the line quotes it.
     QTest::addColumn<QString>("socket");
     QTest::addColumn<QByteArray>("intervalUs");
     QTest::addColumn<QByteArray>("pid");
@@ -178,6 +164,8 @@ void ServiceWatchdogTest::saysWhatItDid_data()
                 .arg(QLatin1String(value))));
     };
 
+    QTest::newRow("started by hand: nothing sent, nothing said")
+        << "none" << QByteArray("200000") << own << QStringList {} << false;
     QTest::newRow("pings at half the interval")
         << "bound" << QByteArray("200000") << own
         << QStringList { QStringLiteral("[I] Watchdog: pinging the service manager every 100 ms."),
@@ -250,7 +238,9 @@ void ServiceWatchdogTest::saysWhatItDid()
     QFETCH(QStringList, lines);
     QFETCH(bool, pings);
 
-    if (socket == QLatin1String("missing"))
+    if (socket == QLatin1String("none"))
+        qunsetenv("NOTIFY_SOCKET");
+    else if (socket == QLatin1String("missing"))
         qputenv("NOTIFY_SOCKET", QFile::encodeName(m_folder.filePath(QStringLiteral("nobody"))));
     else if (socket == QLatin1String("relative"))
         qputenv("NOTIFY_SOCKET", "notify");
