@@ -62,6 +62,8 @@ namespace {
         const overview::ScenarioLogPreload scenarioLogs;
         QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
         auto application = std::make_unique<QApplication>(arguments.count(), arguments.values());
+        // Owned by the application; a signal during start-up ends the loop as soon as it runs.
+        new SignalEnding(application.get());
         const auto options = utils::ExhibitOptions::fromArguments(QApplication::arguments());
         applyCursorOption(options);
 
@@ -93,7 +95,6 @@ namespace {
             spdlog::critical("Couldn't load the qml resource! Terminating.");
         } else {
             spdlog::info("Trains departing!");
-            const SignalEnding signalEnding;
             utils::ServiceWatchdog watchdog;
             watchdog.reportReadyOnFirstFrame(
                 qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst()));
