@@ -33,6 +33,9 @@ FullScreenLock::FullScreenLock(int holdMs, QObject* parent)
         spdlog::info("Esc held for {} s: ending the program.", m_exitHold.interval() / 1000.0);
         emit exitHeld();
     });
+    m_released.setSingleShot(true);
+    m_released.setInterval(releaseGraceMs);
+    connect(&m_released, &QTimer::timeout, &m_exitHold, &QTimer::stop);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -58,15 +61,19 @@ bool FullScreenLock::eventFilter(QObject* watched, QEvent* event)
             bringBack(window, "was hidden");
         break;
     case QEvent::KeyPress:
-        if (isEscape(event) && !m_exitHold.isActive())
-            m_exitHold.start();
+        if (isEscape(event)) {
+            m_released.stop();
+            if (!m_exitHold.isActive())
+                m_exitHold.start();
+        }
         break;
     case QEvent::KeyRelease:
-        if (isEscape(event))
-            m_exitHold.stop();
+        if (isEscape(event) && m_exitHold.isActive())
+            m_released.start();
         break;
     case QEvent::FocusOut:
         // The release would go to another window.
+        m_released.stop();
         m_exitHold.stop();
         break;
     default:

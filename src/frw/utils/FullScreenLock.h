@@ -16,6 +16,9 @@ class FullScreenLock : public QObject {
 public:
     /** How long an operator holds Esc to end the program. */
     static constexpr int exitHoldMs = 3000;
+    /** A release followed by a press within this long is still one hold: a busy program can take
+     * the keyboard's repeats of a held key for a release and a new press. */
+    static constexpr int releaseGraceMs = 150;
 
     /** Watches every window of the application from now on. */
     explicit FullScreenLock(int holdMs = exitHoldMs, QObject* parent = nullptr);
@@ -32,6 +35,7 @@ private:
     void bringBack(QWindow* window, const char* why);
 
     QTimer m_exitHold;
+    QTimer m_released;
     bool m_bringingBack = false;
 };
 

@@ -26,7 +26,7 @@ private:
     std::unique_ptr<QWindow> m_window;
 };
 
-static constexpr int holdMs = 300;
+static constexpr int holdMs = 400;
 
 void FullScreenLockTest::init()
 {
@@ -52,6 +52,8 @@ void FullScreenLockTest::returnsToFullScreen()
     QFETCH(Qt::WindowState, state);
     LogCapture log;
     FullScreenLock lock(holdMs);
+    // The test's platform has no stacking of windows to raise the window in.
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
     m_window->setWindowState(state);
     QTRY_COMPARE(m_window->windowStates(), Qt::WindowStates(Qt::WindowFullScreen));
     QCOMPARE(log.lines(),
@@ -94,12 +96,15 @@ void FullScreenLockTest::endsOnlyOnEscHeldLongEnough_data()
     QTest::addColumn<bool>("ends");
 
     const int past = holdMs + 200;
+    const int pause = FullScreenLock::releaseGraceMs + 100;
     QTest::newRow("held") << "P" << QList<int> { past } << true;
     QTest::newRow("held with the keyboard repeating")
         << "Prprprpr" << QList<int> { 80, 0, 80, 0, 80, 0, 80, past } << true;
-    QTest::newRow("released too early") << "PR" << QList<int> { holdMs / 2, past } << false;
-    QTest::newRow("pressed twice briefly")
-        << "PRPR" << QList<int> { holdMs / 2, 0, holdMs / 2, past } << false;
+    QTest::newRow("held, its repeats taken for releases and presses")
+        << "PRPRPRPR" << QList<int> { 100, 0, 100, 0, 100, 0, 100, past } << true;
+    QTest::newRow("released too early") << "PR" << QList<int> { holdMs / 4, past } << false;
+    QTest::newRow("released and held again too late")
+        << "PRP" << QList<int> { holdMs / 2, pause, holdMs / 2 } << false;
     QTest::newRow("focus lost while held") << "PF" << QList<int> { holdMs / 2, past } << false;
     QTest::newRow("another key held") << "A" << QList<int> { past } << false;
 }
