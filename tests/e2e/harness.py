@@ -297,13 +297,17 @@ class Session:
             self._xdotool("click", 4 if steps > 0 else 5)
             time.sleep(0.15)
 
-    def key(self, *names, pause=0.3):
-        """Types the keys one after the other into the program's window."""
+    def key(self, name, pause=0.3):
         window = self.window_id()
         if window is not None:
             self._xdotool("windowactivate", "--sync", window)
-        self._xdotool("key", *names)
+        self._xdotool("key", name)
         time.sleep(pause)
+
+    def type_keys(self, *names):
+        """Types the keys one after the other into whichever window has the keyboard, without
+        bringing the program's window forward first (which would undo what a key did to it)."""
+        self._xdotool("key", "--clearmodifiers", *names)
 
     def hold_key(self, name, seconds):
         window = self.window_id()

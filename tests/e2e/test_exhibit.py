@@ -125,7 +125,8 @@ class ExhibitTest(unittest.TestCase):
             session.key("ctrl")
             for key in KEYS:
                 # Each of them typed on its own, keys between them released.
-                session._xdotool("key", "--clearmodifiers", *(modifier + key for modifier in MODIFIERS))
+                session.type_keys(*(modifier + key for modifier in MODIFIERS))
+                session.settle(0.1)  # the window manager's turn
                 session.eventually(lambda: shown_full_screen(session, window), 5,
                                    f"the window full screen again after {key} with every modifier")
                 self.assertTrue(session.running(), f"the program still running after {key}")
