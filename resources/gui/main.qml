@@ -11,19 +11,21 @@ Window {
 
     property bool isFullscreen: false
 
+    // Full screen or maximised, as the command line asks; the idle reset returns to it too.
+    function showAsStarted() {
+        isFullscreen = Kiosk.fullScreen;
+        if (isFullscreen)
+            showFullScreen();
+        else
+            showMaximized();
+    }
+
     title: qsTr("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator")
     color: TavikTheme.backgroundWhite
     width: 1280
     height: 720
     visible: true
-    Component.onCompleted: {
-        if (Kiosk.fullScreen) {
-            isFullscreen = true;
-            showFullScreen();
-        } else {
-            showMaximized();
-        }
-    }
+    Component.onCompleted: showAsStarted()
 
     Binding {
         target: Metrics
@@ -150,17 +152,21 @@ Window {
                 legalTextRoot.close();
                 Language.code = Language.startCode;
                 Navigator.reset();
+                showAsStarted();
             }
         }
     }
 
+    // Locked down, the window stays full screen and only an operator's long press of Esc ends it.
     Shortcut {
         sequence: "Esc"
+        enabled: !Kiosk.lockedDown
         onActivated: app.close()
     }
 
     Shortcut {
         sequence: "f"
+        enabled: !Kiosk.lockedDown
         onActivated: {
             app.isFullscreen = !app.isFullscreen;
             if (app.isFullscreen)
