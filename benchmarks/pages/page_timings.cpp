@@ -12,6 +12,7 @@
 // whoever started the process can count from the moment it did.
 #include "../support/Figures.h"
 #include "../support/FrameRecorder.h"
+#include "../support/PageList.h"
 #include "../support/ProcessMemory.h"
 #include "../support/ProgramWindow.h"
 
@@ -231,10 +232,28 @@ private:
 };
 
 struct Page {
-    const char* name;
-    const char* from; // the page that holds the button
-    const char* buttonText;
+    std::string name;
+    std::string from; // the page that holds the button
+    std::string buttonText;
 };
+
+/** Every page as a visitor opens it: the scenarios from the map, the selector's second
+ *  demonstration from its first, and the map again from the last scenario. */
+std::vector<Page> pagesToOpen()
+{
+    const std::vector<ListedPage> listed = listedPages();
+    const ListedPage& map = listed.front();
+    std::vector<Page> pages;
+    for (const ListedPage& page : listed) {
+        if (page.title.empty())
+            continue;
+        pages.push_back({ page.id, map.file, page.title });
+        if (page.id == "slip-coaching")
+            pages.push_back({ "slip-coaching-double", page.file, "Double Slip Coaching" });
+    }
+    pages.push_back({ map.id, listed.back().file, "Return to Map" });
+    return pages;
+}
 
 int startup()
 {
@@ -314,19 +333,10 @@ int pages(int seconds, const QStringList& only)
     QMetaObject::invokeMethod(
         currentPage(program)->findChild<QObject*>(QStringLiteral("scenarioDescription")), "close");
 
-    const std::vector<Page> pages = {
-        { "slip-coaching", "overview.qml", "Slip Coaching" },
-        { "slip-coaching-double", "slip-coaching.qml", "Double Slip Coaching" },
-        { "speed-limits", "overview.qml", "Speed Limits" },
-        { "brake-curves", "overview.qml", "Brake Curves" },
-        { "coupling", "overview.qml", "Coupling" },
-        { "switches", "overview.qml", "Switches" },
-        { "overview", "switches.qml", "Return to Map" },
-    };
-    for (const Page& page : pages) {
-        if (!only.isEmpty() && !only.contains(QString::fromLatin1(page.name)))
+    for (const Page& page : pagesToOpen()) {
+        if (!only.isEmpty() && !only.contains(QString::fromStdString(page.name)))
             continue;
-        program.openPage(QString::fromLatin1(page.from));
+        program.openPage(QString::fromStdString(page.from));
         firstCompleteFrame(program, frames);
         runEventsFor(1000);
         // What the page adds as the program runs: from what the page before it left resident,
@@ -334,20 +344,20 @@ int pages(int seconds, const QStringList& only)
         ProcessMemory::resetPeak();
         const double base = ProcessMemory::now().resident;
         const qint64 clicked = frames.now();
-        if (!click(program.window(), QString::fromLatin1(page.buttonText))) {
-            std::printf("%s: no button \"%s\"\n", page.name, page.buttonText);
+        if (!click(program.window(), QString::fromStdString(page.buttonText))) {
+            std::printf("%s: no button \"%s\"\n", page.name.c_str(), page.buttonText.c_str());
             return 1;
         }
         const qint64 shown = firstCompleteFrame(program, frames);
         const double clickToFrame = shown < 0 ? -1 : static_cast<double>(shown - clicked) / 1e6;
-        std::printf("%s: click to the first complete frame %.1f ms\n", page.name, clickToFrame);
-        printFigure(std::string(page.name) + ".click_to_frame", clickToFrame);
+        std::printf("%s: click to the first complete frame %.1f ms\n", page.name.c_str(), clickToFrame);
+        printFigure(page.name + ".click_to_frame", clickToFrame);
 
         std::unique_ptr<SliderWiggle> wiggle;
         if (!startAtHighestSpeed(currentPage(program)))
             wiggle = std::make_unique<SliderWiggle>(program.window(), currentPage(program));
         std::printf(
-            "%s: %s\n", page.name, wiggle ? wiggle->what() : "simulation at its highest speed");
+            "%s: %s\n", page.name.c_str(), wiggle ? wiggle->what() : "simulation at its highest speed");
         runEventsFor(1000);
         const qint64 from = frames.now();
         runEventsFor(seconds * 1000);
@@ -355,9 +365,9 @@ int pages(int seconds, const QStringList& only)
         wiggle.reset();
         const ProcessMemory memory = ProcessMemory::now();
         std::printf(
-            "%s: peak memory %.1f MiB, %.1f MiB before the page\n", page.name, memory.peak, base);
-        printFigure(std::string(page.name) + ".peak_memory", memory.peak);
-        printFigure(std::string(page.name) + ".base_memory", base);
+            "%s: peak memory %.1f MiB, %.1f MiB before the page\n", page.name.c_str(), memory.peak, base);
+        printFigure(page.name + ".peak_memory", memory.peak);
+        printFigure(page.name + ".base_memory", base);
     }
     return 0;
 }

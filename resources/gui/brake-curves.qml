@@ -18,17 +18,17 @@ ScenarioPage {
     // The following train may overestimate while the leading one underestimates its speed.
     property real siSpeedInaccuracy: 2 * speedInaccuracy / 3.6
     property real positionInaccuracy: positionInaccuracySlider.current
-    property real maxBrakePower: breakPowerSlider.current
+    property real maxBrakePower: brakePowerSlider.current
     property real siMaxBrakePower: maxBrakePower * 1000000
     property real trainLength: trainLengthSlider.current
-    property var curveOne: Calc.calculateBreakCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed)
-    property var curveTwo: Calc.calculateBreakCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed,
+    property var curveOne: Calc.calculateBrakeCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed)
+    property var curveTwo: Calc.calculateBrakeCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed,
                                                     siSpeedInaccuracy,
                                                     positionInaccuracy + trainLength)
     property real startCurveOne: 0
     property real endConstSpeed: 0
-    property real relativeBreakingDistance: endConstSpeed - startCurveOne + positionInaccuracy
-    property real absoluteBreakingDistance: endConstSpeed - trainLength
+    property real relativeBrakingDistance: endConstSpeed - startCurveOne + positionInaccuracy
+    property real absoluteBrakingDistance: endConstSpeed - trainLength
     readonly property color bandColor: "#00FF00"
     readonly property color secondColor: "#FF0000"
     readonly property color firstColor: "#0000FF"
@@ -48,7 +48,7 @@ ScenarioPage {
     readonly property bool dragging: delaySlider.pressed || speedSlider.pressed
                                      || speedInaccuracySlider.pressed
                                      || positionInaccuracySlider.pressed
-                                     || breakPowerSlider.pressed || trainLengthSlider.pressed
+                                     || brakePowerSlider.pressed || trainLengthSlider.pressed
     // The lines as the last change left them, and those of the setting before it, which stay on
     // the chart as outlines until the next change.
     property var settled: null
@@ -164,11 +164,12 @@ ScenarioPage {
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: (titleLabel.height + titleLabel.anchors.topMargin) * widgetScale
-        width: referenceWidth - 2 * horizontalMargin
-        height: sliderGrid.height + verticalMargin
+        // Its gap under the title is scaled once more than the margin it derives from.
+        anchors.topMargin: Metrics.titleBottom + Metrics.verticalMargin * Metrics.widgetScale - Metrics.verticalMargin
+        width: Metrics.referenceWidth - 2 * Metrics.horizontalMargin
+        height: sliderGrid.height + Metrics.verticalMargin
         transformOrigin: Item.Top
-        scale: widgetScale
+        scale: Metrics.widgetScale
         color: TavikTheme.backgroundLightGrey
         border.color: "black"
         radius: 5
@@ -178,9 +179,9 @@ ScenarioPage {
 
             readonly property real sliderWidth: width / 2 - spacing
 
-            x: horizontalMargin / 2
-            y: verticalMargin / 2
-            width: parent.width - horizontalMargin
+            x: Metrics.horizontalMargin / 2
+            y: Metrics.verticalMargin / 2
+            width: parent.width - Metrics.horizontalMargin
             columns: 2
             spacing: 10
 
@@ -241,9 +242,9 @@ ScenarioPage {
             }
 
             ValueSlider {
-                id: breakPowerSlider
+                id: brakePowerSlider
 
-                objectName: "breakPowerSlider"
+                objectName: "brakePowerSlider"
                 width: sliderGrid.sliderWidth
                 title: qsTr("Max Brake Power")
                 unit: "MW"
@@ -273,16 +274,16 @@ ScenarioPage {
     Row {
         id: infoRow
 
-        readonly property real boxWidth: width / 2 - horizontalMargin
+        readonly property real boxWidth: width / 2 - Metrics.horizontalMargin
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: (0.5 * verticalMargin + inputs.height) * widgetScale
+        anchors.topMargin: (0.5 * Metrics.verticalMargin + inputs.height) * Metrics.widgetScale
                            + inputs.anchors.topMargin
-        width: referenceWidth - 2 * horizontalMargin
-        spacing: 2 * horizontalMargin
+        width: Metrics.referenceWidth - 2 * Metrics.horizontalMargin
+        spacing: 2 * Metrics.horizontalMargin
         transformOrigin: Item.Top
-        scale: widgetScale
+        scale: Metrics.widgetScale
 
         Rectangle {
             width: infoRow.boxWidth
@@ -296,7 +297,7 @@ ScenarioPage {
 
                 objectName: "relativeLabel"
                 anchors.centerIn: parent
-                text: qsTr("Relative Braking Distance: %1 m").arg(Math.round(relativeBreakingDistance))
+                text: qsTr("Relative Braking Distance: %1 m").arg(Math.round(relativeBrakingDistance))
                 font.pointSize: 16
                 font.bold: true
             }
@@ -314,7 +315,7 @@ ScenarioPage {
 
                 objectName: "absoluteLabel"
                 anchors.centerIn: parent
-                text: qsTr("Absolute Braking Distance: %1 m").arg(Math.round(absoluteBreakingDistance))
+                text: qsTr("Absolute Braking Distance: %1 m").arg(Math.round(absoluteBrakingDistance))
                 font.pointSize: 16
                 font.bold: true
             }
@@ -325,13 +326,13 @@ ScenarioPage {
         id: legend
         objectName: "legend"
 
-        readonly property real swatchSize: 14 * widgetScale
+        readonly property real swatchSize: 14 * Metrics.widgetScale
 
         anchors.horizontalCenter: curveChart.horizontalCenter
         anchors.top: curveChart.top
-        anchors.topMargin: 10 * widgetScale
+        anchors.topMargin: 10 * Metrics.widgetScale
         z: 1
-        spacing: 16 * widgetScale
+        spacing: 16 * Metrics.widgetScale
 
         Repeater {
             model: [
@@ -348,7 +349,7 @@ ScenarioPage {
             ]
 
             Row {
-                spacing: 4 * widgetScale
+                spacing: 4 * Metrics.widgetScale
 
                 Item {
                     anchors.verticalCenter: parent.verticalCenter
@@ -376,7 +377,7 @@ ScenarioPage {
                         anchors.centerIn: parent
                         visible: modelData.colors.length === 0
                         width: parent.width
-                        height: 2 * widgetScale
+                        height: 2 * Metrics.widgetScale
                         color: brakeCurvesRoot.previousColor
                     }
                 }
@@ -385,7 +386,7 @@ ScenarioPage {
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.text
                     font.family: "Arial"
-                    font.pointSize: 14 * widgetScale
+                    font.pointSize: 14 * Metrics.widgetScale
                 }
             }
         }
@@ -397,10 +398,10 @@ ScenarioPage {
         objectName: "curveChart"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: infoRow.height * widgetScale + infoRow.anchors.topMargin
+        anchors.topMargin: infoRow.height * Metrics.widgetScale + infoRow.anchors.topMargin
         anchors.bottom: parent.bottom
         anchors.bottomMargin: showInfoButton.anchors.bottomMargin
-        width: referenceWidth * widgetScale - horizontalMargin
+        width: Metrics.referenceWidth * Metrics.widgetScale - Metrics.horizontalMargin
         antialiasing: true
         legend.visible: false
         margins.top: legend.height + 2 * legend.anchors.topMargin
@@ -414,8 +415,8 @@ ScenarioPage {
             labelFormat: "%.0f"
             min: 0
             max: brakeCurvesRoot.shownPositionEnd
-            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
-            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * widgetScale })
+            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * Metrics.widgetScale })
+            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * Metrics.widgetScale })
         }
 
         ValueAxis {
@@ -426,8 +427,8 @@ ScenarioPage {
             labelFormat: "%.0f"
             min: 0
             max: brakeCurvesRoot.shownSpeedEnd
-            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
-            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * widgetScale })
+            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * Metrics.widgetScale })
+            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * Metrics.widgetScale })
         }
 
         // Holds the axes; the curves are drawn by the plot over the chart.

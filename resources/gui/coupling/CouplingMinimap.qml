@@ -52,7 +52,7 @@ MinimapFrame {
         // drawn again only when the lines change.
         layer.enabled: Rendering.itemSamples > 0
         layer.samples: Rendering.itemSamples
-        layer.textureSize: Qt.size(width * widgetScale, height * widgetScale)
+        layer.textureSize: Qt.size(width * Metrics.widgetScale, height * Metrics.widgetScale)
 
         MinimapPath {
             id: mctsLeaderPath

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Shapes 1.14
 import App 1.0
+import "../theme"
 
 // A passing loop at a glance: the through line, and the loop line that drops below it over the
 // second track between the switches.
@@ -11,8 +12,6 @@ Shape {
     property var track
     // Length of line each switch takes: over it the loop line leaves or rejoins the through line.
     property real switchLengthMeters
-    // The scale the minimap is shown at, so that its layer below is as sharp as the screen.
-    property real layerScale: 1
     readonly property real throughLevel: 0.5 * height - 6
     readonly property alias throughPath: throughPath
     readonly property alias loopPath: loopPath
@@ -25,7 +24,7 @@ Shape {
     // again only when the lines change.
     layer.enabled: Rendering.itemSamples > 0
     layer.samples: Rendering.itemSamples
-    layer.textureSize: Qt.size(width * layerScale, height * layerScale)
+    layer.textureSize: Qt.size(width * Metrics.widgetScale, height * Metrics.widgetScale)
 
     MinimapPath {
         id: throughPath

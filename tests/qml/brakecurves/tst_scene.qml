@@ -54,11 +54,11 @@ ProgramTestCase {
               absolute: "2159", positionEnd: 2309, speedEnd: 200 },
             { tag: "all at the far end", sliders: { delaySlider: 5, speedSlider: 360,
                   speedInaccuracySlider: 36, positionInaccuracySlider: 500,
-                  breakPowerSlider: 10, trainLengthSlider: 300 },
+                  brakePowerSlider: 10, trainLengthSlider: 300 },
               relative: "6959", absolute: "16924", positionEnd: 17224, speedEnd: 432 },
             { tag: "past every end: the ranges hold", sliders: { delaySlider: 50,
                   speedSlider: 1000, speedInaccuracySlider: 100, positionInaccuracySlider: 5000,
-                  breakPowerSlider: 0, trainLengthSlider: 3000 },
+                  brakePowerSlider: 0, trainLengthSlider: 3000 },
               relative: "6959", absolute: "16924", positionEnd: 17224, speedEnd: 432 },
             { tag: "lowest speed", sliders: { speedSlider: 30 }, relative: "150", absolute: "43",
               positionEnd: 193, speedEnd: 30 },
@@ -103,7 +103,7 @@ ProgramTestCase {
         return [
             { tag: "initial settings", sliders: {}, samples: 7180, points: 51 },
             { tag: "lowest speed", sliders: { speedSlider: 30 }, samples: 1043, points: 53 },
-            { tag: "fastest, weakest brakes", sliders: { speedSlider: 360, breakPowerSlider: 10 },
+            { tag: "fastest, weakest brakes", sliders: { speedSlider: 360, brakePowerSlider: 10 },
               samples: 18747, points: 51 }
         ];
     }
@@ -127,7 +127,7 @@ ProgramTestCase {
         compare(page.curveTwo.positions, page.curveOne.positions);
         compare(page.curveTwo.speeds, page.curveOne.speeds);
         compare(page.drawnTwo, page.drawnOne);
-        compare(page.relativeBreakingDistance, 0);
+        compare(page.relativeBrakingDistance, 0);
     }
 
     // Each slider recomputes only the curves that depend on it.
@@ -138,15 +138,15 @@ ProgramTestCase {
             { tag: "speed inaccuracy", slider: "speedInaccuracySlider", value: 10, one: 0, two: 1 },
             { tag: "position inaccuracy", slider: "positionInaccuracySlider", value: 120, one: 0,
               two: 1 },
-            { tag: "brake power", slider: "breakPowerSlider", value: 17, one: 1, two: 1 },
+            { tag: "brake power", slider: "brakePowerSlider", value: 17, one: 1, two: 1 },
             { tag: "train length", slider: "trainLengthSlider", value: 90, one: 0, two: 1 }
         ];
     }
 
     function test_recomputation(data) {
         const page = openPage();
-        const before = { relative: page.relativeBreakingDistance,
-                         absolute: page.absoluteBreakingDistance,
+        const before = { relative: page.relativeBrakingDistance,
+                         absolute: page.absoluteBrakingDistance,
                          end: page.positionEnd };
         const maxSpeed = page.curveTwo.speeds[0];
         curveOneSpy.target = page;
@@ -158,8 +158,8 @@ ProgramTestCase {
         compare(curveTwoSpy.count, data.two);
         if (data.slider === "delaySlider") {
             const shift = maxSpeed * data.value;
-            fuzzyCompare(page.relativeBreakingDistance - before.relative, shift, 1e-6);
-            fuzzyCompare(page.absoluteBreakingDistance - before.absolute, shift, 1e-6);
+            fuzzyCompare(page.relativeBrakingDistance - before.relative, shift, 1e-6);
+            fuzzyCompare(page.absoluteBrakingDistance - before.absolute, shift, 1e-6);
             fuzzyCompare(page.positionEnd - before.end, shift, 1e-6);
         }
     }
@@ -175,7 +175,7 @@ ProgramTestCase {
     function test_scaleHeldDuringDrag_data() {
         return [
             { tag: "faster: the distance grows", slider: "speedSlider", dx: 200 },
-            { tag: "weaker brakes", slider: "breakPowerSlider", dx: -200 },
+            { tag: "weaker brakes", slider: "brakePowerSlider", dx: -200 },
             { tag: "shorter trains: it shrinks", slider: "trainLengthSlider", dx: -200 },
             { tag: "longer reaction delay", slider: "delaySlider", dx: 300 }
         ];
@@ -240,7 +240,7 @@ ProgramTestCase {
         compare(page.previous, beforeDrag);
         const afterDrag = lines(page);
         verify(afterDrag.two[0].x !== beforeDrag.two[0].x, "the drag changed the second curve");
-        setSliders(page, { breakPowerSlider: 11 });
+        setSliders(page, { brakePowerSlider: 11 });
         wait(0);
         compare(page.previous, afterDrag);
     }

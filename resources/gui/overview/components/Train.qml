@@ -46,7 +46,7 @@ Item {
         width: 2 * radius
         height: 2 * radius
         radius: 3
-        scale: widgetScale
+        scale: Metrics.widgetScale
         // Round without window multisampling too.
         antialiasing: true
         color: TavikTheme.teaserGreen
