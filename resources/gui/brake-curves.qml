@@ -110,7 +110,7 @@ ScenarioPage {
                 end: 5
                 current: 0
                 step: 0.1
-                tooltipText: qsTr("The worst case reaction delay the second train may need to react to a brake from the first train.")
+                tooltipText: qsTr("The worst-case reaction delay the second train may need to react to braking by the first train.")
             }
 
             ValueSlider {
@@ -166,7 +166,7 @@ ScenarioPage {
                 end: 18
                 current: 14
                 step: 1
-                tooltipText: qsTr("The maximal brake power of both trains.")
+                tooltipText: qsTr("The maximum brake power of both trains.")
             }
 
             ValueSlider {
@@ -252,7 +252,7 @@ ScenarioPage {
         ValueAxis {
             id: positionAxis
 
-            titleText: qsTr("X - Position [m]")
+            titleText: qsTr("X \u2013 Position [m]")
             reverse: true
             labelFormat: "%.0f"
             titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
@@ -262,7 +262,7 @@ ScenarioPage {
         ValueAxis {
             id: speedAxis
 
-            titleText: qsTr("Y - Speed [km/h]")
+            titleText: qsTr("Y \u2013 Speed [km/h]")
             labelFormat: "%.0f"
             titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
             labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * widgetScale })

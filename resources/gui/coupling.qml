@@ -184,6 +184,16 @@ ScenarioPage {
         onRestartClicked: couplingRoot.restart()
     }
 
+    TrainSetLegend {
+        objectName: "trainSetLegend"
+        anchors.left: parent.left
+        anchors.leftMargin: horizontalMargin
+        y: timeRow.y
+        transformOrigin: Item.TopLeft
+        scale: widgetScale
+        z: Layer.controls
+    }
+
     RunLoop {
         id: simLoop
 

@@ -18,7 +18,7 @@ Window {
     // Where the language switch ends, for a page whose own corner item has to make room below it.
     readonly property real languageSwitchBottom: languageSwitch.y + languageSwitch.height * widgetScale
 
-    title: qsTr("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator")
+    title: qsTr("Ferrowline (FRW) \u2013 Slip Coaching and Virtual Coupling Demonstrator")
     color: TavikTheme.backgroundWhite
     width: 1280
     height: 720
@@ -79,7 +79,7 @@ Window {
         anchors.bottomMargin: 2
         transformOrigin: Item.BottomLeft
         scale: widgetScale
-        text: qsTr("© 2026 Tavik · Ferrowline demonstrator, licensed under the GNU GPL 3.0 · Licenses")
+        text: qsTr("© 2026 Tavik · Ferrowline demonstrator, licensed under the GNU GPL 3.0 · Licences")
         color: "blue"
         font.underline: true
         font.pointSize: 8
@@ -117,7 +117,7 @@ Window {
 
         visible: false
         enabled: false
-        title: qsTr("Licenses")
+        title: qsTr("Licences")
         buttonText: qsTr("Close")
         panelWidth: 0.75 * app.referenceWidth
         panelHeight: 0.9 * app.referenceHeight

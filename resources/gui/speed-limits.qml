@@ -374,5 +374,9 @@ ScenarioPage {
             text: speedLimitsRoot.travelTimeText("VCTS:", speedLimitsModel.vctsTime)
             font.pointSize: 16
         }
+
+        TrainSetLegend {
+            objectName: "trainSetLegend"
+        }
     }
 }

@@ -367,14 +367,14 @@ ScenarioPage {
             scenario: FRW.Scenario.TRADITIONAL
             text: qsTr("Traditional")
             checked: true
-            tooltipText: qsTr("Traditional Switches. They require some time to change position and during the change the track section gets blocked.")
+            tooltipText: qsTr("Traditional switches. They require some time to change position, and during the change the track section is blocked.")
         }
 
         SwitchButton {
             objectName: "smartButton"
             scenario: FRW.Scenario.SMART
             text: qsTr("Smart")
-            tooltipText: qsTr("The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to its own braking capability. (The train must always be sure that in case the switch fail to change, it will be able to brake before the switch).")
+            tooltipText: qsTr("The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to their own braking capability. (The train must always be sure that, in case the switch fails to change, it will be able to brake before the switch.)")
         }
 
         SwitchButton {
@@ -388,7 +388,7 @@ ScenarioPage {
             objectName: "failsafeButton"
             scenario: FRW.Scenario.FAILSAFE
             text: qsTr("Failsafe")
-            tooltipText: qsTr("Both switches have some switching time, but they assume that they always succeed in changing the position: trains can target its front end to pass over the switch directly after the switch changed its position.")
+            tooltipText: qsTr("Both switches have some switching time, but they assume that they always succeed in changing the position: a train can target its front end to pass over the switch directly after the switch has changed its position.")
         }
     }
 
@@ -416,7 +416,7 @@ ScenarioPage {
             current: 200
             end: 320
             step: 10
-            tooltipText: qsTr("Initial speed that the trains will approach the station.")
+            tooltipText: qsTr("Initial speed at which the trains approach the station.")
         }
 
         ValueSlider {
@@ -440,7 +440,7 @@ ScenarioPage {
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 20
             bottomPadding: 20
-            text: qsTr("Maximal Track Density: %1 services/hour").arg(Math.round(switchesRoot.density))
+            text: qsTr("Maximum Track Density: %1 services/hour").arg(Math.round(switchesRoot.density))
             font.pointSize: 16
         }
 

@@ -94,7 +94,7 @@ Demonstration {
 
     descriptionTitle: qsTr("Double Slip Coaching")
     descriptionURL: ":/gui/slip-coaching/dsc-description.html"
-    narrations: FRW.narrations
+    narration: FRW.narration
     onRestartRequested: restart()
     onRefresh: render()
     Component.onCompleted: restart()
@@ -289,7 +289,7 @@ Demonstration {
                 width: FRW.LONG_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: qsTr("U1")
+                label: "1"
                 labelPosition: "below"
             }
 

@@ -98,7 +98,7 @@ Demonstration {
 
     descriptionTitle: qsTr("Single Slip Coaching")
     descriptionURL: ":/gui/slip-coaching/ssc-description.html"
-    narrations: FRW.narrations
+    narration: FRW.narration
     onRestartRequested: restart()
     onRefresh: render(simLoop.secondsPerRefresh)
     Component.onCompleted: restart()
@@ -264,7 +264,7 @@ Demonstration {
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: qsTr("U3")
+                label: "3"
                 labelPosition: "below"
             }
 
@@ -277,7 +277,7 @@ Demonstration {
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: qsTr("U2")
+                label: "2"
                 labelPosition: "below"
             }
 
@@ -292,7 +292,7 @@ Demonstration {
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: qsTr("U1")
+                label: "1"
                 labelPosition: "below"
             }
         }
@@ -327,18 +327,27 @@ Demonstration {
             height: 320
             minimumValue: 0
             maximumValue: 300
+            // Labels every 60 km/h, so that digits large enough to read from afar do not crowd.
             style: CircularGaugeStyle {
                 tickmarkStepSize: 30
-                labelStepSize: 30
+                labelStepSize: 60
                 minorTickmarkCount: 2
+                tickmarkLabel: TavikLabel {
+                    text: styleData.value
+                    color: "white"
+                    font.pixelSize: 32
+                    antialiasing: true
+                }
             }
 
             TavikLabel {
+                objectName: "speedGaugeUnit"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 0.68 * parent.height
-                text: "km/h"
+                y: 0.6 * parent.height
+                text: qsTr("Unit 2\nkm/h")
+                horizontalAlignment: Text.AlignHCenter
                 color: "white"
-                font.pointSize: 20
+                font.pixelSize: 32
             }
         }
     }

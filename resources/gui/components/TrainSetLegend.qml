@@ -1,0 +1,36 @@
+import QtQuick 2.15
+import "../theme"
+
+// What MCTS and VCTS stand for, each beside the colour its trains carry on the page.
+Column {
+    id: trainSetLegendRoot
+
+    property real fontSize: 12
+
+    spacing: 4
+
+    Repeater {
+        model: [
+            { text: qsTr("MCTS: mechanically coupled train set"), colour: TavikTheme.teaserBlue },
+            { text: qsTr("VCTS: virtually coupled train set"), colour: TavikTheme.teaserYellow }
+        ]
+
+        Row {
+            spacing: 8
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 14
+                height: 14
+                radius: 7
+                color: modelData.colour
+                border.color: "black"
+            }
+
+            TavikLabel {
+                text: modelData.text
+                font.pointSize: trainSetLegendRoot.fontSize
+            }
+        }
+    }
+}
