@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import App 1.0
 import QtCharts 2.14
 import "theme"
 import "components"
@@ -211,7 +212,7 @@ ScenarioPage {
 
                 objectName: "relativeLabel"
                 anchors.centerIn: parent
-                text: qsTr("Relative Braking Distance: %1 m").arg(Math.round(relativeBreakingDistance))
+                text: qsTr("Relative Braking Distance: %1").arg(Language.quantity(relativeBreakingDistance, 0, "m"))
                 font.pointSize: 16
                 font.bold: true
             }
@@ -229,7 +230,7 @@ ScenarioPage {
 
                 objectName: "absoluteLabel"
                 anchors.centerIn: parent
-                text: qsTr("Absolute Braking Distance: %1 m").arg(Math.round(absoluteBreakingDistance))
+                text: qsTr("Absolute Braking Distance: %1").arg(Language.quantity(absoluteBreakingDistance, 0, "m"))
                 font.pointSize: 16
                 font.bold: true
             }

@@ -45,11 +45,13 @@ Window {
         source: "overview.qml"
     }
 
-    // Above every page, in the top-right corner that no page fills.
+    // Above every page, in the top-right corner that no page fills, and above the licences too,
+    // which follow the switch.
     LanguageSwitch {
         id: languageSwitch
         objectName: "languageSwitch"
 
+        z: 1
         anchors.top: parent.top
         anchors.topMargin: 12 * widgetScale
         anchors.right: parent.right
@@ -126,6 +128,17 @@ Window {
 
         FileReader {
             id: legalReader
+        }
+
+        // Kept once read, until the language changes; an open page is read again at once.
+        Connections {
+            target: Language
+
+            function onCodeChanged() {
+                legalTextRoot.legalText.text = "";
+                if (legalTextRoot.visible)
+                    legalTextRoot.open();
+            }
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import App 1.0
 import QtQuick.Controls 2.15
 import "theme"
 import "components"
@@ -440,7 +441,7 @@ ScenarioPage {
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 20
             bottomPadding: 20
-            text: qsTr("Maximum Track Density: %1 services/hour").arg(Math.round(switchesRoot.density))
+            text: qsTr("Maximum Track Density: %1\u00A0services/hour").arg(Language.number(switchesRoot.density, 0))
             font.pointSize: 16
         }
 

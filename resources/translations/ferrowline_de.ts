@@ -46,27 +46,27 @@
         <translation>Doppeltes Abhängen</translation>
     </message>
     <message>
-        <source>Based on Single Slip Coaching, but focused on maximum capacity</source>
-        <translation>Baut auf dem einfachen Abhängen auf, mit dem Ziel größter Kapazität</translation>
+        <source>Like Single Slip Coaching, but for maximum capacity</source>
+        <translation>Wie einfaches Abhängen, für größte Kapazität</translation>
     </message>
     <message>
-        <source>A 700&#xa0;m train set is divided into two sections shorter than 400&#xa0;m, which stop side by side in larger stations</source>
-        <translation>Ein 700&#xa0;m langer Zugverband wird in zwei Zugteile von weniger als 400&#xa0;m Länge getrennt, die in größeren Bahnhöfen nebeneinander halten</translation>
+        <source>A 700&#xa0;m train set divides into two sections under 400&#xa0;m that stop side by side in larger stations</source>
+        <translation>700&#xa0;m langer Zugverband, geteilt in zwei Zugteile unter 400&#xa0;m, die in größeren Bahnhöfen nebeneinander halten</translation>
     </message>
     <message>
-        <source>After leaving the station, both sections couple virtually again to form one 700&#xa0;m train set</source>
-        <translation>Nach der Ausfahrt werden beide Zugteile wieder virtuell zu einem 700&#xa0;m langen Zugverband gekuppelt</translation>
+        <source>After the station, both couple virtually again into one 700&#xa0;m train set</source>
+        <translation>Danach wieder virtuell gekuppelt zu einem 700&#xa0;m langen Zugverband</translation>
     </message>
 </context>
 <context>
     <name>IdleCountdown</name>
     <message>
-        <source>Returning to the map in %1 s</source>
-        <translation>Zurück zur Karte in %1&#xa0;s</translation>
-    </message>
-    <message>
         <source>Stay</source>
         <translation>Bleiben</translation>
+    </message>
+    <message>
+        <source>Returning to the map in %1</source>
+        <translation>Zurück zur Karte in %1</translation>
     </message>
 </context>
 <context>
@@ -223,15 +223,11 @@
     </message>
     <message>
         <source>The extra time that is gained with VCTS is distributed by increasing the line robustness or increasing the track capacity. 100&#xa0;% means all of the gain will be used to increase the line robustness, 0&#xa0;% all of it to increase the track capacity.</source>
-        <translation>Die Zeit, die das VCTS gewinnt, wird auf mehr Pufferzeit oder auf mehr Streckenkapazität verteilt. Bei 100&#xa0;% geht der ganze Gewinn in die Pufferzeit, bei 0&#xa0;% ganz in die Streckenkapazität.</translation>
+        <translation>Die Zeit, die der VCTS gewinnt, wird auf mehr Pufferzeit oder auf mehr Streckenkapazität verteilt. Bei 100&#xa0;% geht der ganze Gewinn in die Pufferzeit, bei 0&#xa0;% ganz in die Streckenkapazität.</translation>
     </message>
 </context>
 <context>
     <name>ResultsTable</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1&#xa0;%</translation>
-    </message>
     <message>
         <source>Results</source>
         <translation>Ergebnisse</translation>
@@ -354,14 +350,6 @@
         <translation>Beide Züge werden als gleich lang angenommen.</translation>
     </message>
     <message>
-        <source>Relative Braking Distance: %1 m</source>
-        <translation>Relativer Bremswegabstand: %1&#xa0;m</translation>
-    </message>
-    <message>
-        <source>Absolute Braking Distance: %1 m</source>
-        <translation>Absoluter Bremswegabstand: %1&#xa0;m</translation>
-    </message>
-    <message>
         <source>Second Train Reaction Delay Phase&#xa0;&#xa0;&#xa0;</source>
         <translation>Folgezug: Reaktionszeit&#xa0;&#xa0;&#xa0;</translation>
     </message>
@@ -388,6 +376,14 @@
     <message>
         <source>Y – Speed [km/h]</source>
         <translation>Y – Geschwindigkeit [km/h]</translation>
+    </message>
+    <message>
+        <source>Relative Braking Distance: %1</source>
+        <translation>Relativer Bremswegabstand: %1</translation>
+    </message>
+    <message>
+        <source>Absolute Braking Distance: %1</source>
+        <translation>Absoluter Bremswegabstand: %1</translation>
     </message>
 </context>
 <context>
@@ -460,8 +456,8 @@
     <message>
         <source>Slip Coaching,
 powered by Virtual Coupling</source>
-        <translation>Abhängen während der Fahrt –
-möglich durch virtuelles Kuppeln</translation>
+        <translation>Zugteile abhängen
+dank virtueller Kupplung</translation>
     </message>
     <message>
         <source>In Detail</source>
@@ -477,11 +473,11 @@ möglich durch virtuelles Kuppeln</translation>
     </message>
     <message>
         <source>Slip Coaching</source>
-        <translation>Abhängen während der Fahrt</translation>
+        <translation>Abhängen</translation>
     </message>
     <message>
         <source>Speed Limits</source>
-        <translation>Zulässige Geschwindigkeit</translation>
+        <translation>Geschwindigkeiten</translation>
     </message>
     <message>
         <source>Brake Curves</source>
@@ -558,12 +554,6 @@ möglich durch virtuelles Kuppeln</translation>
         <source>Single Slip Coaching</source>
         <translation>Einfaches Abhängen</translation>
     </message>
-    <message>
-        <source>Unit 2
-km/h</source>
-        <translation>Einheit 2
-km/h</translation>
-    </message>
 </context>
 <context>
     <name>slip-coaching</name>
@@ -588,7 +578,7 @@ km/h</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation>Bahnhof</translation>
+        <translation>Bhf.</translation>
     </message>
     <message>
         <source>Time to the station (mm:ss):</source>
@@ -666,12 +656,12 @@ km/h</translation>
         <translation>Die Geschwindigkeit, mit der sich die Züge dem Bahnhof nähern.</translation>
     </message>
     <message>
-        <source>Maximum Track Density: %1 services/hour</source>
-        <translation>Größte Zugdichte: %1 Züge/Stunde</translation>
-    </message>
-    <message>
         <source>The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to their own braking capability. (The train must always be sure that, in case the switch fails to change, it will be able to brake before the switch.)</source>
         <translation>Die Weichen verständigen sich direkt mit dem Zug. Der Zug weiß deshalb genau, wann die Weiche frei wird, und kann sich ihr nach seinem eigenen Bremsvermögen nähern. (Er muss dabei immer sicher vor der Weiche anhalten können, falls sie nicht in die neue Lage kommt.)</translation>
+    </message>
+    <message>
+        <source>Maximum Track Density: %1&#xa0;services/hour</source>
+        <translation>Größte Zugdichte: %1&#xa0;Züge/Stunde</translation>
     </message>
 </context>
 </TS>

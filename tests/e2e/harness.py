@@ -12,8 +12,8 @@ from pathlib import Path
 REFERENCE_WIDTH = 1600
 REFERENCE_HEIGHT = 900
 # The window's title in English and in German.
-WINDOW_TITLES = ("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator",
-                 "Ferrowline (FRW) - Demonstrator für Abhängen während der Fahrt und virtuelle Kupplung")
+WINDOW_TITLES = ("Ferrowline (FRW) \u2013 Slip Coaching and Virtual Coupling Demonstrator",
+                 "Ferrowline (FRW) \u2013 Demonstrator für Abhängen während der Fahrt und virtuelles Kuppeln")
 HERE = Path(__file__).resolve().parent
 PROBLEM_LEVELS = ("[W]", "[E]", "[C]")
 

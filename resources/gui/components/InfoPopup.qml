@@ -19,6 +19,8 @@ Rectangle {
 
     property string tooltipText: ""
     property int popupPosition: InfoPopup.Right
+    // Opened by a tap, which a touch screen ends with the finger leaving: stays until tapped again.
+    property bool pinned: false
 
     function showTooltip() {
         tooltip.visible = true;
@@ -79,6 +81,17 @@ Rectangle {
                 cursorShape = Qt.WhatsThisCursor;
         }
         onEntered: infoPopup.showTooltip()
-        onExited: infoPopup.hideTooltip()
+        onExited: {
+            if (!infoPopup.pinned)
+                infoPopup.hideTooltip();
+        }
+        onClicked: {
+            const showsOwnText = tooltip.visible && tooltip.text === infoPopup.tooltipText;
+            infoPopup.pinned = !(infoPopup.pinned && showsOwnText);
+            if (infoPopup.pinned)
+                infoPopup.showTooltip();
+            else
+                infoPopup.hideTooltip();
+        }
     }
 }

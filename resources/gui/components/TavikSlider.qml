@@ -6,7 +6,7 @@ import "../theme"
 Slider {
     id: control
 
-    property var postfix: ""
+    property string unit: ""
     property var precision: 1
 
     background: Rectangle {
@@ -31,23 +31,20 @@ Slider {
     handle: Rectangle {
         x: control.leftPadding + control.visualPosition * (control.availableWidth - width)
         y: control.topPadding + (control.availableHeight - height) / 2
-        implicitWidth: 36
+        // As wide as the value with its unit on one line, at a size read from afar.
+        implicitWidth: Math.max(36, handleLabel.implicitWidth + 14)
         implicitHeight: 36
         radius: 18
         color: control.pressed ? TavikTheme.teaserBlue : TavikTheme.highlightBlue
         border.color: TavikTheme.backgroundLightGrey
 
         TavikLabel {
+            id: handleLabel
+
             objectName: "handleLabel"
             anchors.centerIn: parent
-            width: parent.width - 4
-            height: parent.height - 4
-            text: Language.number(control.value, control.precision) + control.postfix
-            fontSizeMode: Text.Fit
-            minimumPointSize: 4
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
+            text: Language.quantity(control.value, control.precision, control.unit)
+            font.pointSize: 11
         }
 
         MouseArea {

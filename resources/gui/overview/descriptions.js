@@ -25,9 +25,9 @@ var SingleSlipCoaching = {
 var DoubleSlipCoaching = {
     heading: QT_TRANSLATE_NOOP("Descriptions", "Double Slip Coaching"),
     bullets: [
-        QT_TRANSLATE_NOOP("Descriptions", "Based on Single Slip Coaching, but focused on maximum capacity"),
-        QT_TRANSLATE_NOOP("Descriptions", "A 700\u00A0m train set is divided into two sections shorter than 400\u00A0m, which stop side by side in larger stations"),
-        QT_TRANSLATE_NOOP("Descriptions", "After leaving the station, both sections couple virtually again to form one 700\u00A0m train set")
+        QT_TRANSLATE_NOOP("Descriptions", "Like Single Slip Coaching, but for maximum capacity"),
+        QT_TRANSLATE_NOOP("Descriptions", "A 700\u00A0m train set divides into two sections under 400\u00A0m that stop side by side in larger stations"),
+        QT_TRANSLATE_NOOP("Descriptions", "After the station, both couple virtually again into one 700\u00A0m train set")
     ],
     url: ":/gui/overview/double-slip-coaching.html"
 };

@@ -340,14 +340,22 @@ Demonstration {
                 }
             }
 
+            // Whose speed it is above the needle's pivot, the unit below, both clear of the digits.
             TavikLabel {
-                objectName: "speedGaugeUnit"
+                objectName: "speedGaugeUnitName"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 0.6 * parent.height
-                text: qsTr("Unit 2\nkm/h")
-                horizontalAlignment: Text.AlignHCenter
+                y: 0.3 * parent.height
+                text: qsTr("Unit 2")
                 color: "white"
-                font.pixelSize: 32
+                font.pixelSize: 30
+            }
+
+            TavikLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 0.62 * parent.height
+                text: "km/h"
+                color: "white"
+                font.pixelSize: 30
             }
         }
     }

@@ -63,7 +63,7 @@ TestCase {
     }
 
     function test_windowDefaults() {
-        compare(window.title, "Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator");
+        compare(window.title, "Ferrowline (FRW) \u2013 Slip Coaching and Virtual Coupling Demonstrator");
         compare(window.referenceWidth, 1600);
         compare(window.referenceHeight, 900);
         compare(window.readOverviewText, false);
