@@ -84,7 +84,17 @@ Window {
         text: qsTr("© 2026 Tavik · Ferrowline demonstrator, licensed under the GNU GPL 3.0 · Licences")
         color: "blue"
         font.underline: true
-        font.pointSize: 8
+        font.pointSize: 9
+
+        // Pages end in meadow or map: the link keeps a light ground of its own.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -1
+            z: -1
+            radius: 2
+            color: TavikTheme.backgroundWhite
+            opacity: 0.85
+        }
 
         MouseArea {
             anchors.fill: parent

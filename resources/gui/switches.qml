@@ -503,7 +503,6 @@ ScenarioPage {
                 height: 6
                 color: TavikTheme.teaserGreen
                 label: qsTr("Station")
-                labelPointSize: 7
                 labelPosition: "left"
             }
 

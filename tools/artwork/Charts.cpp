@@ -119,7 +119,8 @@ const CaseStudyLanguage& englishCaseStudy()
 {
     static const CaseStudyLanguage language { QStringLiteral("Max. seats per hour and direction"),
         QStringLiteral("Travel time per direction (h:mm)"),
-        QStringLiteral("Hanover – Frankfurt (Main)"), QStringLiteral("Brunswick – Frankfurt (Main)"),
+        QStringLiteral("Hanover – Frankfurt (Main)"),
+        QStringLiteral("Brunswick – Frankfurt (Main)"),
         { QStringLiteral("Conventional\nTrains"), QStringLiteral("Single Slip\nCoaching"),
             QStringLiteral("Double Slip\nCoaching") },
         QLatin1Char(',') };
@@ -128,7 +129,8 @@ const CaseStudyLanguage& englishCaseStudy()
 
 const CaseStudyLanguage& germanCaseStudy()
 {
-    static const CaseStudyLanguage language { QStringLiteral("Max. Sitzplätze pro Stunde und Richtung"),
+    static const CaseStudyLanguage language { QStringLiteral(
+                                                  "Max. Sitzplätze pro Stunde und Richtung"),
         QStringLiteral("Fahrzeit je Richtung (h:mm)"),
         QStringLiteral("Hannover – Frankfurt (Main)"),
         QStringLiteral("Braunschweig – Frankfurt (Main)"),

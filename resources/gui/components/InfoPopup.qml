@@ -66,7 +66,8 @@ Rectangle {
     TavikLabel {
         anchors.centerIn: parent
         text: "?"
-        color: "white"
+        // Black: white on this blue falls short of the contrast a text needs.
+        color: TavikTheme.textBlack
         font.bold: true
         font.pointSize: 14
     }

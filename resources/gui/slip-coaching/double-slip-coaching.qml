@@ -273,7 +273,6 @@ Demonstration {
                 width: 300 * miniMapContent.metersToPixels
                 color: TavikTheme.teaserGreen
                 label: qsTr("Station")
-                labelPointSize: 7
                 labelPosition: "left"
             }
 

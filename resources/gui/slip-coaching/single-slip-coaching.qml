@@ -39,6 +39,9 @@ Demonstration {
         font.bold: true
         font.italic: true
         color: "black"
+        // The picture behind turns dark at its windows.
+        style: Text.Outline
+        styleColor: "white"
     }
 
     component HighSpeedTrain: Image {
@@ -335,7 +338,7 @@ Demonstration {
                 tickmarkLabel: TavikLabel {
                     text: styleData.value
                     color: "white"
-                    font.pixelSize: 32
+                    font.pixelSize: 34
                     antialiasing: true
                 }
             }
@@ -347,7 +350,7 @@ Demonstration {
                 y: 0.3 * parent.height
                 text: qsTr("Unit 2")
                 color: "white"
-                font.pixelSize: 30
+                font.pixelSize: 34
             }
 
             TavikLabel {
@@ -355,7 +358,7 @@ Demonstration {
                 y: 0.62 * parent.height
                 text: "km/h"
                 color: "white"
-                font.pixelSize: 30
+                font.pixelSize: 34
             }
         }
     }

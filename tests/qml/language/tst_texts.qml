@@ -52,6 +52,24 @@ TestCase {
         compare(german.indexOf("<img") >= 0, english.indexOf("<img") >= 0, "the same pictures");
     }
 
+    // No number parts from its unit at a line's end: only a no-break space between them. The
+    // licence texts stand as their authors wrote them and are left out.
+    function test_numbersKeepTheirUnits_data() {
+        const rows = [];
+        for (const code of ["en", "de"]) {
+            for (const row of test_germanPagesBesideTheEnglish_data().filter(row => row.tag !== "data/legal.html"))
+                rows.push({ tag: code + " " + row.tag, code: code, path: row.path });
+        }
+        return rows;
+    }
+
+    function test_numbersKeepTheirUnits(data) {
+        Language.code = data.code;
+        const page = reader.readFile(Language.localized(data.path)).replace(/<[^>]*>/g, "");
+        const parted = page.match(/\d[ \t\n\u2009](?:m|km\/h|km|s|min|h|MW|%)(?![A-Za-z0-9])/g);
+        compare(parted, null);
+    }
+
     function test_shortTextsFollowTheLanguage_data() {
         return [0, 1, 2].map(scenario => ({ tag: "scenario " + scenario, scenario: scenario }));
     }

@@ -109,6 +109,22 @@ TestCase {
         overlay.close();
     }
 
+    function test_overlayOpensAtItsTop() {
+        resize(1600, 900);
+        const overlay = child("legalTextRoot");
+        overlay.open();
+        const text = findChild(overlay, "overlayText");
+        const scrollArea = text.parent.parent;
+        scrollArea.contentY = 2000;
+        overlay.close();
+        overlay.open();
+        compare(scrollArea.contentY, 0);
+        scrollArea.contentY = 2000;
+        overlay.legalText.text = "Another text.";
+        compare(scrollArea.contentY, 0, "a new text starts at its top");
+        overlay.close();
+    }
+
     function test_clickOnDimmedAreaCloses() {
         resize(1600, 900);
         child("legalTextRoot").open();

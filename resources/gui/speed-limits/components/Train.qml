@@ -62,9 +62,9 @@ Item {
         x: trainRoot.start - trainRoot.length / 2 - width / 2
         y: trainRoot.labelPos === "bottom" ? 1.5 * height : -3 * height
         text: Language.quantity(trainRoot.speed, 0, "km/h")
-        color: TavikTheme.textWhite
-        // Readable against the light sky as well as the meadow.
+        color: TavikTheme.textBlack
+        // Readable against the light sky as well as the dark meadow.
         style: Text.Outline
-        styleColor: "#404040"
+        styleColor: TavikTheme.textWhite
     }
 }
