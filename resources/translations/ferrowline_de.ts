@@ -51,11 +51,11 @@
     </message>
     <message>
         <source>A 700&#xa0;m train set divides into two sections under 400&#xa0;m that stop side by side in larger stations</source>
-        <translation>700&#xa0;m langer Zugverband, geteilt in zwei Zugteile unter 400&#xa0;m, die in größeren Bahnhöfen nebeneinander halten</translation>
+        <translation>Zugverband von 700&#xa0;m in zwei Zugteilen unter 400&#xa0;m, die in größeren Bahnhöfen nebeneinander halten</translation>
     </message>
     <message>
         <source>After the station, both couple virtually again into one 700&#xa0;m train set</source>
-        <translation>Danach wieder virtuell gekuppelt zu einem 700&#xa0;m langen Zugverband</translation>
+        <translation>Danach wieder virtuell gekuppelt zu 700&#xa0;m Länge</translation>
     </message>
 </context>
 <context>
@@ -605,7 +605,7 @@ dank virtueller Kupplung</translation>
     </message>
     <message>
         <source>The merging switch does not require any switching time and is safe by design: it does not need to confirm that it managed to change positions. The separating switch works like a smart switch.</source>
-        <translation>Die zusammenführende Weiche braucht keine Umstellzeit und ist durch ihre Bauart sicher: Sie muss nicht melden, dass sie ihre Lage gewechselt hat. Die verzweigende Weiche arbeitet wie eine intelligente Weiche.</translation>
+        <translation>Die zusammenführende Weiche braucht keine Umstellzeit und ist durch ihre Bauart sicher: Sie muss nicht melden, dass sie ihre Endlage erreicht hat. Die verzweigende Weiche arbeitet wie eine intelligente Weiche.</translation>
     </message>
     <message>
         <source>Failsafe</source>
@@ -649,7 +649,7 @@ dank virtueller Kupplung</translation>
     </message>
     <message>
         <source>Both switches have some switching time, but they assume that they always succeed in changing the position: a train can target its front end to pass over the switch directly after the switch has changed its position.</source>
-        <translation>Beide Weichen brauchen Zeit zum Umstellen, gelten aber als sicher, dass das Umstellen immer gelingt: Ein Zug kann seine Fahrt so einrichten, dass seine Spitze die Weiche unmittelbar nach dem Umstellen befährt.</translation>
+        <translation>Beide Weichen brauchen Zeit zum Umstellen; es wird aber angenommen, dass das Umstellen immer gelingt: Ein Zug kann seine Fahrt so einrichten, dass seine Spitze die Weiche unmittelbar nach dem Umstellen befährt.</translation>
     </message>
     <message>
         <source>Initial speed at which the trains approach the station.</source>
@@ -657,7 +657,7 @@ dank virtueller Kupplung</translation>
     </message>
     <message>
         <source>The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to their own braking capability. (The train must always be sure that, in case the switch fails to change, it will be able to brake before the switch.)</source>
-        <translation>Die Weichen verständigen sich direkt mit dem Zug. Der Zug weiß deshalb genau, wann die Weiche frei wird, und kann sich ihr nach seinem eigenen Bremsvermögen nähern. (Er muss dabei immer sicher vor der Weiche anhalten können, falls sie nicht in die neue Lage kommt.)</translation>
+        <translation>Die Weichen verständigen sich direkt mit dem Zug. Der Zug weiß deshalb genau, wann die Weiche frei wird, und kann sich ihr nach seinem eigenen Bremsvermögen nähern. (Er muss dabei immer sicher vor der Weiche anhalten können, falls sie ihre Endlage nicht erreicht.)</translation>
     </message>
     <message>
         <source>Maximum Track Density: %1&#xa0;services/hour</source>
