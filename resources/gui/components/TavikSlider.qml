@@ -6,7 +6,8 @@ import "../theme"
 Slider {
     id: control
 
-    property string unit: ""
+    // The unit shown after the value, joined to it as the language sets units.
+    property var postfix: ""
     property var precision: 1
 
     background: Rectangle {
@@ -43,7 +44,7 @@ Slider {
 
             objectName: "handleLabel"
             anchors.centerIn: parent
-            text: Language.quantity(control.value, control.precision, control.unit)
+            text: Language.quantity(control.value, control.precision, control.postfix)
             font.pointSize: 11
         }
 
