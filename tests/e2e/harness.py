@@ -205,7 +205,10 @@ class Session:
 
     # -- window and input -----------------------------------------------------------------
     def window_id(self):
-        titles = "|".join(re.escape(title) for title in WINDOW_TITLES)
+        # Under a C locale the window's WM_NAME cannot hold the dash and xdotool's pattern reads
+        # bytes, so any letter beyond ASCII matches whatever stands in its place.
+        titles = "|".join(".*".join(re.escape(part) for part in re.split(r"[^\x00-\x7f]", title))
+                          for title in WINDOW_TITLES)
         result = subprocess.run(["xdotool", "search", "--name", f"^({titles})$"],
                                 env=self.env, capture_output=True, text=True)
         ids = result.stdout.split()
