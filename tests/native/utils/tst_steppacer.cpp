@@ -16,6 +16,8 @@ private slots:
     void startLetsEarlierTimeGo();
     void boundFollowsTheInterval_data();
     void boundFollowsTheInterval();
+    void rateSetsTheStepsPerInterval_data();
+    void rateSetsTheStepsPerInterval();
 };
 
 // Firing times in ms after the start, on a clock the test owns, and the steps each firing runs.
@@ -90,6 +92,51 @@ void StepPacerTest::boundFollowsTheInterval()
     QCOMPARE(pacer.maximumSteps(), maximumSteps);
     pacer.startAt(0);
     QCOMPARE(pacer.stepsAt(3'600'000), maximumSteps);
+}
+
+using Rates = QList<double>;
+
+// Firing times in ms after the start, the rate set before each firing, and the steps it runs.
+void StepPacerTest::rateSetsTheStepsPerInterval_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<Rates>("rates");
+    QTest::addColumn<Times>("firings");
+    QTest::addColumn<Counts>("steps");
+
+    QTest::newRow("12 steps per interval at 60 frames a second")
+        << 1 << Rates { 12, 12 } << Times { 17, 33 } << Counts { 204, 192 };
+    QTest::newRow("half a step per interval")
+        << 8 << Rates { 0.5, 0.5, 0.5, 0.5 } << Times { 8, 16, 24, 32 } << Counts { 0, 1, 0, 1 };
+    QTest::newRow("a fractional rate carries the rest")
+        << 12 << Rates { 1.5, 1.5, 1.5 } << Times { 16, 33, 50 } << Counts { 2, 2, 2 };
+    QTest::newRow("a new rate counts from the last firing on")
+        << 1 << Rates { 1, 30, 2 } << Times { 16, 32, 48 } << Counts { 16, 480, 32 };
+    QTest::newRow("rate 0 runs nothing and owes nothing afterwards")
+        << 1 << Rates { 1, 0, 1 } << Times { 10, 20, 30 } << Counts { 10, 0, 10 };
+    QTest::newRow("a negative or undefined rate counts as 0")
+        << 8 << Rates { -2, qQNaN(), 1 } << Times { 16, 32, 40 } << Counts { 0, 0, 1 };
+    QTest::newRow("the bound grows with the rate")
+        << 12 << Rates { 40, 40 } << Times { 5000, 5012 } << Counts { 833, 40 };
+}
+
+void StepPacerTest::rateSetsTheStepsPerInterval()
+{
+    QFETCH(int, interval);
+    QFETCH(Rates, rates);
+    QFETCH(Times, firings);
+    QFETCH(Counts, steps);
+
+    const qint64 start = 1'000'000;
+    StepPacer pacer;
+    pacer.setInterval(interval);
+    pacer.startAt(start);
+    Counts ran;
+    for (int i = 0; i < firings.size(); ++i) {
+        pacer.setRate(rates[i]);
+        ran << pacer.stepsAt(start + firings[i]);
+    }
+    QCOMPARE(ran, steps);
 }
 
 QTEST_GUILESS_MAIN(StepPacerTest)
