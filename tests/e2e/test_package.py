@@ -54,7 +54,9 @@ class PackageTest(unittest.TestCase):
             for setting in ("Restart=always", "Type=notify", "WatchdogSec=10"):
                 self.assertIn(setting, settings)
             self.assertIn("ExecStart=/usr/bin/ferrowline --full-screen", unit)
-            self.assertIn("--language=de", next(line for line in settings if line.startswith("ExecStart=")))
+            start = next(line for line in settings if line.startswith("ExecStart="))
+            for option in ("--language=de", "--story-pace"):
+                self.assertIn(option, start)
             desktop = Path(root, "usr/share/applications/ferrowline.desktop").read_text()
             self.assertIn("Exec=ferrowline", desktop)
 

@@ -13,6 +13,8 @@ ScenarioPage {
     // has reached; the box shows the last of them in the language chosen now.
     property var narrations: ({})
     property int narrationIndex: 0
+    // The demonstration's rule for its story: run => the simulated time of its next told event.
+    property var nextStoryEvent: null
     property alias speedSlider: timeRow.speedSlider
     readonly property alias simLoop: simLoop
 
@@ -42,6 +44,8 @@ ScenarioPage {
         z: Layer.controls
         width: app.referenceWidth / 4
         maximumSpeed: 10
+        autoOffered: true
+        factorInForce: simLoop.factor
         transformOrigin: Item.TopRight
         scale: widgetScale
         onRestartClicked: demonstrationRoot.restartRequested()
@@ -54,6 +58,9 @@ ScenarioPage {
         interval: 12
         refreshEvery: 1
         speed: timeRow.speed
+        storyPaced: timeRow.storyPaced
+        nextStoryEvent: demonstrationRoot.nextStoryEvent
+        narrations: demonstrationRoot.narrations
         onRefresh: demonstrationRoot.refresh()
         onHoldOver: demonstrationRoot.restartRequested()
     }

@@ -16,6 +16,8 @@ ExhibitOptions ExhibitOptions::fromArguments(const QStringList& arguments)
             options.hideCursor = true;
         } else if (argument == QLatin1String("--full-screen")) {
             options.fullScreen = true;
+        } else if (argument == QLatin1String("--story-pace")) {
+            options.storyPace = true;
         } else if (argument.startsWith(language)) {
             const QString code = argument.mid(language.size());
             if (Language::isKnown(code))

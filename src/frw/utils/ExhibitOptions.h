@@ -16,6 +16,8 @@ struct ExhibitOptions {
     bool hideCursor = false;
     /** Starts full screen instead of maximised. */
     bool fullScreen = false;
+    /** Starts every page whose story can set its own pace at "Auto". */
+    bool storyPace = false;
     /** The starting language, "de" or "en"; empty leaves it to the system locale. */
     QString language;
 

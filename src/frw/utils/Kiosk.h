@@ -11,12 +11,14 @@ class Kiosk : public QObject {
     Q_OBJECT
     Q_PROPERTY(int idleResetSeconds READ idleResetSeconds CONSTANT)
     Q_PROPERTY(bool fullScreen READ fullScreen CONSTANT)
+    Q_PROPERTY(bool storyPace READ storyPace CONSTANT)
 
 public:
     explicit Kiosk(const ExhibitOptions& options, QObject* parent = nullptr);
 
     int idleResetSeconds() const { return m_options.idleResetSeconds; }
     bool fullScreen() const { return m_options.fullScreen; }
+    bool storyPace() const { return m_options.storyPace; }
 
 signals:
     /** Any touch, click, wheel turn, pointer move or key press anywhere in the program. */

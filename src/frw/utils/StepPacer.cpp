@@ -51,29 +51,25 @@ int StepPacer::maximumSteps() const
 void StepPacer::startAt(qint64 now)
 {
     m_countedUntil = now;
-    m_owedMs = 0;
+    m_owedSteps = 0;
 }
 
 int StepPacer::stepsAt(qint64 now)
 {
     if (now <= m_countedUntil)
         return 0;
-    const double owedMs = m_owedMs + static_cast<double>(now - m_countedUntil);
+    // The rest of a step carries as a share of a step, so that a new rate applies to the time
+    // after it only.
+    const double owed = m_owedSteps + static_cast<double>(now - m_countedUntil) * m_rate / m_interval;
     m_countedUntil = now;
-    if (m_rate <= 0) {
-        // A paused pacer owes nothing when it runs again.
-        m_owedMs = 0;
-        return 0;
-    }
-    const double msPerStep = m_interval / m_rate;
-    // Whole milliseconds at rate 1 divide exactly; the margin keeps other rates from losing a
-    // step to rounding.
-    const double due = std::floor(owedMs / msPerStep + 1e-9);
+    // Whole milliseconds at rate 1 add up to whole steps; the margin keeps rounding from losing
+    // one.
+    const double due = std::floor(owed + 1e-9);
     if (due > maximumSteps()) {
-        m_owedMs = 0;
+        m_owedSteps = 0;
         return maximumSteps();
     }
-    m_owedMs = std::max(owedMs - due * msPerStep, 0.0);
+    m_owedSteps = std::max(owed - due, 0.0);
     return static_cast<int>(due);
 }
 

@@ -53,7 +53,7 @@ private:
     int m_interval = 1;
     double m_rate = 1;
     qint64 m_countedUntil = 0; // ms on the monotonic clock up to which time has been counted
-    double m_owedMs = 0; // counted real time that no step has stood for yet
+    double m_owedSteps = 0; // the share of a step that the time counted so far still owes
 };
 
 } // namespace frw::utils
