@@ -146,6 +146,14 @@
         <source>Simulation Speed</source>
         <translation>Simulationsgeschwindigkeit</translation>
     </message>
+    <message>
+        <source>Auto · %1×</source>
+        <translation>Automatisch · %1×</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
 </context>
 <context>
     <name>TrainProperties</name>

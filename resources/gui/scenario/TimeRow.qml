@@ -4,7 +4,7 @@ import "../components"
 
 // The simulation speed slider with the restart button beside it, shown at the top right of the
 // scenes that run a simulation. A page whose story sets its own pace offers "Auto" between them:
-// the slider then keeps the speed of the steps and the label above it tells the factor in force.
+// the slider then keeps the speed of the steps and its title tells the factor in force.
 Item {
     id: timeRowRoot
 
@@ -33,8 +33,10 @@ Item {
 
         width: timeRowRoot.width - timeRowRoot.spacing - rewindButton.width
                - (autoButton.visible ? autoButton.width + 5 : 0)
-        opacity: timeRowRoot.storyPaced ? 0.5 : 1
-        title: qsTr("Simulation Speed")
+        title: timeRowRoot.storyPaced
+               ? qsTr("Auto · %1×").arg(Language.number(timeRowRoot.factorInForce,
+                                                       timeRowRoot.factorInForce < 10 ? 1 : 0))
+               : qsTr("Simulation Speed")
         unit: "x"
         start: 0
         current: 0
@@ -42,18 +44,6 @@ Item {
         step: 1
         // Taking the slider is taking the speed back from the story.
         onMoved: timeRowRoot.storyPaced = false
-    }
-
-    TavikLabel {
-        objectName: "storyPaceLabel"
-        anchors.right: simulationSpeed.right
-        anchors.rightMargin: 10
-        anchors.top: parent.top
-        visible: timeRowRoot.storyPaced
-        text: qsTr("Auto · %1×").arg(Language.number(timeRowRoot.factorInForce,
-                                                    timeRowRoot.factorInForce < 10 ? 1 : 0))
-        font.pointSize: 12
-        font.bold: true
     }
 
     TavikButton {
