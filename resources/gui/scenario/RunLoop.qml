@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import App 1.0
 import "../components"
 import "story-pace.mjs" as Story
 
@@ -6,7 +7,8 @@ import "story-pace.mjs" as Story
 // and asks for a picture every `refreshEvery` steps; the steps keep real time (PacedTimer). A
 // finished run stays on screen until `wait` has grown by the interval up to holdTime, then
 // holdOver() asks the scene for a new run. With storyPaced the story sets how many steps run per
-// second (story-pace.mjs); the steps stay those of `speed`.
+// second (story-pace.mjs); the steps stay those of `speed`. The first run after a visitor's input
+// is watched (Kiosk.runWatched) until it ends, so that an idle reset waits for it.
 PacedTimer {
     id: runLoopRoot
 
@@ -34,11 +36,21 @@ PacedTimer {
         // Pictures in a firing that no frame would show are left out while the story sets the
         // pace, which may run hundreds of steps a firing.
         property bool refreshDue: false
+        // The run now shown is the first since the visitor's last input.
+        property bool visitorsRun: false
+        property bool watching: false
 
         function startStory() {
             storyPace = runLoopRoot.storyPaced && runLoopRoot.nextStoryEvent
                     ? new Story.StoryPace(runLoopRoot.nextStoryEvent, runLoopRoot.narrations) : null;
             runLoopRoot.pacer.rate = 1;
+        }
+
+        function watch(watched) {
+            if (watched === watching)
+                return;
+            watching = watched;
+            Kiosk.runWatched = watched;
         }
 
         function showPicture() {
@@ -48,10 +60,19 @@ PacedTimer {
         }
     }
 
+    readonly property Connections visitorInput: Connections {
+        function onInputSeen() {
+            runLoopRoot.d.visitorsRun = true;
+        }
+
+        target: Kiosk
+    }
+
     signal refresh()
     signal holdOver()
 
     interval: 1
+    Component.onDestruction: d.watch(false)
     onSimulationChanged: d.startStory()
     onStoryPacedChanged: d.startStory()
     onStep: {
@@ -76,6 +97,9 @@ PacedTimer {
             d.showPicture();
     }
     onFired: {
+        if (simulation && simulation.finished)
+            d.visitorsRun = false;
+        d.watch(d.visitorsRun && simulation !== null && speed > 0);
         if (!d.storyPace)
             return;
         if (d.refreshDue) {

@@ -14,6 +14,14 @@ Kiosk::Kiosk(const ExhibitOptions& options, QObject* parent)
         QCoreApplication::instance()->installEventFilter(this);
 }
 
+void Kiosk::setRunWatched(bool watched)
+{
+    if (watched == m_runWatched)
+        return;
+    m_runWatched = watched;
+    emit runWatchedChanged();
+}
+
 bool Kiosk::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
