@@ -14,6 +14,9 @@ Window {
     property real horizontalMargin: 25 * widgetScale
     property real verticalMargin: 25 * widgetScale
     property bool readOverviewText: false
+    // An unattended exhibit starts, and returns after an idle reset, to the map with a call to
+    // touch in place of the introduction.
+    property bool attractScreenShown: Kiosk.idleResetSeconds > 0
     property bool isFullscreen: false
     // Where the language switch ends, for a page whose own corner item has to make room below it.
     readonly property real languageSwitchBottom: languageSwitch.y + languageSwitch.height * widgetScale
@@ -97,6 +100,18 @@ Window {
         }
     }
 
+    // Above the page and the language switch: the first touch anywhere only asks for the
+    // introduction.
+    AttractScreen {
+        objectName: "attractScreen"
+        anchors.fill: parent
+        visible: app.attractScreenShown
+        onStarted: {
+            console.info("Touched the attract screen: showing the introduction.");
+            app.attractScreenShown = false;
+        }
+    }
+
     TextOverlay {
         id: legalTextRoot
         objectName: "legalTextRoot"
@@ -140,6 +155,7 @@ Window {
             onExpired: {
                 legalTextRoot.close();
                 readOverviewText = false;
+                attractScreenShown = true;
                 Language.code = Language.startCode;
                 pageLoader.source = "";
                 pageLoader.source = "overview.qml";

@@ -315,7 +315,7 @@ Item {
 
         objectName: "scenarioDescription"
         z: 2000
-        visible: !readOverviewText
+        visible: !readOverviewText && !attractScreenShown
         title: qsTr("Map of Germany")
         descriptionURL: ":/gui/overview/description.html"
         onOpened: speedSlider.current = 0
