@@ -70,38 +70,70 @@ struct Firing {
     double lastEvent;
 };
 
+/** Where a page keeps what the log reads: the scripted pages' run loop and run, or Speed Limits'
+ *  timer and model. */
+struct Probe {
+    QObject* timer = nullptr; // emits fired() after each firing's steps
+    QObject* runLoop = nullptr;
+    QObject* model = nullptr;
+    QObject* timeRow = nullptr;
+
+    bool isValid() const { return timer && timeRow && (runLoop || model); }
+};
+
 class RunLog : public QObject {
     Q_OBJECT
 
 public:
-    RunLog(QObject* runLoop, const FrameRecorder& frames)
-        : m_runLoop(runLoop)
+    RunLog(const Probe& probe, const FrameRecorder& frames)
+        : m_probe(probe)
         , m_frames(frames)
     {
-        connect(runLoop, SIGNAL(fired()), this, SLOT(note()));
+        connect(probe.timer, SIGNAL(fired()), this, SLOT(note()));
     }
 
-    const std::vector<Firing>& firings() const { return m_firings; }
+    /** The firings up to the run's last step. */
+    std::vector<Firing> firings() const
+    {
+        std::vector<Firing> firings = m_firings;
+        while (firings.size() > 1 && firings[firings.size() - 2].elapsed == firings.back().elapsed)
+            firings.pop_back();
+        return firings;
+    }
     bool finished() const { return m_finished; }
 
 private slots:
     void note()
     {
-        const QJSValue run = m_runLoop->property("simulation").value<QJSValue>();
-        if (m_finished || run.isUndefined() || run.isNull())
+        if (m_finished)
             return;
-        m_finished = run.property(QStringLiteral("finished")).toBool();
-        const auto* state = qvariant_cast<QObject*>(m_runLoop->property("d"));
-        const QJSValue pace = state->property("storyPace").value<QJSValue>();
-        const QJSValue entry = run.property(QStringLiteral("infoTextIndex"));
-        m_firings.push_back({ m_frames.now(), m_runLoop->property("factor").toDouble(),
-            run.property(QStringLiteral("elapsedTime")).toNumber(),
-            entry.isUndefined() ? -1 : entry.toInt(),
-            pace.isObject() ? pace.property(QStringLiteral("lastEvent")).toNumber() : 0 });
+        QJSValue pace;
+        double elapsed = 0;
+        int entry = -1;
+        if (m_probe.runLoop) {
+            const QJSValue run = m_probe.runLoop->property("simulation").value<QJSValue>();
+            if (!run.isObject())
+                return;
+            m_finished = run.property(QStringLiteral("finished")).toBool();
+            elapsed = run.property(QStringLiteral("elapsedTime")).toNumber();
+            const QJSValue index = run.property(QStringLiteral("infoTextIndex"));
+            entry = index.isUndefined() ? -1 : index.toInt();
+            const auto* state = qvariant_cast<QObject*>(m_probe.runLoop->property("d"));
+            pace = state->property("storyPace").value<QJSValue>();
+        } else {
+            elapsed = m_probe.model->property("simulatedSeconds").toDouble();
+            // The model starts the next run by itself: a falling clock ends this one.
+            m_finished = !m_firings.empty() && elapsed < m_firings.back().elapsed;
+            if (m_finished)
+                return;
+            pace = m_probe.timer->property("storyPace").value<QJSValue>();
+        }
+        m_firings.push_back({ m_frames.now(), m_probe.timeRow->property("factorInForce").toDouble(),
+            elapsed, entry, pace.isObject() ? pace.property(QStringLiteral("lastEvent")).toNumber() : 0 });
     }
 
 private:
-    QObject* m_runLoop;
+    Probe m_probe;
     const FrameRecorder& m_frames;
     std::vector<Firing> m_firings;
     bool m_finished = false;
@@ -110,6 +142,12 @@ private:
 QObject* childNamed(QObject* root, const char* name)
 {
     return root->findChild<QObject*>(QString::fromLatin1(name));
+}
+
+QObject* timeRowOf(QObject* page)
+{
+    QObject* timeRow = childNamed(page, "timeRow");
+    return timeRow ? timeRow : childNamed(page, "timeControl");
 }
 
 /** Opens the page afresh and starts its run at Auto or at the manual speed; returns the page. */
@@ -129,7 +167,7 @@ QObject* startPage(const ProgramWindow& program, const Page& page, double manual
     if (!item)
         return nullptr;
     runEventsFor(1000);
-    QObject* timeRow = childNamed(item, "timeRow");
+    QObject* timeRow = timeRowOf(item);
     if (!timeRow)
         return nullptr;
     closeDescriptions(item);
@@ -144,19 +182,28 @@ bool measure(
     ProgramWindow& program, const FrameRecorder& frames, const Page& page, const Rule& rule, double manualSpeed)
 {
     QObject* item = startPage(program, page, manualSpeed);
-    QObject* runLoop = item ? childNamed(item, "simLoop") : nullptr;
-    if (!runLoop) {
-        std::printf("%s: no page with a run loop and a time row\n", page.name);
+    Probe probe;
+    if (item) {
+        probe.runLoop = childNamed(item, "simLoop");
+        probe.model = childNamed(item, "speedLimitsModel");
+        probe.timer = probe.runLoop ? probe.runLoop : childNamed(item, "simulationTimer");
+        probe.timeRow = timeRowOf(item);
+    }
+    if (!probe.isValid()) {
+        std::printf("%s: no page with a simulation and a time row\n", page.name);
         return false;
     }
-    // From the next picture on: the run starts anew with the pace.
-    QMetaObject::invokeMethod(item, "restart");
-    RunLog log(runLoop, frames);
+    // The run starts anew with the pace.
+    if (probe.runLoop)
+        QMetaObject::invokeMethod(item, "restart");
+    else
+        QMetaObject::invokeMethod(probe.model, "nextRun");
+    RunLog log(probe, frames);
     QElapsedTimer clock;
     clock.start();
     while (!log.finished() && clock.elapsed() < LONGEST_RUN_S * 1000)
         runEventsFor(50);
-    const std::vector<Firing>& firings = log.firings();
+    const std::vector<Firing> firings = log.firings();
     if (!log.finished() || firings.size() < 2) {
         std::printf("%s: the run did not end within %d s\n", page.name, LONGEST_RUN_S);
         return false;
@@ -261,6 +308,7 @@ int main(int argc, char* argv[])
         manualSpeed > 0 ? qPrintable(QStringLiteral("manual speed %1").arg(manualSpeed)) : "Auto");
 
     const std::vector<Page> pages = {
+        { "speed-limits", "speed-limits.qml", nullptr },
         { "coupling", "coupling.qml", nullptr },
         { "switches", "switches.qml", nullptr },
         { "slip-coaching", "slip-coaching.qml", nullptr },

@@ -78,6 +78,10 @@ double SpeedLimits::mctsTime() const { return m_simulator.mctsTime(); }
 
 double SpeedLimits::stationLength() const { return Simulator::stationLength; }
 
+double SpeedLimits::simulatedSeconds() const { return m_simulator.simulatedSeconds(); }
+
+double SpeedLimits::nextStoryEventIn() const { return m_simulator.secondsToNextStoryEvent(); }
+
 void SpeedLimits::nextRun()
 {
     emit restart();
