@@ -78,10 +78,15 @@ ScenarioPage {
         // While the story sets the pace: the model's steps at the running speed, more or fewer of
         // them a second.
         property var storyPace: null
+        // The view zooms out to the whole train sets, so that 57 km at 300 km/h still read at
+        // this pace.
+        readonly property real highestFactor: 60
 
         function startStory() {
             storyPace = timeControl.storyPaced
-                    ? new Pace.StoryPace(run => run.elapsedTime + speedLimitsModel.nextStoryEventIn) : null;
+                    ? new Pace.StoryPace(run => run.elapsedTime + speedLimitsModel.nextStoryEventIn, null,
+                                         highestFactor)
+                    : null;
             pacer.rate = 1;
         }
 

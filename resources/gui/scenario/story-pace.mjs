@@ -13,7 +13,7 @@ export const EVENT_LEAD = 3;
 export const EVENT_TRAIL = 3;
 // The slowest a narration entry that is running out of time is played.
 export const LOWEST_FACTOR = 0.5;
-// The fastest anything is played.
+// The fastest anything is played, unless a page names its own.
 export const HIGHEST_FACTOR = 40;
 // Simulated seconds per unit of factor on the way to a stretch: with 1 s the factor halves about
 // every second of real time while it glides down.
@@ -75,8 +75,9 @@ export function narrationStretches(narrations) {
 // The pace of one run. nextEvent(run) is the page's own rule: the simulated time of the next told
 // event from the run's state, or Infinity. The run's start counts as an event.
 export class StoryPace {
-    constructor(nextEvent, narrations = null) {
+    constructor(nextEvent, narrations = null, highest = HIGHEST_FACTOR) {
         this.nextEvent = nextEvent;
+        this.highest = highest;
         this.stretches = narrations ? narrationStretches(narrations) : [];
         this.lastEvent = 0;
         this.upcoming = Infinity;
@@ -97,7 +98,7 @@ export class StoryPace {
         if (this.upcoming <= now)
             this.lastEvent = this.upcoming;
         this.upcoming = this.nextEvent(run);
-        let factor = Math.min(HIGHEST_FACTOR,
+        let factor = Math.min(this.highest,
                               ceilingNear(now, this.lastEvent - EVENT_LEAD, this.lastEvent + EVENT_TRAIL, EVENT_FACTOR),
                               ceilingNear(now, this.upcoming - EVENT_LEAD, this.upcoming + EVENT_TRAIL, EVENT_FACTOR));
         factor = Math.min(factor, this.narrationCeiling(run));
