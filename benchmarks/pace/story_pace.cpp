@@ -6,6 +6,7 @@
 //   bench_story_pace [w h] [--manual=N] [--PAGE...]
 #include "../support/Figures.h"
 #include "../support/FrameRecorder.h"
+#include "../support/HarnessArguments.h"
 #include "../support/ProgramWindow.h"
 
 #include <QApplication>
@@ -128,8 +129,9 @@ private slots:
                 return;
             pace = m_probe.timer->property("storyPace").value<QJSValue>();
         }
-        m_firings.push_back({ m_frames.now(), m_probe.timeRow->property("factorInForce").toDouble(),
-            elapsed, entry, pace.isObject() ? pace.property(QStringLiteral("lastEvent")).toNumber() : 0 });
+        m_firings.push_back(
+            { m_frames.now(), m_probe.timeRow->property("factorInForce").toDouble(), elapsed, entry,
+                pace.isObject() ? pace.property(QStringLiteral("lastEvent")).toNumber() : 0 });
     }
 
 private:
@@ -178,8 +180,8 @@ QObject* startPage(const ProgramWindow& program, const Page& page, double manual
     return item;
 }
 
-bool measure(
-    ProgramWindow& program, const FrameRecorder& frames, const Page& page, const Rule& rule, double manualSpeed)
+bool measure(ProgramWindow& program, const FrameRecorder& frames, const Page& page,
+    const Rule& rule, double manualSpeed)
 {
     QObject* item = startPage(program, page, manualSpeed);
     Probe probe;
@@ -214,7 +216,8 @@ bool measure(
     double byLabel = 0;
     double highest = 0;
     for (std::size_t i = 1; i < firings.size(); ++i) {
-        byLabel += firings[i - 1].factor * static_cast<double>(firings[i].at - firings[i - 1].at) / 1e9;
+        byLabel
+            += firings[i - 1].factor * static_cast<double>(firings[i].at - firings[i - 1].at) / 1e9;
         highest = std::max(highest, firings[i - 1].factor);
     }
     const double simulated = firings.back().elapsed - firings.front().elapsed;
@@ -228,15 +231,17 @@ bool measure(
     double highestAtEvents = 0;
     for (double event : events) {
         for (std::size_t i = 1; i < firings.size(); ++i) {
-            if (firings[i].elapsed >= event - rule.lead && firings[i - 1].elapsed <= event + rule.trail)
+            if (firings[i].elapsed >= event - rule.lead
+                && firings[i - 1].elapsed <= event + rule.trail)
                 highestAtEvents = std::max(highestAtEvents, firings[i - 1].factor);
         }
     }
 
     const std::string name = std::string(page.name)
         + (manualSpeed > 0 ? ".manual" + std::to_string(static_cast<int>(manualSpeed)) : ".auto");
-    std::printf("%s: whole run %.1f s real for %.1f s simulated; highest factor %.1f, around its %zu "
-                "events %.2f; label pace %.3f\n",
+    std::printf(
+        "%s: whole run %.1f s real for %.1f s simulated; highest factor %.1f, around its %zu "
+        "events %.2f; label pace %.3f\n",
         name.c_str(), runSeconds, simulated, highest, events.size(), highestAtEvents, labelPace);
     printFigure(name + ".run_s", runSeconds);
     printFigure(name + ".highest_factor", highest);
@@ -261,7 +266,8 @@ bool measure(
     for (int i = 0; i + 1 < entries; ++i) {
         const double reading = stretches.property(i).property(QStringLiteral("reading")).toNumber();
         const double onScreen = static_cast<double>(shownAt[i + 1] - shownAt[i]) / 1e9;
-        std::printf("  entry %d: %.1f s on screen, reading time %.1f s\n", i + 1, onScreen, reading);
+        std::printf(
+            "  entry %d: %.1f s on screen, reading time %.1f s\n", i + 1, onScreen, reading);
         printFigure(name + ".entry" + std::to_string(i + 1) + ".on_screen_s", onScreen);
         printFigure(name + ".entry" + std::to_string(i + 1) + ".reading_s", reading);
         if (onScreen < reading)
@@ -280,19 +286,11 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     ProgramWindow::prepareProcess();
     QApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    double manualSpeed = 0;
-    QStringList only;
-    const QLatin1String manual("--manual=");
-    for (const QString& argument : arguments.mid(1)) {
-        if (argument.startsWith(manual))
-            manualSpeed = argument.mid(manual.size()).toDouble();
-        else if (argument.startsWith(QLatin1String("--")))
-            only << argument.mid(2);
-    }
-    arguments.erase(std::remove_if(arguments.begin(), arguments.end(),
-                        [](const QString& a) { return a.startsWith(QLatin1String("--")); }),
-        arguments.end());
+    const HarnessArguments harness(QCoreApplication::arguments());
+    const double manualSpeed
+        = harness.value(QStringLiteral("manual"), QStringLiteral("0")).toDouble();
+    const QStringList only = harness.pagesBesides({ QStringLiteral("manual") });
+    const QStringList& arguments = harness.positional();
     const QSize size = ProgramWindow::requestedSize(arguments);
 
     ProgramWindow program;

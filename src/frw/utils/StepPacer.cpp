@@ -60,7 +60,8 @@ int StepPacer::stepsAt(qint64 now)
         return 0;
     // The rest of a step carries as a share of a step, so that a new rate applies to the time
     // after it only.
-    const double owed = m_owedSteps + static_cast<double>(now - m_countedUntil) * m_rate / m_interval;
+    const double owed
+        = m_owedSteps + static_cast<double>(now - m_countedUntil) * m_rate / m_interval;
     m_countedUntil = now;
     // Whole milliseconds at rate 1 add up to whole steps; the margin keeps rounding from losing
     // one.

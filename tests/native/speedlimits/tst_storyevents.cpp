@@ -14,10 +14,7 @@ namespace {
 constexpr double never = std::numeric_limits<double>::infinity();
 
 // 1 km at 40 km/h, 2 km at 80 km/h, 2 km at 30 km/h: a rise at 1 km, a fall at 3 km.
-Route route()
-{
-    return Route({ { 1, 40, 30, 50 }, { 2, 80, 60, 120 }, { 2, 30, 20, 40 } });
-}
+Route route() { return Route({ { 1, 40, 30, 50 }, { 2, 80, 60, 120 }, { 2, 30, 20, 40 } }); }
 
 } // namespace
 

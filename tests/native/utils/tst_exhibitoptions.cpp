@@ -31,14 +31,17 @@ void ExhibitOptionsTest::readsTheCommandLine_data()
         << QStringList { program, QStringLiteral("-platform"), QStringLiteral("xcb") } << 0 << false
         << false << false << 0;
     QTest::newRow("all on") << QStringList { program, QStringLiteral("--idle-reset=90"),
-        QStringLiteral("--hide-cursor"), QStringLiteral("--full-screen"), QStringLiteral("--story-pace") }
+        QStringLiteral("--hide-cursor"), QStringLiteral("--full-screen"),
+        QStringLiteral("--story-pace") }
                             << 90 << true << true << true << 0;
     QTest::newRow("idle reset not a number")
-        << QStringList { program, QStringLiteral("--idle-reset=soon") } << 0 << false << false << false << 1;
-    QTest::newRow("idle reset of zero")
-        << QStringList { program, QStringLiteral("--idle-reset=0") } << 0 << false << false << false << 1;
+        << QStringList { program, QStringLiteral("--idle-reset=soon") } << 0 << false << false
+        << false << 1;
+    QTest::newRow("idle reset of zero") << QStringList { program, QStringLiteral("--idle-reset=0") }
+                                        << 0 << false << false << false << 1;
     QTest::newRow("idle reset without a value")
-        << QStringList { program, QStringLiteral("--idle-reset=") } << 0 << false << false << false << 1;
+        << QStringList { program, QStringLiteral("--idle-reset=") } << 0 << false << false << false
+        << 1;
     QTest::newRow("idle reset of one day")
         << QStringList { program, QStringLiteral("--idle-reset=86400") } << 86400 << false << false
         << false << 0;
