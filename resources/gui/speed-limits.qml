@@ -112,6 +112,11 @@ ScenarioPage {
         target: timeControl
     }
 
+    VisitorRunWatch {
+        finished: speedLimitsModel.runFinished
+        paused: timeControl.speed <= 0
+    }
+
     Rectangle {
         id: sky
 

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import App 1.0
 import "../components"
 import "story-pace.mjs" as Story
 
@@ -8,7 +7,7 @@ import "story-pace.mjs" as Story
 // finished run stays on screen until `wait` has grown by the interval up to holdTime, then
 // holdOver() asks the scene for a new run. With storyPaced the story sets how many steps run per
 // second (story-pace.mjs); the steps stay those of `speed`. The first run after a visitor's input
-// is watched (Kiosk.runWatched) until it ends, so that an idle reset waits for it.
+// is watched (VisitorRunWatch) until it ends, so that an idle reset waits for it.
 PacedTimer {
     id: runLoopRoot
 
@@ -36,21 +35,11 @@ PacedTimer {
         // Pictures in a firing that no frame would show are left out while the story sets the
         // pace, which may run hundreds of steps a firing.
         property bool refreshDue: false
-        // The run now shown is the first since the visitor's last input.
-        property bool visitorsRun: false
-        property bool watching: false
 
         function startStory() {
             storyPace = runLoopRoot.storyPaced && runLoopRoot.nextStoryEvent
                     ? new Story.StoryPace(runLoopRoot.nextStoryEvent, runLoopRoot.narrations) : null;
             runLoopRoot.pacer.rate = 1;
-        }
-
-        function watch(watched) {
-            if (watched === watching)
-                return;
-            watching = watched;
-            Kiosk.runWatched = watched;
         }
 
         function showPicture() {
@@ -60,19 +49,14 @@ PacedTimer {
         }
     }
 
-    readonly property Connections visitorInput: Connections {
-        function onInputSeen() {
-            runLoopRoot.d.visitorsRun = true;
-        }
-
-        target: Kiosk
+    readonly property VisitorRunWatch visitorRun: VisitorRunWatch {
+        paused: runLoopRoot.speed <= 0
     }
 
     signal refresh()
     signal holdOver()
 
     interval: 1
-    Component.onDestruction: d.watch(false)
     onSimulationChanged: d.startStory()
     onStoryPacedChanged: d.startStory()
     onStep: {
@@ -97,9 +81,7 @@ PacedTimer {
             d.showPicture();
     }
     onFired: {
-        if (simulation && simulation.finished)
-            d.visitorsRun = false;
-        d.watch(d.visitorsRun && simulation !== null && speed > 0);
+        visitorRun.finished = !simulation || simulation.finished;
         if (!d.storyPace)
             return;
         if (d.refreshDue) {

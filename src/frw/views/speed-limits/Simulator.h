@@ -50,6 +50,8 @@ public:
     double vctsTime() const;
     const std::vector<double>& mctsSpeeds() const;
     const QList<QList<double>>& vctsSpeeds() const;
+    /** Every train of the run has come to rest. */
+    bool runFinished() const { return m_mctsFinished && m_vctsFinished; }
     /** Simulated seconds of the run up to the state it was last stepped to. */
     double simulatedSeconds() const;
     /** Simulated seconds from that state to the next event the story tells (StoryEvents). */

@@ -98,6 +98,8 @@ double SpeedLimits::simulatedSeconds() const { return m_simulator.simulatedSecon
 
 double SpeedLimits::nextStoryEventIn() const { return m_simulator.secondsToNextStoryEvent(); }
 
+bool SpeedLimits::runFinished() const { return m_simulator.runFinished(); }
+
 void SpeedLimits::nextRun()
 {
     utils::guardSceneCall("SpeedLimitsModel.nextRun", [&] { emit restart(); });
