@@ -249,11 +249,11 @@ bool measure(ProgramWindow& program, const FrameRecorder& frames, const Page& pa
     printFigure(name + ".event_factor", highestAtEvents);
     printFigure(name + ".label_pace", labelPace);
 
-    const QJSValue narrations = item->property("narrations").value<QJSValue>();
-    if (!narrations.isObject())
+    const QJSValue narration = item->property("narration").value<QJSValue>();
+    if (!narration.isArray())
         return true;
     QJSValue stretchesOf = rule.narrationStretches;
-    const QJSValue stretches = stretchesOf.call({ narrations });
+    const QJSValue stretches = stretchesOf.call({ narration });
     const int entries = stretches.property(QStringLiteral("length")).toInt();
     // When each entry came on screen; the last one stays for the hold, which ends the stretch.
     std::vector<qint64> shownAt(static_cast<std::size_t>(entries) + 1, -1);

@@ -21,7 +21,7 @@ MouseArea {
         y: 0.68 * attractScreenRoot.height - height / 2
         width: 440
         height: 150
-        scale: widgetScale
+        scale: Metrics.widgetScale
         radius: 10
         border.width: 2
         color: TavikTheme.backgroundLightGrey

@@ -23,8 +23,9 @@ PacedTimer {
     property bool storyPaced: false
     // The page's rule for its story: run => the simulated time of its next told event.
     property var nextStoryEvent: null
-    // The run's narration in each language, if it has one.
-    property var narrations: null
+    // The run's narration, if it has one, and the text a visitor reads of an entry.
+    property var narration: null
+    property var shownText: undefined
     // Simulated seconds per real second now.
     readonly property real factor: speed * pacer.rate
 
@@ -38,7 +39,8 @@ PacedTimer {
 
         function startStory() {
             storyPace = runLoopRoot.storyPaced && runLoopRoot.nextStoryEvent
-                    ? new Story.StoryPace(runLoopRoot.nextStoryEvent, runLoopRoot.narrations) : null;
+                    ? new Story.StoryPace(runLoopRoot.nextStoryEvent, runLoopRoot.narration,
+                                       undefined, runLoopRoot.shownText) : null;
             runLoopRoot.pacer.rate = 1;
         }
 
@@ -55,6 +57,13 @@ PacedTimer {
 
     signal refresh()
     signal holdOver()
+
+    // Runs run from its start: nothing of the run before carries over.
+    function start(run) {
+        simulation = run;
+        wait = 0;
+        tick = 0;
+    }
 
     interval: 1
     onSimulationChanged: d.startStory()

@@ -37,7 +37,7 @@ Item {
                ? qsTr("Auto · %1×").arg(Language.number(timeRowRoot.factorInForce,
                                                        timeRowRoot.factorInForce < 10 ? 1 : 0))
                : qsTr("Simulation Speed")
-        unit: "x"
+        unit: "\u00D7"
         start: 0
         current: 0
         end: 100

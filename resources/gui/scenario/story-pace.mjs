@@ -61,24 +61,23 @@ export function secondsToCover(distance, speed, acceleration, topSpeed) {
 }
 
 // Each narration entry with the simulated time it shows from, the time the next entry replaces
-// it and the real seconds it has to stay: its reading time in the language that takes longest.
-export function narrationStretches(narrations) {
-    const languages = Object.keys(narrations);
-    const entries = narrations[languages[0]];
+// it and the real seconds it has to stay: its reading time in its own language or in the one it
+// is shown in (shownText), whichever takes longer.
+export function narrationStretches(entries, shownText = entry => entry.text) {
     return entries.map((entry, i) => ({
         from: entry.time,
         to: i + 1 < entries.length ? entries[i + 1].time : Infinity,
-        reading: Math.max(...languages.map(code => readingSeconds(narrations[code][i].text)))
+        reading: Math.max(readingSeconds(entry.text), readingSeconds(shownText(entry)))
     }));
 }
 
 // The pace of one run. nextEvent(run) is the page's own rule: the simulated time of the next told
 // event from the run's state, or Infinity. The run's start counts as an event.
 export class StoryPace {
-    constructor(nextEvent, narrations = null, highest = HIGHEST_FACTOR) {
+    constructor(nextEvent, narration = null, highest = HIGHEST_FACTOR, shownText = undefined) {
         this.nextEvent = nextEvent;
         this.highest = highest;
-        this.stretches = narrations ? narrationStretches(narrations) : [];
+        this.stretches = narration ? narrationStretches(narration, shownText) : [];
         this.lastEvent = 0;
         this.upcoming = Infinity;
         this.factor = EVENT_FACTOR;

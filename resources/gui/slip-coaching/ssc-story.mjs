@@ -10,7 +10,7 @@ export function nextStoryEvent(run) {
     const unit = run.main;
     switch (run.phase) {
     case StopPhase.CRUISE:
-        return run.elapsedTime + (run.breakPoint - unit.position) / unit.speed;
+        return run.elapsedTime + (run.brakePoint - unit.position) / unit.speed;
     case StopPhase.BRAKE:
         return run.elapsedTime + unit.speed / ACCELERATION;
     case StopPhase.DWELL:

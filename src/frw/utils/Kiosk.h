@@ -13,6 +13,7 @@ class Kiosk : public QObject {
     Q_PROPERTY(bool fullScreen READ fullScreen CONSTANT)
     Q_PROPERTY(bool storyPace READ storyPace CONSTANT)
     Q_PROPERTY(bool runWatched READ runWatched WRITE setRunWatched NOTIFY runWatchedChanged)
+    Q_PROPERTY(bool lockedDown READ lockedDown CONSTANT)
 
 public:
     explicit Kiosk(const ExhibitOptions& options, QObject* parent = nullptr);
@@ -24,6 +25,8 @@ public:
      *  set by the page's run loop, so that an idle reset waits for it. */
     bool runWatched() const { return m_runWatched; }
     void setRunWatched(bool watched);
+    /** Whether the window is locked full screen; its shortcuts are then off. */
+    bool lockedDown() const { return m_options.kiosk; }
 
 signals:
     /** Any touch, click, wheel turn, pointer move or key press anywhere in the program. */

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import App 1.0
+import "qrc:/gui/navigation"
 import "../support"
 
 // The attract screen on the map, as after an idle reset: its call in both languages at three
@@ -55,7 +56,7 @@ ProgramTestCase {
     function test_callAndFirstTouch(data) {
         Language.code = data.language;
         openWindow(data.width, data.height);
-        window.attractScreenShown = true;
+        Navigator.attractScreenShown = true;
         const page = part(window.contentItem, "pageLoader").item;
         const introduction = part(page, "scenarioDescription");
         verify(!introduction.visible, "the introduction waits for the first touch");
@@ -86,7 +87,7 @@ ProgramTestCase {
         } else {
             mouseClick(window.contentItem, target.x, target.y);
         }
-        tryCompare(window, "attractScreenShown", false);
+        tryCompare(Navigator, "attractScreenShown", false);
         verify(introduction.visible, "the introduction opens");
         compare(page.radioGroup.lastScenario, 0, "the touch was taken by the attract screen");
     }

@@ -107,22 +107,22 @@ TestCase {
     }
 
     function createRun(page) {
-        page.module.createSimulation.apply(null, page.inputs);
-        return page.module.simulation;
+        return page.module.createRun(page.settings);
     }
 
     function test_wholeRun_data() {
         return [
             { tag: "Coupling", module: Coupling, story: CouplingStory, interval: 1,
-              inputs: [120, 3, 3, 10, 60, 300, 0.5], state: couplingState, narrations: null },
+              settings: {}, state: couplingState, narration: null },
             { tag: "Switches", module: Switches, story: SwitchesStory, interval: 1,
-              inputs: [Switches.Scenario.TRADITIONAL, 200, 10], state: switchesState, narrations: null },
+              settings: {}, state: switchesState, narration: null },
             { tag: "Switches, Passive at 320 km/h", module: Switches, story: SwitchesStory, interval: 1,
-              inputs: [Switches.Scenario.PASSIVE, 320, 20], state: switchesState, narrations: null },
-            { tag: "single slip coaching", module: Single, story: SingleStory, interval: 12, inputs: [],
-              state: singleState, narrations: Single.narrations },
-            { tag: "double slip coaching", module: Double, story: DoubleStory, interval: 12, inputs: [],
-              state: doubleState, narrations: Double.narrations }
+              settings: { scenario: Switches.Scenario.PASSIVE, initialSpeedKmh: 320, switchTime: 20 },
+              state: switchesState, narration: null },
+            { tag: "single slip coaching", module: Single, story: SingleStory, interval: 12, settings: {},
+              state: singleState, narration: Single.narration },
+            { tag: "double slip coaching", module: Double, story: DoubleStory, interval: 12, settings: {},
+              state: doubleState, narration: Double.narration }
         ];
     }
 
@@ -148,7 +148,7 @@ TestCase {
         runLoop.interval = data.interval;
         runLoop.refreshEvery = data.interval === 1 ? 12 : 1;
         runLoop.nextStoryEvent = data.story.nextStoryEvent;
-        runLoop.narrations = data.narrations;
+        runLoop.narration = data.narration;
         runLoop.wait = 0;
         runLoop.tick = 0;
         runLoop.simulation = run;
@@ -184,8 +184,8 @@ TestCase {
             }
         }
 
-        if (data.narrations) {
-            const entries = Pace.narrationStretches(data.narrations);
+        if (data.narration) {
+            const entries = Pace.narrationStretches(data.narration);
             compare(shown.length, entries.length);
             for (let i = 0; i + 1 < entries.length; ++i) {
                 const onScreen = (shown[i + 1] - shown[i]) / 1000;
