@@ -14,6 +14,9 @@ Column {
     // While a finger or the pointer holds the handle.
     readonly property alias pressed: valueSlider.pressed
 
+    // The visitor moved the handle.
+    signal moved()
+
     // Both ways without a binding loop: the slider clamps what it is given and reports it back.
     onCurrentChanged: valueSlider.value = current
 
@@ -53,6 +56,7 @@ Column {
             postfix: valueSliderRoot.unit
             value: valueSliderRoot.current
             onValueChanged: valueSliderRoot.current = value
+            onMoved: valueSliderRoot.moved()
             Keys.onPressed: keyHeld = true
             Keys.onReleased: keyHeld = false
         }

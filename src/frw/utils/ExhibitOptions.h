@@ -21,6 +21,8 @@ struct ExhibitOptions {
     /** Locks the window full screen: no key or window-manager close ends or shrinks it. Implies
      * fullScreen. */
     bool kiosk = false;
+    /** Starts every page whose story can set its own pace at "Auto". */
+    bool storyPace = false;
     /** Window multisampling samples; -1 leaves it to the renderer (8 on a graphics card, none in
      * software). */
     int samples = -1;
