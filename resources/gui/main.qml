@@ -22,9 +22,10 @@ Window {
 
     title: qsTr("Ferrowline (FRW) \u2013 Slip Coaching and Virtual Coupling Demonstrator")
     color: TavikTheme.backgroundWhite
-    width: 1280
-    height: 720
-    visible: true
+    // Laid out at the size it is shown at and first shown maximised or full screen, never as a
+    // normal window first: no frame is drawn at another size and the map's picture is decoded once.
+    width: Kiosk.fullScreen ? Screen.width : Screen.desktopAvailableWidth
+    height: Kiosk.fullScreen ? Screen.height : Screen.desktopAvailableHeight
     Component.onCompleted: showAsStarted()
 
     Binding {
@@ -204,10 +205,13 @@ Window {
         enabled: !Kiosk.lockedDown
         onActivated: {
             app.isFullscreen = !app.isFullscreen;
-            if (app.isFullscreen)
+            if (app.isFullscreen) {
                 app.showFullScreen();
-            else
+            } else {
                 app.showNormal();
+                app.width = 1280;
+                app.height = 720;
+            }
         }
     }
 

@@ -400,6 +400,14 @@
         <source>Absolute Braking Distance: %1</source>
         <translation>Absoluter Bremswegabstand: %1</translation>
     </message>
+    <message>
+        <source>Both Trains Braking</source>
+        <translation>Beide Züge bremsen</translation>
+    </message>
+    <message>
+        <source>Previous Setting</source>
+        <translation>Vorige Einstellung</translation>
+    </message>
 </context>
 <context>
     <name>coupling</name>

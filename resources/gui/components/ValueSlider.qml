@@ -11,6 +11,8 @@ Column {
     property real step
     property real precision: Number.isInteger(step) ? 0 : 1
     property string tooltipText: ""
+    // While a finger or the pointer holds the handle.
+    readonly property alias pressed: valueSlider.pressed
 
     // The visitor moved the handle.
     signal moved()

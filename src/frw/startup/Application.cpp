@@ -1,12 +1,15 @@
 #include "Application.h"
 
 #include "ArgumentList.h"
+#include "Diagnostics.h"
 #include "MessageHandler.h"
 #include "SignalEnding.h"
 #include "SingleInstance.h"
 #include "StartupProbe.h"
 #include "TypeRegistration.h"
 
+#include "frw/rendering/FramePacer.h"
+#include "frw/rendering/SurfaceFormat.h"
 #include "frw/utils/CacheFolder.h"
 #include "frw/utils/Failure.h"
 #include "frw/utils/Language.h"
@@ -71,6 +74,7 @@ namespace {
         // not before the application object has set the process's locale.
         const overview::ScenarioLogPreload scenarioLogs;
         const auto options = utils::ExhibitOptions::fromArguments(QApplication::arguments());
+        applyDiagnosticsOption(options);
         applyCursorOption(options);
 
         spdlog::info("Registering Fonts.");
@@ -84,8 +88,7 @@ namespace {
         registerTypes(options);
 
         spdlog::info("Setting format.");
-        auto format = std::make_unique<QSurfaceFormat>();
-        format->setSamples(8);
+        auto format = std::make_unique<QSurfaceFormat>(rendering::surfaceFormat(options));
         QSurfaceFormat::setDefaultFormat(*format);
 
         spdlog::info("Starting Engine.");
@@ -102,9 +105,10 @@ namespace {
         } else {
             spdlog::info("Trains departing!");
             probe.reportScenarioLogs();
+            auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
+            new rendering::FramePacer(window);
             utils::ServiceWatchdog watchdog;
-            watchdog.reportReadyOnFirstFrame(
-                qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst()));
+            watchdog.reportReadyOnFirstFrame(window);
             try {
                 result = QApplication::exec();
             } catch (...) {

@@ -12,6 +12,8 @@ class ExhibitOptionsTest : public QObject {
 private slots:
     void readsTheCommandLine_data();
     void readsTheCommandLine();
+    void readsTheRenderingOptions_data();
+    void readsTheRenderingOptions();
     void readsTheLanguage_data();
     void readsTheLanguage();
     void namesWhatItCannotUse_data();
@@ -81,6 +83,49 @@ void ExhibitOptionsTest::readsTheCommandLine()
                 && line.compare(line.size() - range.size(), range.size(), range) == 0,
             line.c_str());
     }
+}
+
+void ExhibitOptionsTest::readsTheRenderingOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<bool>("diagnostics");
+    QTest::addColumn<bool>("warns");
+
+    const QString program = QStringLiteral("ferrowline");
+    QTest::newRow("none: the renderer decides, no diagnostics")
+        << QStringList { program } << -1 << false << false;
+    QTest::newRow("no multisampling")
+        << QStringList { program, QStringLiteral("--samples=0") } << 0 << false << false;
+    QTest::newRow("the most samples")
+        << QStringList { program, QStringLiteral("--samples=16") } << 16 << false << false;
+    QTest::newRow("too many samples")
+        << QStringList { program, QStringLiteral("--samples=17") } << -1 << false << true;
+    QTest::newRow("negative samples")
+        << QStringList { program, QStringLiteral("--samples=-1") } << -1 << false << true;
+    QTest::newRow("samples not a number")
+        << QStringList { program, QStringLiteral("--samples=many") } << -1 << false << true;
+    QTest::newRow("diagnostics with samples")
+        << QStringList { program, QStringLiteral("--diagnostics"), QStringLiteral("--samples=4") }
+        << 4 << true << false;
+}
+
+void ExhibitOptionsTest::readsTheRenderingOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, samples);
+    QFETCH(bool, diagnostics);
+    QFETCH(bool, warns);
+
+    LogCapture log;
+    const ExhibitOptions options = ExhibitOptions::fromArguments(arguments);
+    QCOMPARE(options.samples, samples);
+    QCOMPARE(options.diagnostics, diagnostics);
+    std::vector<std::string> expected;
+    if (warns)
+        expected.push_back("[W] Ignoring " + arguments.last().toStdString()
+            + ": expected a whole number of samples from 0 to 16.");
+    QCOMPARE(log.lines(), expected);
 }
 
 void ExhibitOptionsTest::readsTheLanguage_data()
