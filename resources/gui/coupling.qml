@@ -188,9 +188,23 @@ ScenarioPage {
         id: simLoop
 
         objectName: "simLoop"
-        speed: timeRow.speed
+        speed: timeRow.runSpeed
+        holdTime: resultCard.readingTime
         onRefresh: couplingRoot.update()
         onHoldOver: couplingRoot.restart()
+    }
+
+    RunNotices {
+        paused: timeRow.paused && !couplingRoot.description.visible
+
+        CouplingResultCard {
+            id: resultCard
+
+            objectName: "resultCard"
+            anchors.horizontalCenter: parent.horizontalCenter
+            run: simLoop.simulation
+            shown: simLoop.holding
+        }
     }
 
     CouplingMinimap {

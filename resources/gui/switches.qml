@@ -6,6 +6,7 @@ import "scenario"
 import "top-down"
 import "switches"
 import "switches/simulation.js" as FRW
+import "switches/result.js" as Result
 import "top-down/unit-placeholders.js" as Placeholders
 
 // Two virtually coupled units through a station between a separating and a merging switch, seen
@@ -392,6 +393,20 @@ ScenarioPage {
         }
     }
 
+    DensityChart {
+        objectName: "densityChart"
+        anchors.left: parent.left
+        anchors.leftMargin: horizontalMargin
+        y: scenarioColumn.y + (scenarioColumn.height + 20) * widgetScale
+        width: scenarioColumn.width + 60
+        transformOrigin: Item.TopLeft
+        scale: widgetScale
+        z: Layer.controls
+        densities: Result.densitiesPerHour(speed.current, switchTime.current)
+        chosen: switchesRoot.currentScenario
+        fullScale: Result.highestDensityPerHour(speed.start, switchTime.start)
+    }
+
     Column {
         id: parameterColumn
 
@@ -459,9 +474,23 @@ ScenarioPage {
 
         objectName: "simLoop"
         simulation: FRW.simulation
-        speed: timeRow.speed
+        speed: timeRow.runSpeed
+        holdTime: resultCard.readingTime
         onRefresh: switchesRoot.update()
         onHoldOver: switchesRoot.restart()
+    }
+
+    RunNotices {
+        paused: timeRow.paused && !switchesRoot.description.visible
+
+        SwitchesResultCard {
+            id: resultCard
+
+            objectName: "resultCard"
+            anchors.horizontalCenter: parent.horizontalCenter
+            run: simLoop.simulation
+            shown: simLoop.holding
+        }
     }
 
     MinimapFrame {

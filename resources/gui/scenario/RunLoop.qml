@@ -15,6 +15,8 @@ PacedTimer {
     property int holdTime: 3000
     property int wait: 0
     property int tick: 0
+    // From the first firing after the run finished until the next run.
+    readonly property bool holding: wait > 0
     // Simulated seconds from one picture to the next at the current speed.
     readonly property real secondsPerRefresh: 0.001 * interval * refreshEvery * speed
 

@@ -10,6 +10,9 @@ Item {
     property alias maximumSpeed: simulationSpeed.end
     property alias speedSlider: simulationSpeed
     property alias rewindButton: rewindButton
+    // Below a half the handle shows 0, and the run then stands as the handle says.
+    readonly property bool paused: speed < 0.5
+    readonly property real runSpeed: paused ? 0 : speed
     // Gap between the slider and the button.
     property real spacing: 0
     // Lift of the button above the row's bottom.

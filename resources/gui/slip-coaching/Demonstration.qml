@@ -15,6 +15,8 @@ ScenarioPage {
     property int narrationIndex: 0
     property alias speedSlider: timeRow.speedSlider
     readonly property alias simLoop: simLoop
+    // Where the demonstration's result card goes, under the paused mark.
+    readonly property alias notices: notices
 
     signal restartRequested()
     signal refresh()
@@ -47,13 +49,19 @@ ScenarioPage {
         onRestartClicked: demonstrationRoot.restartRequested()
     }
 
+    RunNotices {
+        id: notices
+
+        paused: timeRow.paused && !demonstrationRoot.description.visible
+    }
+
     RunLoop {
         id: simLoop
 
         objectName: "simLoop"
         interval: 12
         refreshEvery: 1
-        speed: timeRow.speed
+        speed: timeRow.runSpeed
         onRefresh: demonstrationRoot.refresh()
         onHoldOver: demonstrationRoot.restartRequested()
     }

@@ -101,7 +101,18 @@ Demonstration {
     narrations: FRW.narrations
     onRestartRequested: restart()
     onRefresh: render(simLoop.secondsPerRefresh)
+    simLoop.holdTime: resultCard.readingTime
     Component.onCompleted: restart()
+
+    SingleResultCard {
+        id: resultCard
+
+        objectName: "resultCard"
+        parent: singleSlipCoachingRoot.notices
+        anchors.horizontalCenter: parent.horizontalCenter
+        run: simLoop.simulation
+        shown: simLoop.holding
+    }
 
     Item {
         id: background

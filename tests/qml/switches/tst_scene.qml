@@ -364,7 +364,8 @@ ProgramTestCase {
         compare(timeRow.speed, 1, "resumes at 1 whatever the speed was");
     }
 
-    // A finished run stays for 3000 firings, then a new one starts from the current choices.
+    // A finished run stays while its result card is read, then a new one starts from the current
+    // choices.
     function test_finishedRunRestartsWithTheCurrentChoices() {
         const page = openPage(1600, 900);
         const loop = part(page, "simLoop");
@@ -374,7 +375,9 @@ ProgramTestCase {
         part(page, "speed").current = 250;
         tryVerify(() => loop.wait > 0);
         verify(loop.simulation === finished);
-        loop.wait = 2990;
+        verify(loop.holdTime > 3000, "the card's reading time");
+        compare(loop.holdTime, part(page, "resultCard").readingTime);
+        loop.wait = loop.holdTime - 10;
         tryVerify(() => loop.simulation !== finished);
         compare(loop.simulation.simParameters.currentScenario, FRW.Scenario.FAILSAFE);
         compare(loop.simulation.simParameters.initialSpeed, 250 / 3.6);
