@@ -194,7 +194,9 @@ ScenarioPage {
         onHoldOver: couplingRoot.restart()
     }
 
+    // Over the lanes, clear of the table above them.
     RunNotices {
+        anchors.verticalCenterOffset: couplingRoot.height / 6
         paused: timeRow.paused && !couplingRoot.description.visible
 
         CouplingResultCard {

@@ -398,7 +398,7 @@ ScenarioPage {
         anchors.left: parent.left
         anchors.leftMargin: horizontalMargin
         y: scenarioColumn.y + (scenarioColumn.height + 20) * widgetScale
-        width: scenarioColumn.width + 60
+        width: scenarioColumn.width + 110
         transformOrigin: Item.TopLeft
         scale: widgetScale
         z: Layer.controls

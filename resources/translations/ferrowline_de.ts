@@ -16,6 +16,43 @@
     </message>
 </context>
 <context>
+    <name>CouplingResultCard</name>
+    <message>
+        <source>The virtually coupled pair was ready to leave %1 s sooner than the mechanically coupled pair.</source>
+        <translation>Das virtuell gekuppelte Paar war %1 s früher abfahrbereit als das mechanisch gekuppelte.</translation>
+    </message>
+    <message>
+        <source>Buffer between trains: %1 instead of %2 (mm:ss).</source>
+        <translation>Pufferzeit zwischen den Zügen: %1 statt %2 (mm:ss).</translation>
+    </message>
+    <message>
+        <source>Track density: %1 instead of %2 services per hour.</source>
+        <translation>Zugdichte: %1 statt %2 Züge pro Stunde.</translation>
+    </message>
+</context>
+<context>
+    <name>DensityChart</name>
+    <message>
+        <source>Maximal track density (services/hour)</source>
+        <translation>Maximale Zugdichte (Züge/Stunde)</translation>
+    </message>
+</context>
+<context>
+    <name>DoubleResultCard</name>
+    <message>
+        <source>The %1 m train divided before the station: the short units (%2 m) and the long section (%3 m) each fit a %4 m platform.</source>
+        <translation>Der %1 m lange Zug teilte sich vor dem Bahnhof: Die kurzen Einheiten (%2 m) und der lange Zugteil (%3 m) passen je an einen %4 m langen Bahnsteig.</translation>
+    </message>
+    <message>
+        <source>The long section stopped %1 s and left first, so it leads the train on the next leg.</source>
+        <translation>Der lange Zugteil hielt %1 s und fuhr als Erster ab, so führt er den Zug auf dem nächsten Abschnitt.</translation>
+    </message>
+    <message>
+        <source>The short units closed up behind it to %1 m at %2 km/h.</source>
+        <translation>Die kurzen Einheiten schlossen hinter ihm bei %2 km/h bis auf %1 m auf.</translation>
+    </message>
+</context>
+<context>
     <name>IdleCountdown</name>
     <message>
         <source>Returning to the map in %1 s</source>
@@ -97,6 +134,20 @@
     </message>
 </context>
 <context>
+    <name>PausedMark</name>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCard</name>
+    <message>
+        <source>Result of this run</source>
+        <translation>Ergebnis dieser Fahrt</translation>
+    </message>
+</context>
+<context>
     <name>ResultsTable</name>
     <message>
         <source>%1%</source>
@@ -138,6 +189,61 @@
     <message>
         <source>Show Info</source>
         <translation>Info anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>SingleResultCard</name>
+    <message>
+        <source>Unit 1 ran on without stopping: its passengers saved the %1 s that the stop cost unit 2.</source>
+        <translation>Einheit 1 fuhr ohne Halt weiter: Ihre Fahrgäste sparten die %1 s, die der Halt Einheit 2 kostete.</translation>
+    </message>
+    <message>
+        <source>Unit 2 alone served the station, with a passenger exchange of %1 s.</source>
+        <translation>Einheit 2 bediente den Bahnhof allein, mit einem Fahrgastwechsel von %1 s.</translation>
+    </message>
+    <message>
+        <source>Unit 3 then took it up again, %1 s behind it.</source>
+        <translation>Einheit 3 nahm sie danach wieder auf, %1 s hinter ihr.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedLimitsResultCard</name>
+    <message>
+        <source>Both train sets arrived at the same time.</source>
+        <translation>Beide Zugverbände kamen gleichzeitig an.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The VCTS arrived first, %n second(s) before the MCTS.</source>
+        <translation>
+            <numerusform>Der VCTS kam zuerst an, %n Sekunde vor dem MCTS.</numerusform>
+            <numerusform>Der VCTS kam zuerst an, %n Sekunden vor dem MCTS.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The MCTS arrived first, %n second(s) before the VCTS.</source>
+        <translation>
+            <numerusform>Der MCTS kam zuerst an, %n Sekunde vor dem VCTS.</numerusform>
+            <numerusform>Der MCTS kam zuerst an, %n Sekunden vor dem VCTS.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 units of %2 m: the MCTS took %3, the VCTS %4 (mm:ss).</source>
+        <translation>%1 Einheiten zu %2 m: Der MCTS brauchte %3, der VCTS %4 (mm:ss).</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchesResultCard</name>
+    <message>
+        <source>%1 switches at %2 km/h and %3 s switch time: at most %4 services per hour.</source>
+        <translation>Weichen „%1“ bei %2 km/h und %3 s Umstellzeit: höchstens %4 Züge pro Stunde.</translation>
+    </message>
+    <message>
+        <source>Unit 2 had to run %1 s behind unit 1.</source>
+        <translation>Einheit 2 musste %1 s hinter Einheit 1 fahren.</translation>
+    </message>
+    <message>
+        <source>The others at the same settings: %1.</source>
+        <translation>Die anderen bei gleichen Einstellungen: %1.</translation>
     </message>
 </context>
 <context>
@@ -463,6 +569,10 @@ dank virtueller Kupplung</translation>
         <source>Time to the station (mm:ss):</source>
         <translation>Fahrzeit bis zum Bahnhof (mm:ss):</translation>
     </message>
+    <message>
+        <source>Changed settings take effect on the next run.</source>
+        <translation>Geänderte Einstellungen gelten ab der nächsten Fahrt.</translation>
+    </message>
 </context>
 <context>
     <name>switches</name>
@@ -541,6 +651,25 @@ dank virtueller Kupplung</translation>
     <message>
         <source>the station</source>
         <translation>der Bahnhof</translation>
+    </message>
+</context>
+<context>
+    <name>technology-names</name>
+    <message>
+        <source>Traditional</source>
+        <translation>Herkömmlich</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Intelligent</translation>
+    </message>
+    <message>
+        <source>Passive</source>
+        <translation>Passiv</translation>
+    </message>
+    <message>
+        <source>Failsafe</source>
+        <translation>Fehlersicher</translation>
     </message>
 </context>
 </TS>

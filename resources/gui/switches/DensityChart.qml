@@ -16,7 +16,7 @@ Rectangle {
     property real fullScale: 1
     readonly property real barSpace: width - 2 * padding - nameWidth - valueWidth - 2 * gap
     readonly property real padding: 12
-    readonly property real nameWidth: 90
+    readonly property real nameWidth: 105
     readonly property real valueWidth: 36
     readonly property real gap: 8
 

@@ -39,8 +39,9 @@ ProgramTestCase {
 
     function test_initialState() {
         const page = openPage();
-        compare(findChild(page, "mctsTime").text, "MCTS:\t22:31");
-        compare(findChild(page, "vctsTime").text, "VCTS:\t22:17");
+        // Clocks that run with the trains, not the result before the run.
+        compare(findChild(page, "mctsTime").text, "MCTS:\t00:00");
+        compare(findChild(page, "vctsTime").text, "VCTS:\t00:00");
         verify(findChild(page, "description").visible);
         compare(findChild(page, "speedSlider").current, 0);
         fuzzyCompare(page.leftBound, -1.16, 1e-9);

@@ -22,6 +22,7 @@ try : QObject(parent), m_mcts(&m_simulator.mcts(), this), m_vcts(&m_simulator.vc
     // Made before the scene can connect, so the simulator restarts before the scene hears of it.
     connect(this, &SpeedLimits::restart, &m_simulator, &Simulator::restart);
     connect(&m_simulator, &Simulator::simulationUpdate, this, &SpeedLimits::simulationUpdate);
+    connect(&m_nextTrack, &QAbstractItemModel::dataChanged, this, &SpeedLimits::nextRunChanged);
 
     m_simulator.prepareFirstRun();
 } catch (const std::exception& error) {
@@ -42,13 +43,18 @@ void SpeedLimits::setSimulationSpeed(double value)
 
 double SpeedLimits::trainLength() const { return m_simulator.nextRunTrainLength(); }
 
-void SpeedLimits::setTrainLength(double value) { emit setNextRunTrainLength(value); }
+void SpeedLimits::setTrainLength(double value)
+{
+    emit setNextRunTrainLength(value);
+    emit nextRunChanged();
+}
 
 int SpeedLimits::numTrains() const { return m_simulator.nextRunNumberOfTrains(); }
 
 void SpeedLimits::setNumTrains(int value)
 {
     emit setNextRunTrains(static_cast<std::uint8_t>(value & 0xFF));
+    emit nextRunChanged();
 }
 
 TrackSegmentListViewModel* SpeedLimits::track() { return &m_track; }
@@ -78,9 +84,20 @@ double SpeedLimits::mctsTime() const { return m_simulator.mctsTime(); }
 
 double SpeedLimits::stationLength() const { return Simulator::stationLength; }
 
+double SpeedLimits::mctsArrival() const { return m_simulator.mctsArrival(); }
+
+double SpeedLimits::vctsArrival() const { return m_simulator.vctsArrival(); }
+
+double SpeedLimits::restartPause() const { return m_simulator.restartPause(); }
+
+void SpeedLimits::setRestartPause(double seconds) { m_simulator.setRestartPause(seconds); }
+
+bool SpeedLimits::nextRunPending() const { return m_simulator.nextRunDiffers(); }
+
 void SpeedLimits::nextRun()
 {
     emit restart();
+    emit nextRunChanged();
     // Within the first simulated second the clock does not fall on the next tick, so the scene
     // would keep showing the old limits for the whole run; tell it here.
     emit m_track.layoutChanged();
@@ -95,6 +112,7 @@ void SpeedLimits::simulationUpdate(int t)
         // scene.
         emit restart();
         emit m_track.layoutChanged();
+        emit nextRunChanged();
     }
     if (t != m_simulationTime)
         m_simulationTime = t;

@@ -31,6 +31,10 @@ class SpeedLimits : public QObject {
     Q_PROPERTY(double vctsTime READ vctsTime NOTIFY update)
     Q_PROPERTY(double mctsTime READ mctsTime NOTIFY update)
     Q_PROPERTY(double stationLength READ stationLength CONSTANT)
+    Q_PROPERTY(double mctsArrival READ mctsArrival NOTIFY update)
+    Q_PROPERTY(double vctsArrival READ vctsArrival NOTIFY update)
+    Q_PROPERTY(double restartPause READ restartPause WRITE setRestartPause)
+    Q_PROPERTY(bool nextRunPending READ nextRunPending NOTIFY nextRunChanged)
 
 public:
     /** Reads the data file (its errors propagate) and readies the first run. */
@@ -58,6 +62,15 @@ public:
     double mctsTime() const;
     /** km: the platform beyond the route's end. */
     double stationLength() const;
+    /** s of simulated time at which the MCTS stood at the station; -1 until it does. */
+    double mctsArrival() const;
+    /** s at which the last VCTS unit stood at the station; -1 until it does. */
+    double vctsArrival() const;
+    /** s of real time from the end of a run to the next one; at least 3. */
+    double restartPause() const;
+    void setRestartPause(double seconds);
+    /** Whether a setting was changed that only the next run will take. */
+    bool nextRunPending() const;
 
     Q_INVOKABLE void nextRun();
     Q_INVOKABLE void simulate(int deltaT);
@@ -68,6 +81,7 @@ signals:
     void setSpeed(double);
     void setNextRunTrains(std::uint8_t num);
     void setNextRunTrainLength(double length);
+    void nextRunChanged();
 
 public slots:
     void simulationUpdate(int t);
