@@ -144,7 +144,7 @@
     <name>ResultCard</name>
     <message>
         <source>Result of this run</source>
-        <translation>Ergebnis dieser Fahrt</translation>
+        <translation>Ergebnis dieses Durchlaufs</translation>
     </message>
 </context>
 <context>
@@ -571,7 +571,7 @@ dank virtueller Kupplung</translation>
     </message>
     <message>
         <source>Changed settings take effect on the next run.</source>
-        <translation>Geänderte Einstellungen gelten ab der nächsten Fahrt.</translation>
+        <translation>Geänderte Einstellungen gelten ab dem nächsten Durchlauf.</translation>
     </message>
 </context>
 <context>

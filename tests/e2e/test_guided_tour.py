@@ -12,9 +12,10 @@ import subprocess
 import unittest
 from pathlib import Path
 
-from harness import (GO, LANGUAGE_BUTTONS, LICENCES, OVERVIEW_IN_DETAIL, OVERVIEW_REFERENCE_LINE,
-                     OVERVIEW_SCENARIOS, OVERVIEW_SHOW_INFO, SHOW_INFO, SLIP_COACHING_DEMONSTRATIONS,
-                     SPEED_LIMITS_FAST_END, SWITCHES_REWIND, SWITCHES_TECHNOLOGIES, Session)
+from harness import (GO, LANGUAGE_BUTTONS, LICENCES, LIMITS_BESIDE_THE_DESCRIPTION, OVERVIEW_IN_DETAIL,
+                     OVERVIEW_REFERENCE_LINE, OVERVIEW_SCENARIOS, OVERVIEW_SHOW_INFO, SHOW_INFO,
+                     SLIP_COACHING_DEMONSTRATIONS, SPEED_LIMITS_FAST_END, SWITCHES_REWIND,
+                     SWITCHES_TECHNOLOGIES, Session, differing_pixels)
 
 SIZES = ((1600, 900), (1920, 1080))
 GERMAN_SIZE = (1600, 900)
@@ -24,7 +25,6 @@ BESIDE_THE_PANEL = ("topleft", 20, 20)
 
 MAP_MIDDLE = ("center", -60, -40)
 
-LIMITS_BESIDE_THE_DESCRIPTION = ("left", 200, 0)
 LIMITS_SECTION_3 = ("topleft", 249, 301)
 LIMITS_TRAIN_LENGTH = ("topleft", 1374, 249)
 
@@ -49,12 +49,6 @@ def title_mask(session, path):
     data = subprocess.run(["convert", str(path), "-crop", f"{width}x{bottom - top}+{left}+{top}", "-depth", "8",
                            "rgb:-"], capture_output=True, check=True).stdout
     return {i // 3 for i in range(0, len(data) - 2, 3) if max(data[i:i + 3]) < 60}
-
-
-def differing_pixels(first, second):
-    result = subprocess.run(["compare", "-metric", "AE", str(first), str(second), "null:"],
-                            capture_output=True, text=True)
-    return float(result.stderr.split()[0])
 
 
 class GuidedTourTest(unittest.TestCase):

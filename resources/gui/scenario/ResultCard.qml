@@ -13,6 +13,10 @@ Rectangle {
     readonly property int readingTime: Reading.readingTimeMs(lines)
 
     visible: shown && lines.length > 0
+    onVisibleChanged: {
+        if (visible)
+            console.info("Run result shown.");
+    }
     width: 640
     height: content.height + 2 * content.y
     radius: 10
