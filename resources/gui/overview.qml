@@ -7,6 +7,7 @@ import "theme"
 import "components"
 import "overview"
 import "overview/components"
+import "scenario"
 import "overview/descriptions.js" as Descriptions
 import "overview/descriptions.de.js" as GermanDescriptions
 
@@ -76,6 +77,12 @@ Item {
             anchors.right: parent.right
             text: qsTr("Zoom: %1x").arg(Math.round(overviewMap.touchMap.currentZoom))
             font.pointSize: 18
+        }
+
+        // The replay stands below a half, where the handle shows 0.
+        PausedMark {
+            anchors.right: parent.right
+            shown: speedSlider.current < 0.5 && !scenarioDescription.visible
         }
     }
 
