@@ -5,6 +5,7 @@ import "scenario"
 import "top-down"
 import "coupling"
 import "coupling/simulation.js" as FRW
+import "coupling/result.js" as Result
 import "top-down/unit-placeholders.js" as Placeholders
 
 // Station stop with joining seen from above: the MCTS case on the upper lane, the VCTS case on
@@ -206,6 +207,7 @@ ScenarioPage {
             anchors.horizontalCenter: parent.horizontalCenter
             run: simLoop.simulation
             shown: simLoop.holding
+            settingsChanged: shown && Result.settingsDiffer(run.simParameters, couplingRoot.simParams)
         }
     }
 

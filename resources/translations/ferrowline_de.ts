@@ -146,6 +146,10 @@
         <source>Result of this run</source>
         <translation>Ergebnis dieses Durchlaufs</translation>
     </message>
+    <message>
+        <source>The settings have changed since this run began: the next run takes them.</source>
+        <translation>Die Einstellungen wurden seit Beginn dieses Durchlaufs geändert: Der nächste Durchlauf übernimmt sie.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsTable</name>

@@ -134,7 +134,9 @@ class GuidedTourTest(unittest.TestCase):
         self.drag_by(s, LIMITS_SECTION_3, -80)
         self.drag_by(s, LIMITS_TRAIN_LENGTH, 60)
         s.click(*s.at(*SPEED_LIMITS_FAST_END))
-        self.assert_runs(s, "speed-limits", 12.0)
+        # The switch of language comes while the trains still run, well before the run's end, which
+        # its result card then holds.
+        self.assert_runs(s, "speed-limits", 4.0 if switch_language else 12.0)
         if switch_language:
             self.switch_mid_run(s)
         s.click(*s.at(*SHOW_INFO))

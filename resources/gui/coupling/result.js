@@ -15,3 +15,10 @@ function resultFigures(run) {
         vctsDensity: p.vctsDensity
     };
 }
+
+// Whether the sliders now give other figures than those the run was built from; the gain
+// distribution is not kept, but it sets the VCTS figures.
+function settingsDiffer(runParameters, pageParameters) {
+    return ["couplingTime", "headwayTime", "fixDistance", "switchTime", "stoppingTime", "mctsRobustness",
+            "vctsRobustness", "vctsDensity"].some(field => runParameters[field] !== pageParameters[field]);
+}

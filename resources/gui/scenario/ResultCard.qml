@@ -3,14 +3,17 @@ import "../theme"
 import "../components"
 import "reading-time.js" as Reading
 
-// What a run showed, in two or three plain lines, shown while the finished run stays on screen.
-// The hold after the run lasts readingTime.
+// What a run showed, in two or three plain lines, shown while the finished run stays on screen,
+// and whether the page's settings have changed since the run began. The hold after the run lasts
+// readingTime.
 Rectangle {
     id: resultCardRoot
 
     property var lines: []
     property bool shown: false
-    readonly property int readingTime: Reading.readingTimeMs(lines)
+    property bool settingsChanged: false
+    readonly property int readingTime: Reading.readingTimeMs(settingsChanged ? lines.concat([changedNote.text])
+                                                                             : lines)
 
     visible: shown && lines.length > 0
     onVisibleChanged: {
@@ -50,6 +53,18 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 font.pointSize: 14
             }
+        }
+
+        TavikLabel {
+            id: changedNote
+
+            objectName: "settingsChangedNote"
+            width: content.width
+            visible: resultCardRoot.settingsChanged
+            text: qsTr("The settings have changed since this run began: the next run takes them.")
+            wrapMode: Text.WordWrap
+            font.pointSize: 12
+            font.italic: true
         }
     }
 }

@@ -34,3 +34,9 @@ function resultFigures(run) {
         others: densitiesPerHour(speedKmh, p.switchTime).filter(entry => entry.scenario !== p.currentScenario)
     };
 }
+
+// Whether the chosen technology or a slider now differs from what the run was built from.
+function settingsDiffer(runParameters, scenario, initialSpeedKmh, switchTime) {
+    return runParameters.currentScenario !== scenario || runParameters.initialSpeed !== initialSpeedKmh / 3.6
+           || runParameters.switchTime !== switchTime;
+}

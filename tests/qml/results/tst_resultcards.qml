@@ -4,7 +4,9 @@ import App 1.0
 import SpeedLimits 1.0
 import "qrc:/gui/scenario/reading-time.js" as Reading
 import "qrc:/gui/coupling/simulation.js" as Coupling
+import "qrc:/gui/coupling/result.js" as CouplingResult
 import "qrc:/gui/switches/simulation.js" as Switches
+import "qrc:/gui/switches/result.js" as SwitchesResult
 import "qrc:/gui/slip-coaching/simulation-ssc.mjs" as Single
 import "qrc:/gui/slip-coaching/simulation-dsc.mjs" as Double
 
@@ -32,7 +34,8 @@ TestCase {
     function card(file, properties) {
         const component = Qt.createComponent("qrc:/gui/" + file);
         compare(component.status, Component.Ready, component.errorString());
-        const item = createTemporaryObject(component, testCase, properties);
+        // Without a parent: the test case itself is never shown, nor anything inside it.
+        const item = createTemporaryObject(component, null, properties);
         verify(item);
         return item;
     }
@@ -194,7 +197,7 @@ TestCase {
             mctsArrival: model.mctsArrival, vctsArrival: model.vctsArrival,
             units: model.vcts.numTrains, unitLength: model.mcts.length / model.vcts.numTrains
         });
-        verify(item.shown && item.lines.length === 2, "shown once both sets have arrived");
+        verify(item.visible, "shown once both sets have arrived");
         const lead = Math.abs(Math.trunc(model.mctsArrival) - Math.trunc(model.vctsArrival));
         verify(lead > 1);
         compare(model.vctsArrival < model.mctsArrival, data.first === "VCTS");
@@ -218,10 +221,52 @@ TestCase {
         compare(item.lines[0], data.en);
     }
 
+    function smartRun() {
+        Switches.createSimulation(Switches.Scenario.SMART, 250, 10);
+        return Switches.simulation.simParameters;
+    }
+
+    function test_settingsChangedSinceTheRun_data() {
+        const initial = [120, 3, 3, 10, 60, 300, 0.5];
+        const changed = (index, value) => initial.map((v, i) => i === index ? value : v);
+        return [
+            { tag: "Coupling, unchanged", differ: CouplingResult.settingsDiffer(Coupling.getSimParams(...initial),
+                                                                                Coupling.getSimParams(...initial)),
+              expected: false },
+            { tag: "Coupling, gain distribution", expected: true,
+              differ: CouplingResult.settingsDiffer(Coupling.getSimParams(...initial),
+                                                    Coupling.getSimParams(...changed(6, 0.8))) },
+            { tag: "Coupling, headway", expected: true,
+              differ: CouplingResult.settingsDiffer(Coupling.getSimParams(...initial),
+                                                    Coupling.getSimParams(...changed(1, 4))) },
+            { tag: "Switches, unchanged", expected: false,
+              differ: SwitchesResult.settingsDiffer(smartRun(),
+                                                    Switches.Scenario.SMART, 250, 10) },
+            { tag: "Switches, technology", expected: true,
+              differ: SwitchesResult.settingsDiffer(smartRun(),
+                                                    Switches.Scenario.PASSIVE, 250, 10) },
+            { tag: "Switches, speed", expected: true,
+              differ: SwitchesResult.settingsDiffer(smartRun(),
+                                                    Switches.Scenario.SMART, 251, 10) }
+        ];
+    }
+
+    // A card of a run whose settings were changed meanwhile says that the next run takes them,
+    // which lengthens its reading.
+    function test_settingsChangedSinceTheRun(data) {
+        compare(data.differ, data.expected);
+        const run = new Single.Simulation();
+        const item = card("slip-coaching/SingleResultCard.qml", { run: run, shown: true, settingsChanged: data.differ });
+        const note = findChild(item, "settingsChangedNote");
+        compare(note.visible, data.expected);
+        compare(item.readingTime, Reading.readingTimeMs(data.expected ? item.lines.concat([note.text]) : item.lines));
+    }
+
     // No card before the run is over: a page builds the lines only while it holds the run.
     function test_hiddenUntilShown() {
         const item = card("slip-coaching/SingleResultCard.qml", { run: new Single.Simulation() });
         compare(item.lines.length, 0);
+        verify(!item.visible);
         compare(item.readingTime, 3000);
     }
 
