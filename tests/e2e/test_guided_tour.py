@@ -160,7 +160,8 @@ class GuidedTourTest(unittest.TestCase):
         s.click(*s.at(*GO))
         self.drag_by(s, COUPLING_GAIN, 100)
         s.speed_to_fastest("coupling", steps=25)
-        self.assert_runs(s, "coupling", 4.0)
+        # Before the run's end at the highest speed, about 4.3 s: its card has a picture of its own.
+        self.assert_runs(s, "coupling", 3.0)
         s.return_to_map()
 
     def switches(self, s):
