@@ -49,9 +49,11 @@ ScenarioPage {
         onRestartClicked: demonstrationRoot.restartRequested()
     }
 
+    // Below the narration, clear of it however long the card.
     RunNotices {
         id: notices
 
+        anchors.verticalCenterOffset: 0.08 * demonstrationRoot.height
         paused: timeRow.paused && !demonstrationRoot.description.visible
     }
 
