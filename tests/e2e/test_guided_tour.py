@@ -19,6 +19,8 @@ from harness import (GO, LANGUAGE_BUTTONS, LICENCES, LIMITS_BESIDE_THE_DESCRIPTI
 
 SIZES = ((1600, 900), (1920, 1080))
 GERMAN_SIZE = (1600, 900)
+# The German run runs on a German system, as the exhibit does: decimal commas in the C locale.
+GERMAN_SYSTEM = {"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8"}
 
 # Reference units from a corner or edge of the window to the controls' centres.
 BESIDE_THE_PANEL = ("topleft", 20, 20)
@@ -231,7 +233,7 @@ class GuidedTourTest(unittest.TestCase):
 
     def test_tour_in_german(self):
         self.suffix = "-de"
-        with Session(*GERMAN_SIZE, args=["--language=de"]) as s:
+        with Session(*GERMAN_SIZE, args=["--language=de"], environment=GERMAN_SYSTEM) as s:
             self.overview(s)
             self.slip_coaching(s)
             self.speed_limits(s, switch_language=True)
