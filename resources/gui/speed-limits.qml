@@ -14,8 +14,8 @@ import "speed-limits/result.js" as Result
 ScenarioPage {
     id: speedLimitsRoot
 
-    readonly property int imageWidth: app.width
-    readonly property int imageHeight: app.height
+    readonly property int imageWidth: Metrics.windowWidth
+    readonly property int imageHeight: Metrics.windowHeight
     property int trackStart: 0.05 * width
     property int trackEnd: 0.95 * width
     property real leftBound: speedLimitsModel.bounds.x
@@ -190,7 +190,7 @@ ScenarioPage {
         id: minimap
 
         objectName: "minimap"
-        height: 0.06 * referenceHeight
+        height: 0.06 * Metrics.referenceHeight
 
         Item {
             id: minimapTrack
@@ -241,10 +241,18 @@ ScenarioPage {
                         color: "red"
                     }
 
+                    // On the frame's grey, which covers the two lines behind the number.
                     TavikLabel {
                         anchors.centerIn: parent
                         text: Math.round(model.speedLimit)
-                        font.pointSize: 7
+                        font.pointSize: 9
+
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: -1
+                            z: -1
+                            color: TavikTheme.backgroundLightGrey
+                        }
                     }
                 }
             }
@@ -258,8 +266,7 @@ ScenarioPage {
                 width: speedLimitsModel.relativePosition(speedLimitsModel.stationLength * 1000) * minimapTrack.width
                 color: TavikTheme.teaserGreen
                 label: qsTr("Station")
-                labelPointSize: 7
-                labelPosition: "right"
+                labelPosition: "above"
             }
 
             MinimapMarker {
@@ -274,7 +281,6 @@ ScenarioPage {
                 radius: 3
                 color: TavikTheme.teaserBlue
                 label: "MCTS"
-                labelPointSize: 7
             }
 
             Repeater {
@@ -294,7 +300,6 @@ ScenarioPage {
                     visible: fraction > 0
                     color: TavikTheme.teaserYellow
                     label: index + 1
-                    labelPointSize: 7
                     labelPosition: "below"
                 }
             }
@@ -306,12 +311,13 @@ ScenarioPage {
 
         objectName: "nextSpeedLimits"
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: Metrics.horizontalMargin
         anchors.top: parent.top
-        anchors.topMargin: verticalMargin + (titleLabel.height + titleLabel.anchors.topMargin) * widgetScale
-        width: 0.5 * referenceWidth
+        // Its gap under the title is scaled once more than the margin it derives from.
+        anchors.topMargin: Metrics.titleBottom + Metrics.verticalMargin * Metrics.widgetScale
+        width: 0.5 * Metrics.referenceWidth
         transformOrigin: Item.TopLeft
-        scale: widgetScale
+        scale: Metrics.widgetScale
         track: speedLimitsModel.nextTrack
     }
 
@@ -320,13 +326,13 @@ ScenarioPage {
 
         objectName: "timeControl"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.top: parent.top
         anchors.topMargin: nextSpeedLimits.anchors.topMargin
-        width: 0.25 * referenceWidth
+        width: 0.25 * Metrics.referenceWidth
         buttonBottomMargin: 8
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         speedSlider.objectName: "speedSlider"
         rewindButton.objectName: "restartButton"
         onRestartClicked: speedLimitsModel.nextRun()
@@ -337,12 +343,12 @@ ScenarioPage {
 
         objectName: "trainProperties"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.top: parent.top
-        anchors.topMargin: verticalMargin + timeControl.height * widgetScale + timeControl.anchors.topMargin
-        width: 0.25 * referenceWidth
+        anchors.topMargin: Metrics.verticalMargin + timeControl.height * Metrics.widgetScale + timeControl.anchors.topMargin
+        width: 0.25 * Metrics.referenceWidth
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         segmentLength: speedLimitsRoot.trainSegmentLength
     }
 
@@ -350,13 +356,13 @@ ScenarioPage {
         id: travelTimes
 
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.top: parent.top
-        anchors.topMargin: verticalMargin + trainProperties.height * widgetScale
+        anchors.topMargin: Metrics.verticalMargin + trainProperties.height * Metrics.widgetScale
                            + trainProperties.anchors.topMargin
-        width: 0.25 * referenceWidth
+        width: 0.25 * Metrics.referenceWidth
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         spacing: 15
 
         TavikLabel {
@@ -406,6 +412,10 @@ ScenarioPage {
             units: speedLimitsModel.vcts.numTrains
             unitLength: speedLimitsModel.mcts.length / Math.max(1, units)
             timeText: seconds => speedLimitsRoot.travelTimeText("", seconds).trim()
+        }
+
+        TrainSetLegend {
+            objectName: "trainSetLegend"
         }
     }
 }

@@ -20,14 +20,12 @@ Demonstration {
     readonly property real imageScaleH: imageHeight / 2160
 
     function restart() {
-        FRW.createSimulation();
-        simLoop.simulation = FRW.simulation;
-        simLoop.wait = 0;
+        simLoop.start(FRW.createRun());
         render();
     }
 
     function render() {
-        const run = FRW.simulation;
+        const run = simLoop.simulation;
         trackTrainA.trackPositionMeter = run.trainA.position;
         trackTrainB.trackPositionMeter = run.trainB.position;
         trackTrainC.trackPositionMeter = run.trainC.position;
@@ -94,7 +92,7 @@ Demonstration {
 
     descriptionTitle: qsTr("Double Slip Coaching")
     descriptionURL: ":/gui/slip-coaching/dsc-description.html"
-    narrations: FRW.narrations
+    narration: FRW.narration
     onRestartRequested: restart()
     onRefresh: render()
     simLoop.holdTime: resultCard.readingTime
@@ -204,7 +202,7 @@ Demonstration {
         objectName: "closeUp"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin + (miniMap.height + 8) * widgetScale
+        anchors.bottomMargin: Metrics.verticalMargin + (miniMap.height + 8) * Metrics.widgetScale
         strip: trackMap
 
         BackgroundTiles {
@@ -251,7 +249,7 @@ Demonstration {
         id: miniMap
         objectName: "miniMap"
 
-        height: 0.06 * app.referenceHeight
+        height: 0.06 * Metrics.referenceHeight
 
         PassingLoopMinimap {
             id: trackShape
@@ -284,7 +282,6 @@ Demonstration {
                 width: 300 * miniMapContent.metersToPixels
                 color: TavikTheme.teaserGreen
                 label: qsTr("Station")
-                labelPointSize: 7
                 labelPosition: "left"
             }
 
@@ -300,7 +297,7 @@ Demonstration {
                 width: FRW.LONG_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: qsTr("U1")
+                label: "1"
                 labelPosition: "below"
             }
 
