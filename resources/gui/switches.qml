@@ -404,11 +404,11 @@ ScenarioPage {
     DensityChart {
         objectName: "densityChart"
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
-        y: scenarioColumn.y + (scenarioColumn.height + 20) * widgetScale
+        anchors.leftMargin: Metrics.horizontalMargin
+        y: scenarioColumn.y + (scenarioColumn.height + 20) * Metrics.widgetScale
         width: scenarioColumn.width + 110
         transformOrigin: Item.TopLeft
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
         densities: Result.densitiesPerHour(speed.current, switchTime.current)
         chosen: switchesRoot.currentScenario

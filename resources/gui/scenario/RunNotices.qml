@@ -11,7 +11,7 @@ Column {
     anchors.centerIn: parent
     spacing: 12
     transformOrigin: Item.Center
-    scale: widgetScale
+    scale: Metrics.widgetScale
     z: Layer.controls
 
     PausedMark {

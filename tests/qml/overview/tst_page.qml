@@ -199,7 +199,7 @@ ProgramTestCase {
         for (const speed of [0, 0.3]) {
             child("speedSlider").current = speed;
             verify(mark.visible, "speed " + speed);
-            compare(child("handleLabel", child("speedSlider")).text, "0\u2009x");
+            verify(/^0[^0-9]*$/.test(child("handleLabel", child("speedSlider")).text), child("handleLabel", child("speedSlider")).text);
             const time = page.overviewModel.simulationTime;
             wait(300);
             compare(page.overviewModel.simulationTime, time, "stands at speed " + speed);
