@@ -497,8 +497,7 @@ ScenarioPage {
             anchors.horizontalCenter: parent.horizontalCenter
             run: simLoop.simulation
             shown: simLoop.holding
-            settingsChanged: shown && Result.settingsDiffer(run.simParameters, switchesRoot.currentScenario,
-                                                            speed.current, switchTime.current)
+            settingsChanged: shown && Result.settingsDiffer(run.simParameters, switchesRoot.settings)
         }
     }
 

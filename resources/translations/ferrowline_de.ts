@@ -18,16 +18,16 @@
 <context>
     <name>CouplingResultCard</name>
     <message>
-        <source>The virtually coupled pair was ready to leave %1 s sooner than the mechanically coupled pair.</source>
-        <translation>Das virtuell gekuppelte Paar war %1 s früher abfahrbereit als das mechanisch gekuppelte.</translation>
-    </message>
-    <message>
         <source>Buffer between trains: %1 instead of %2 (mm:ss).</source>
         <translation>Pufferzeit zwischen den Zügen: %1 statt %2 (mm:ss).</translation>
     </message>
     <message>
         <source>Track density: %1 instead of %2 services per hour.</source>
         <translation>Zugdichte: %1 statt %2 Züge pro Stunde.</translation>
+    </message>
+    <message>
+        <source>The virtually coupled pair was ready to leave %1 sooner than the mechanically coupled pair.</source>
+        <translation>Das virtuell gekuppelte Paar war %1 früher abfahrbereit als das mechanisch gekuppelte.</translation>
     </message>
 </context>
 <context>
@@ -83,16 +83,16 @@
 <context>
     <name>DoubleResultCard</name>
     <message>
-        <source>The %1 m train divided before the station: the short units (%2 m) and the long section (%3 m) each fit a %4 m platform.</source>
-        <translation>Der %1 m lange Zug teilte sich vor dem Bahnhof: Die kurzen Einheiten (%2 m) und der lange Zugteil (%3 m) passen je an einen %4 m langen Bahnsteig.</translation>
+        <source>The %1 train divided before the station: the short units (%2) and the long section (%3) each fit a %4 platform.</source>
+        <translation>Der %1 lange Zug teilte sich vor dem Bahnhof: Die kurzen Einheiten (%2) und der lange Zugteil (%3) passen je an einen %4 langen Bahnsteig.</translation>
     </message>
     <message>
-        <source>The long section stopped %1 s and left first, so it leads the train on the next leg.</source>
-        <translation>Der lange Zugteil hielt %1 s und fuhr als Erster ab, so führt er den Zug auf dem nächsten Abschnitt.</translation>
+        <source>The long section stopped %1 and left first, so it leads the train on the next leg.</source>
+        <translation>Der lange Zugteil hielt %1 und fuhr als Erster ab, so führt er den Zug auf dem nächsten Abschnitt.</translation>
     </message>
     <message>
-        <source>The short units closed up behind it to %1 m at %2 km/h.</source>
-        <translation>Die kurzen Einheiten schlossen hinter ihm bei %2 km/h bis auf %1 m auf.</translation>
+        <source>The short units closed up behind it to %1 at %2.</source>
+        <translation>Die kurzen Einheiten schlossen hinter ihm bei %2 bis auf %1 auf.</translation>
     </message>
 </context>
 <context>
@@ -324,16 +324,16 @@
 <context>
     <name>SingleResultCard</name>
     <message>
-        <source>Unit 1 ran on without stopping: its passengers saved the %1 s that the stop cost unit 2.</source>
-        <translation>Einheit 1 fuhr ohne Halt weiter: Ihre Fahrgäste sparten die %1 s, die der Halt Einheit 2 kostete.</translation>
+        <source>Unit 1 ran on without stopping: its passengers saved the %1 that the stop cost unit 2.</source>
+        <translation>Einheit 1 fuhr ohne Halt weiter: Ihre Fahrgäste sparten die %1, die der Halt Einheit 2 kostete.</translation>
     </message>
     <message>
-        <source>Unit 2 alone served the station, with a passenger exchange of %1 s.</source>
-        <translation>Einheit 2 bediente den Bahnhof allein, mit einem Fahrgastwechsel von %1 s.</translation>
+        <source>Unit 2 alone served the station, with a passenger exchange of %1.</source>
+        <translation>Einheit 2 bediente den Bahnhof allein, mit einem Fahrgastwechsel von %1.</translation>
     </message>
     <message>
-        <source>Unit 3 then took it up again, %1 s behind it.</source>
-        <translation>Einheit 3 nahm sie danach wieder auf, %1 s hinter ihr.</translation>
+        <source>Unit 3 then took it up again, %1 behind it.</source>
+        <translation>Einheit 3 nahm sie danach wieder auf, %1 hinter ihr.</translation>
     </message>
 </context>
 <context>
@@ -357,23 +357,23 @@
         </translation>
     </message>
     <message>
-        <source>%1 units of %2 m: the MCTS took %3, the VCTS %4 (mm:ss).</source>
-        <translation>%1 Einheiten zu %2 m: Der MCTS brauchte %3, der VCTS %4 (mm:ss).</translation>
+        <source>%1 units of %2: the MCTS took %3, the VCTS %4 (mm:ss).</source>
+        <translation>%1 Einheiten zu %2: Der MCTS brauchte %3, der VCTS %4 (mm:ss).</translation>
     </message>
 </context>
 <context>
     <name>SwitchesResultCard</name>
     <message>
-        <source>%1 switches at %2 km/h and %3 s switch time: at most %4 services per hour.</source>
-        <translation>Weichen „%1“ bei %2 km/h und %3 s Umstellzeit: höchstens %4 Züge pro Stunde.</translation>
-    </message>
-    <message>
-        <source>Unit 2 had to run %1 s behind unit 1.</source>
-        <translation>Einheit 2 musste %1 s hinter Einheit 1 fahren.</translation>
-    </message>
-    <message>
         <source>The others at the same settings: %1.</source>
         <translation>Die anderen bei gleichen Einstellungen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 switches at %2 and %3 switch time: at most %4 services per hour.</source>
+        <translation>Weichen „%1“ bei %2 und %3 Umstellzeit: höchstens %4 Züge pro Stunde.</translation>
+    </message>
+    <message>
+        <source>Unit 2 had to run %1 behind unit 1.</source>
+        <translation>Einheit 2 musste %1 hinter Einheit 1 fahren.</translation>
     </message>
 </context>
 <context>

@@ -13,8 +13,8 @@ ResultCard {
     readonly property var figures: shown && run ? Result.resultFigures(run) : null
 
     lines: figures ? [
-        qsTr("The virtually coupled pair was ready to leave %1 s sooner than the mechanically coupled pair.")
-            .arg(Language.number(figures.readySooner, 0)),
+        qsTr("The virtually coupled pair was ready to leave %1 sooner than the mechanically coupled pair.")
+            .arg(Language.quantity(figures.readySooner, 0, "s")),
         qsTr("Buffer between trains: %1 instead of %2 (mm:ss).")
             .arg(TableTexts.toMinutesTime(figures.vctsRobustness))
             .arg(TableTexts.toMinutesTime(figures.mctsRobustness)),

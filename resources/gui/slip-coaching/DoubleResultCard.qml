@@ -12,12 +12,12 @@ ResultCard {
     readonly property var figures: shown && run ? Result.resultFigures(run) : null
 
     lines: figures ? [
-        qsTr("The %1 m train divided before the station: the short units (%2 m) and the long section (%3 m) each fit a %4 m platform.")
-            .arg(Language.number(figures.trainLength, 0)).arg(Language.number(figures.shortUnitsLength, 0))
-            .arg(Language.number(figures.longSectionLength, 0)).arg(Language.number(figures.platformLength, 0)),
-        qsTr("The long section stopped %1 s and left first, so it leads the train on the next leg.")
-            .arg(Language.number(figures.stopTime, 0)),
-        qsTr("The short units closed up behind it to %1 m at %2 km/h.")
-            .arg(Language.number(figures.closingGap, 0)).arg(Language.number(figures.speedKmh, 0))
+        qsTr("The %1 train divided before the station: the short units (%2) and the long section (%3) each fit a %4 platform.")
+            .arg(Language.quantity(figures.trainLength, 0, "m")).arg(Language.quantity(figures.shortUnitsLength, 0, "m"))
+            .arg(Language.quantity(figures.longSectionLength, 0, "m")).arg(Language.quantity(figures.platformLength, 0, "m")),
+        qsTr("The long section stopped %1 and left first, so it leads the train on the next leg.")
+            .arg(Language.quantity(figures.stopTime, 0, "s")),
+        qsTr("The short units closed up behind it to %1 at %2.")
+            .arg(Language.quantity(figures.closingGap, 0, "m")).arg(Language.quantity(figures.speedKmh, 0, "km/h"))
     ] : []
 }

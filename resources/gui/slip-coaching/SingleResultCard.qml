@@ -12,10 +12,10 @@ ResultCard {
     readonly property var figures: shown && run ? Result.resultFigures(run) : null
 
     lines: figures ? [
-        qsTr("Unit 1 ran on without stopping: its passengers saved the %1 s that the stop cost unit 2.")
-            .arg(Language.number(figures.timeSaved, 0)),
-        qsTr("Unit 2 alone served the station, with a passenger exchange of %1 s.")
-            .arg(Language.number(figures.stopTime, 0)),
-        qsTr("Unit 3 then took it up again, %1 s behind it.").arg(Language.number(figures.pickUpHeadway, 1))
+        qsTr("Unit 1 ran on without stopping: its passengers saved the %1 that the stop cost unit 2.")
+            .arg(Language.quantity(figures.timeSaved, 0, "s")),
+        qsTr("Unit 2 alone served the station, with a passenger exchange of %1.")
+            .arg(Language.quantity(figures.stopTime, 0, "s")),
+        qsTr("Unit 3 then took it up again, %1 behind it.").arg(Language.quantity(figures.pickUpHeadway, 1, "s"))
     ] : []
 }

@@ -23,8 +23,8 @@ ResultCard {
                            : figures.vctsFirst
                              ? qsTr("The VCTS arrived first, %n second(s) before the MCTS.", "", figures.lead)
                              : qsTr("The MCTS arrived first, %n second(s) before the VCTS.", "", figures.lead),
-        qsTr("%1 units of %2 m: the MCTS took %3, the VCTS %4 (mm:ss).")
-            .arg(units).arg(Language.number(unitLength, 0))
+        qsTr("%1 units of %2: the MCTS took %3, the VCTS %4 (mm:ss).")
+            .arg(units).arg(Language.quantity(unitLength, 0, "m"))
             .arg(timeText(figures.mctsArrival)).arg(timeText(figures.vctsArrival))
     ] : []
 }

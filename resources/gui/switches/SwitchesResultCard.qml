@@ -13,10 +13,10 @@ ResultCard {
     readonly property var figures: shown && run ? Result.resultFigures(run) : null
 
     lines: figures ? [
-        qsTr("%1 switches at %2 km/h and %3 s switch time: at most %4 services per hour.")
-            .arg(Names.technologyName(figures.scenario)).arg(Language.number(figures.speedKmh, 0))
-            .arg(Language.number(figures.switchTime, 0)).arg(Math.round(figures.perHour)),
-        qsTr("Unit 2 had to run %1 s behind unit 1.").arg(Language.number(figures.spacing, 1)),
+        qsTr("%1 switches at %2 and %3 switch time: at most %4 services per hour.")
+            .arg(Names.technologyName(figures.scenario)).arg(Language.quantity(figures.speedKmh, 0, "km/h"))
+            .arg(Language.quantity(figures.switchTime, 0, "s")).arg(Math.round(figures.perHour)),
+        qsTr("Unit 2 had to run %1 behind unit 1.").arg(Language.quantity(figures.spacing, 1, "s")),
         qsTr("The others at the same settings: %1.").arg(figures.others.map(
             entry => Names.technologyName(entry.scenario) + " " + Math.round(entry.perHour))
             .join(", "))

@@ -11,7 +11,8 @@ var TECHNOLOGIES = [Simulation.Scenario.TRADITIONAL, Simulation.Scenario.SMART,
 function densitiesPerHour(initialSpeedKmh, switchTime) {
     return TECHNOLOGIES.map(scenario => ({
         scenario: scenario,
-        perHour: Simulation.getFrequency(scenario, initialSpeedKmh, switchTime) * 60 * 60
+        perHour: Simulation.getFrequency({ scenario: scenario, initialSpeedKmh: initialSpeedKmh,
+                                          switchTime: switchTime }) * 60 * 60
     }));
 }
 
@@ -35,8 +36,10 @@ function resultFigures(run) {
     };
 }
 
-// Whether the chosen technology or a slider now differs from what the run was built from.
-function settingsDiffer(runParameters, scenario, initialSpeedKmh, switchTime) {
-    return runParameters.currentScenario !== scenario || runParameters.initialSpeed !== initialSpeedKmh / 3.6
-           || runParameters.switchTime !== switchTime;
+// Whether the chosen technology or a slider now differs from what the run was built from;
+// settings as for a run.
+function settingsDiffer(runParameters, settings) {
+    return runParameters.currentScenario !== settings.scenario
+           || runParameters.initialSpeed !== settings.initialSpeedKmh / 3.6
+           || runParameters.switchTime !== settings.switchTime;
 }

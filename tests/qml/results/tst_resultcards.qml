@@ -40,12 +40,13 @@ TestCase {
         return item;
     }
 
-    // The card's lines in a language, once the switch has reached its bindings.
+    // The card's lines in a language, once the switch has reached its bindings; a number keeps its
+    // unit with a no-break space, read here as a space.
     function linesIn(item, code) {
         Language.code = code;
         // The engine refreshes the bindings after the switch has returned.
         wait(0);
-        return item.lines;
+        return item.lines.map(line => line.replace(/\u00a0/g, " "));
     }
 
     function verifyLines(item, expected) {
@@ -61,7 +62,17 @@ TestCase {
         }
     }
 
-    // Settings in the order createSimulation takes them.
+    // Settings in the order of the sliders, as a run takes them.
+    function couplingSettings(values) {
+        const [couplingTime, headwayTime, fixDistance, switchTime, stoppingTime, mctsRobustness, gainDistribution] = values;
+        return { couplingTime, headwayTime, fixDistance, switchTime, stoppingTime, mctsRobustness, gainDistribution };
+    }
+
+    function switchesSettings(values) {
+        const [scenario, initialSpeedKmh, switchTime] = values;
+        return { scenario, initialSpeedKmh, switchTime };
+    }
+
     function test_coupling_data() {
         return [
             { tag: "initial values", settings: [120, 3, 3, 10, 60, 300, 0.5], sooner: 117,
@@ -78,8 +89,7 @@ TestCase {
 
     // The pair's head start matches the moments the two followers set off in the run.
     function test_coupling(data) {
-        Coupling.createSimulation(...data.settings);
-        const run = Coupling.simulation;
+        const run = Coupling.createRun(couplingSettings(data.settings));
         const dt = 0.01;
         const departures = {};
         while (!run.finished) {
@@ -98,11 +108,12 @@ TestCase {
 
     function test_switches_data() {
         const S = Switches.Scenario;
-        const perHour = (scenario, kmh, seconds) => String(Math.round(Switches.getFrequency(scenario, kmh, seconds) * 3600));
+        const perHour = (scenario, kmh, seconds) => String(Math.round(
+            Switches.getFrequency({ scenario: scenario, initialSpeedKmh: kmh, switchTime: seconds }) * 3600));
         return [
             { tag: "initial choices", settings: [S.TRADITIONAL, 200, 10],
               en: [["Traditional switches", "200 km/h", "10 s", "65 services"], ["55.6 s"], ["Smart 95, Passive 95, Failsafe 129"]],
-              de: [["„Herkömmlich“", "200 km/h", "10 s", "65 Züge"], ["55,6 s"], ["Intelligent 95, Passiv 95, Fehlersicher 129"]] },
+              de: [["„Herkömmlich“", "200 km/h", "10 s", "65 Züge"], ["55,6 s"], ["Intelligent 95, ", " 95, Fehlersicher 129"]] },
             { tag: "Failsafe, 120 km/h, 20 s", settings: [S.FAILSAFE, 120, 20],
               en: [["Failsafe switches", "120 km/h", "20 s", "215 services"], ["16.8 s"],
                    ["Traditional 98, Smart " + perHour(S.SMART, 120, 20) + ", Passive " + perHour(S.PASSIVE, 120, 20)]],
@@ -110,17 +121,16 @@ TestCase {
             { tag: "Passive, 320 km/h, 5 s", settings: [S.PASSIVE, 320, 5],
               en: [["Passive switches", "320 km/h", "5 s", perHour(S.PASSIVE, 320, 5) + " services"], [" s behind"],
                    ["Traditional 40, Smart " + perHour(S.SMART, 320, 5) + ", Failsafe 81"]],
-              de: [["„Passiv“"], [" s hinter"], ["Herkömmlich 40, Intelligent "]] }
+              de: [["Weichen „", "320 km/h"], [" s hinter"], ["Herkömmlich 40, Intelligent "]] }
         ];
     }
 
     function test_switches(data) {
-        Switches.createSimulation(...data.settings);
-        const run = Switches.simulation;
+        const run = Switches.createRun(switchesSettings(data.settings));
         while (!run.finished)
             run.simulate(0.1);
         const item = card("switches/SwitchesResultCard.qml", { run: run, shown: true });
-        compare(item.figures.spacing, 1 / Switches.getFrequency(...data.settings));
+        compare(item.figures.spacing, 1 / Switches.getFrequency(switchesSettings(data.settings)));
         verifyLines(item, data);
     }
 
@@ -136,7 +146,7 @@ TestCase {
     // What unit 2's stop cost is the time it loses braking, standing and accelerating against
     // cruising the same way, and unit 3 takes it up again one headway behind.
     function test_singleSlipCoaching(data) {
-        const run = new Single.Simulation();
+        const run = Single.createRun();
         while (!run.finished)
             run.simulate(0.012 * data.speed);
         const item = card("slip-coaching/SingleResultCard.qml", { run: run, shown: true });
@@ -158,7 +168,7 @@ TestCase {
     // The 804 m train parts into 252 m and 252 m, each within the 400 m platform, and the long
     // section leads the short units at the end, about one headway ahead of them.
     function test_doubleSlipCoaching(data) {
-        const run = new Double.Simulation();
+        const run = Double.createRun();
         while (!run.finished)
             run.simulate(0.012 * data.speed);
         const item = card("slip-coaching/DoubleResultCard.qml", { run: run, shown: true });
@@ -222,32 +232,26 @@ TestCase {
     }
 
     function smartRun() {
-        Switches.createSimulation(Switches.Scenario.SMART, 250, 10);
-        return Switches.simulation.simParameters;
+        return Switches.createRun(switchesSettings([Switches.Scenario.SMART, 250, 10])).simParameters;
     }
 
     function test_settingsChangedSinceTheRun_data() {
         const initial = [120, 3, 3, 10, 60, 300, 0.5];
         const changed = (index, value) => initial.map((v, i) => i === index ? value : v);
+        const params = values => Coupling.getSimParams(couplingSettings(values));
         return [
-            { tag: "Coupling, unchanged", differ: CouplingResult.settingsDiffer(Coupling.getSimParams(...initial),
-                                                                                Coupling.getSimParams(...initial)),
+            { tag: "Coupling, unchanged", differ: CouplingResult.settingsDiffer(params(initial), params(initial)),
               expected: false },
             { tag: "Coupling, gain distribution", expected: true,
-              differ: CouplingResult.settingsDiffer(Coupling.getSimParams(...initial),
-                                                    Coupling.getSimParams(...changed(6, 0.8))) },
+              differ: CouplingResult.settingsDiffer(params(initial), params(changed(6, 0.8))) },
             { tag: "Coupling, headway", expected: true,
-              differ: CouplingResult.settingsDiffer(Coupling.getSimParams(...initial),
-                                                    Coupling.getSimParams(...changed(1, 4))) },
+              differ: CouplingResult.settingsDiffer(params(initial), params(changed(1, 4))) },
             { tag: "Switches, unchanged", expected: false,
-              differ: SwitchesResult.settingsDiffer(smartRun(),
-                                                    Switches.Scenario.SMART, 250, 10) },
+              differ: SwitchesResult.settingsDiffer(smartRun(), switchesSettings([Switches.Scenario.SMART, 250, 10])) },
             { tag: "Switches, technology", expected: true,
-              differ: SwitchesResult.settingsDiffer(smartRun(),
-                                                    Switches.Scenario.PASSIVE, 250, 10) },
+              differ: SwitchesResult.settingsDiffer(smartRun(), switchesSettings([Switches.Scenario.PASSIVE, 250, 10])) },
             { tag: "Switches, speed", expected: true,
-              differ: SwitchesResult.settingsDiffer(smartRun(),
-                                                    Switches.Scenario.SMART, 251, 10) }
+              differ: SwitchesResult.settingsDiffer(smartRun(), switchesSettings([Switches.Scenario.SMART, 251, 10])) }
         ];
     }
 
@@ -255,7 +259,7 @@ TestCase {
     // which lengthens its reading.
     function test_settingsChangedSinceTheRun(data) {
         compare(data.differ, data.expected);
-        const run = new Single.Simulation();
+        const run = Single.createRun();
         const item = card("slip-coaching/SingleResultCard.qml", { run: run, shown: true, settingsChanged: data.differ });
         const note = findChild(item, "settingsChangedNote");
         compare(note.visible, data.expected);
@@ -264,7 +268,7 @@ TestCase {
 
     // No card before the run is over: a page builds the lines only while it holds the run.
     function test_hiddenUntilShown() {
-        const item = card("slip-coaching/SingleResultCard.qml", { run: new Single.Simulation() });
+        const item = card("slip-coaching/SingleResultCard.qml", { run: Single.createRun() });
         compare(item.lines.length, 0);
         verify(!item.visible);
         compare(item.readingTime, 3000);

@@ -134,7 +134,8 @@ ProgramTestCase {
                               FRW.Scenario.FAILSAFE];
         technologies.forEach((scenario, i) => {
             const row = part(chart, "densityRow" + i);
-            const perHour = FRW.getFrequency(scenario, data.speed, data.switchTime) * 60 * 60;
+            const perHour = FRW.getFrequency({ scenario: scenario, initialSpeedKmh: data.speed,
+                                               switchTime: data.switchTime }) * 60 * 60;
             compare(part(row, "value").text, String(Math.round(perHour)), "technology " + scenario);
             fuzzyCompare(part(row, "bar").width, perHour / scale * chart.barSpace, 1e-9);
             compare(row.chosen, scenario === chosen, "technology " + scenario);
@@ -144,7 +145,8 @@ ProgramTestCase {
         for (const speed of [120, 320]) {
             for (const switchTime of [5, 20]) {
                 for (const scenario of technologies)
-                    verify(FRW.getFrequency(scenario, speed, switchTime) * 3600 <= scale);
+                    verify(FRW.getFrequency({ scenario: scenario, initialSpeedKmh: speed, switchTime: switchTime })
+                           * 3600 <= scale);
             }
         }
     }
