@@ -6,6 +6,7 @@ import "top-down"
 import "coupling"
 import "coupling/simulation.js" as FRW
 import "coupling/result.js" as Result
+import "coupling/story.js" as Story
 import "top-down/unit-placeholders.js" as Placeholders
 
 // Station stop with joining seen from above: the MCTS case on the upper lane, the VCTS case on
@@ -180,6 +181,8 @@ ScenarioPage {
         transformOrigin: Item.TopRight
         scale: Metrics.widgetScale
         z: Layer.controls
+        autoOffered: true
+        factorInForce: simLoop.factor
         onRestartClicked: couplingRoot.restart()
     }
 
@@ -199,6 +202,8 @@ ScenarioPage {
         objectName: "simLoop"
         speed: timeRow.runSpeed
         holdTime: resultCard.readingTime
+        storyPaced: timeRow.storyPaced
+        nextStoryEvent: Story.nextStoryEvent
         onRefresh: couplingRoot.update()
         onHoldOver: couplingRoot.restart()
     }

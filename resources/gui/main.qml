@@ -121,6 +121,18 @@ Window {
         }
     }
 
+    // Above the page and the language switch: the first touch anywhere only asks for the
+    // introduction.
+    AttractScreen {
+        objectName: "attractScreen"
+        anchors.fill: parent
+        visible: Navigator.attractScreenShown
+        onStarted: {
+            console.info("Touched the attract screen: showing the introduction.");
+            Navigator.attractScreenShown = false;
+        }
+    }
+
     TextOverlay {
         id: legalTextRoot
         objectName: "legalTextRoot"

@@ -8,6 +8,7 @@ import "top-down"
 import "switches"
 import "switches/simulation.js" as FRW
 import "switches/result.js" as Result
+import "switches/story.js" as Story
 import "top-down/unit-placeholders.js" as Placeholders
 
 // Two virtually coupled units through a station between a separating and a merging switch, seen
@@ -473,6 +474,8 @@ ScenarioPage {
             objectName: "timeRow"
             width: parameterColumn.width - 5
             spacing: 5
+            autoOffered: true
+            factorInForce: simLoop.factor
             onRestartClicked: switchesRoot.restart()
         }
     }
@@ -483,6 +486,8 @@ ScenarioPage {
         objectName: "simLoop"
         speed: timeRow.runSpeed
         holdTime: resultCard.readingTime
+        storyPaced: timeRow.storyPaced
+        nextStoryEvent: Story.nextStoryEvent
         onRefresh: switchesRoot.update()
         onHoldOver: switchesRoot.restart()
     }

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AttractScreen</name>
+    <message>
+        <source>Touch to start</source>
+        <translation>Zum Starten berühren</translation>
+    </message>
+</context>
+<context>
     <name>CloseUp</name>
     <message>
         <source>Close-up: %1</source>
@@ -381,6 +388,14 @@
     <message>
         <source>Simulation Speed</source>
         <translation>Simulationsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Auto · %1×</source>
+        <translation>Automatisch · %1×</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,8 @@ ExhibitOptions ExhibitOptions::fromArguments(const QStringList& arguments)
             options.hideCursor = true;
         } else if (argument == QLatin1String("--full-screen")) {
             options.fullScreen = true;
+        } else if (argument == QLatin1String("--story-pace")) {
+            options.storyPace = true;
         } else if (argument == QLatin1String("--kiosk")) {
             options.kiosk = true;
             options.fullScreen = true;

@@ -19,6 +19,8 @@ struct ExhibitOptions {
     /** Locks the window full screen: no key or window-manager close ends or shrinks it. Implies
      * fullScreen. */
     bool kiosk = false;
+    /** Starts every page whose story can set its own pace at "Auto". */
+    bool storyPace = false;
     /** The starting language, "de" or "en"; empty leaves it to the system locale. */
     QString language;
 

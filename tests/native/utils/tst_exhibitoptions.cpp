@@ -24,33 +24,37 @@ void ExhibitOptionsTest::readsTheCommandLine_data()
     QTest::addColumn<int>("idleResetSeconds");
     QTest::addColumn<bool>("hideCursor");
     QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("storyPace");
     QTest::addColumn<int>("warnings");
 
     const QString program = QStringLiteral("ferrowline");
-    QTest::newRow("all off") << QStringList { program } << 0 << false << false << 0;
+    QTest::newRow("all off") << QStringList { program } << 0 << false << false << false << 0;
     QTest::newRow("all on") << QStringList { program, QStringLiteral("--idle-reset=90"),
-        QStringLiteral("--hide-cursor"), QStringLiteral("--full-screen") }
-                            << 90 << true << true << 0;
+        QStringLiteral("--hide-cursor"), QStringLiteral("--full-screen"),
+        QStringLiteral("--story-pace") }
+                            << 90 << true << true << true << 0;
     QTest::newRow("idle reset not a number")
-        << QStringList { program, QStringLiteral("--idle-reset=soon") } << 0 << false << false << 1;
-    QTest::newRow("idle reset of zero")
-        << QStringList { program, QStringLiteral("--idle-reset=0") } << 0 << false << false << 1;
+        << QStringList { program, QStringLiteral("--idle-reset=soon") } << 0 << false << false
+        << false << 1;
+    QTest::newRow("idle reset of zero") << QStringList { program, QStringLiteral("--idle-reset=0") }
+                                        << 0 << false << false << false << 1;
     QTest::newRow("idle reset without a value")
-        << QStringList { program, QStringLiteral("--idle-reset=") } << 0 << false << false << 1;
+        << QStringList { program, QStringLiteral("--idle-reset=") } << 0 << false << false << false
+        << 1;
     QTest::newRow("idle reset of one day")
         << QStringList { program, QStringLiteral("--idle-reset=86400") } << 86400 << false << false
-        << 0;
+        << false << 0;
     QTest::newRow("idle reset above one day")
         << QStringList { program, QStringLiteral("--idle-reset=86401") } << 0 << false << false
-        << 1;
+        << false << 1;
     QTest::newRow("idle reset beyond the timer's range")
         << QStringList { program, QStringLiteral("--idle-reset=2147484") } << 0 << false << false
-        << 1;
+        << false << 1;
     QTest::newRow("idle reset beyond a whole number")
         << QStringList { program, QStringLiteral("--idle-reset=99999999999") } << 0 << false
-        << false << 1;
+        << false << false << 1;
     QTest::newRow("kiosk is full screen")
-        << QStringList { program, QStringLiteral("--kiosk") } << 0 << false << true << 0;
+        << QStringList { program, QStringLiteral("--kiosk") } << 0 << false << true << false << 0;
 }
 
 void ExhibitOptionsTest::readsTheCommandLine()
@@ -59,6 +63,7 @@ void ExhibitOptionsTest::readsTheCommandLine()
     QFETCH(int, idleResetSeconds);
     QFETCH(bool, hideCursor);
     QFETCH(bool, fullScreen);
+    QFETCH(bool, storyPace);
     QFETCH(int, warnings);
 
     LogCapture log;
@@ -66,6 +71,7 @@ void ExhibitOptionsTest::readsTheCommandLine()
     QCOMPARE(options.idleResetSeconds, idleResetSeconds);
     QCOMPARE(options.hideCursor, hideCursor);
     QCOMPARE(options.fullScreen, fullScreen);
+    QCOMPARE(options.storyPace, storyPace);
     QCOMPARE(options.kiosk, arguments.contains(QStringLiteral("--kiosk")));
     QCOMPARE(int(log.lines().size()), warnings);
     static const std::string range = ": expected a whole number of seconds from 1 to 86400.";

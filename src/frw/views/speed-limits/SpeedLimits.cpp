@@ -112,6 +112,12 @@ void SpeedLimits::setRestartPause(double seconds) { m_simulator.setRestartPause(
 
 bool SpeedLimits::nextRunPending() const { return m_simulator.nextRunDiffers(); }
 
+double SpeedLimits::simulatedSeconds() const { return m_simulator.simulatedSeconds(); }
+
+double SpeedLimits::nextStoryEventIn() const { return m_simulator.secondsToNextStoryEvent(); }
+
+bool SpeedLimits::runFinished() const { return m_simulator.runFinished(); }
+
 void SpeedLimits::nextRun()
 {
     utils::guardSceneCall("SpeedLimitsModel.nextRun", [&] { emit restart(); });

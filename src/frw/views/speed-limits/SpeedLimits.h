@@ -35,6 +35,9 @@ class SpeedLimits : public QObject {
     Q_PROPERTY(double vctsArrival READ vctsArrival NOTIFY update)
     Q_PROPERTY(double restartPause READ restartPause WRITE setRestartPause)
     Q_PROPERTY(bool nextRunPending READ nextRunPending NOTIFY nextRunChanged)
+    Q_PROPERTY(double simulatedSeconds READ simulatedSeconds NOTIFY update)
+    Q_PROPERTY(double nextStoryEventIn READ nextStoryEventIn NOTIFY update)
+    Q_PROPERTY(bool runFinished READ runFinished NOTIFY update)
 
 public:
     /** Reads the data file (its errors propagate) and readies the first run. */
@@ -71,6 +74,12 @@ public:
     void setRestartPause(double seconds);
     /** Whether a setting was changed that only the next run will take. */
     bool nextRunPending() const;
+    /** Simulated seconds of the run so far, unrounded. */
+    double simulatedSeconds() const;
+    /** Simulated seconds to the next event the scenario's story tells. */
+    double nextStoryEventIn() const;
+    /** Every train of the run has come to rest; the next run follows by itself. */
+    bool runFinished() const;
 
     Q_INVOKABLE void nextRun();
     Q_INVOKABLE void simulate(int deltaT);
