@@ -5,6 +5,7 @@ import "scenario"
 import "top-down"
 import "coupling"
 import "coupling/simulation.js" as FRW
+import "coupling/result.js" as Result
 import "coupling/story.js" as Story
 import "top-down/unit-placeholders.js" as Placeholders
 
@@ -199,11 +200,28 @@ ScenarioPage {
         id: simLoop
 
         objectName: "simLoop"
-        speed: timeRow.speed
+        speed: timeRow.runSpeed
+        holdTime: resultCard.readingTime
         storyPaced: timeRow.storyPaced
         nextStoryEvent: Story.nextStoryEvent
         onRefresh: couplingRoot.update()
         onHoldOver: couplingRoot.restart()
+    }
+
+    // Over the lanes, clear of the table above them.
+    RunNotices {
+        anchors.verticalCenterOffset: couplingRoot.height / 6
+        paused: timeRow.paused && !couplingRoot.description.visible
+
+        CouplingResultCard {
+            id: resultCard
+
+            objectName: "resultCard"
+            anchors.horizontalCenter: parent.horizontalCenter
+            run: simLoop.simulation
+            shown: simLoop.holding
+            settingsChanged: shown && Result.settingsDiffer(run.simParameters, couplingRoot.simParams)
+        }
     }
 
     CouplingMinimap {

@@ -8,6 +8,7 @@ import "components"
 import "navigation"
 import "overview"
 import "overview/components"
+import "scenario"
 import "overview/descriptions.js" as Descriptions
 
 // The network overview: the replayed trains of three operating scenarios on the map of Germany,
@@ -77,6 +78,12 @@ Item {
             anchors.right: parent.right
             text: qsTr("Zoom: %1\u00D7").arg(Math.round(overviewMap.touchMap.currentZoom))
             font.pointSize: 18
+        }
+
+        // The replay stands below a half, where the handle shows 0.
+        PausedMark {
+            anchors.right: parent.right
+            shown: speedSlider.current < 0.5 && !scenarioDescription.visible
         }
     }
 

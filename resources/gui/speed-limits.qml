@@ -7,6 +7,7 @@ import "top-down"
 import "speed-limits"
 import "speed-limits/components"
 import "components/picture-bands.mjs" as Bands
+import "speed-limits/result.js" as Result
 import "scenario/story-pace.mjs" as Pace
 
 // One MCTS against the same number of VCTS units over a route whose limits the visitor sets.
@@ -70,6 +71,7 @@ ScenarioPage {
         trainLength: trainProperties.trainLength
         // The slider does not snap; the run gets the count its handle shows.
         numTrains: Math.round(trainProperties.numTrains)
+        restartPause: resultCard.readingTime / 1000
     }
 
     PacedTimer {
@@ -412,16 +414,47 @@ ScenarioPage {
             font.bold: true
         }
 
+        // A running clock until the set arrives, then its arrival.
         TavikLabel {
             objectName: "mctsTime"
-            text: speedLimitsRoot.travelTimeText("MCTS:", speedLimitsModel.mctsTime)
+            text: speedLimitsRoot.travelTimeText("MCTS:", Result.clockTime(speedLimitsModel.mctsArrival,
+                                                                           speedLimitsModel.simulationTime))
             font.pointSize: 16
+            font.bold: speedLimitsModel.mctsArrival >= 0
         }
 
         TavikLabel {
             objectName: "vctsTime"
-            text: speedLimitsRoot.travelTimeText("VCTS:", speedLimitsModel.vctsTime)
+            text: speedLimitsRoot.travelTimeText("VCTS:", Result.clockTime(speedLimitsModel.vctsArrival,
+                                                                           speedLimitsModel.simulationTime))
             font.pointSize: 16
+            font.bold: speedLimitsModel.vctsArrival >= 0
+        }
+
+        TavikLabel {
+            objectName: "nextRunNote"
+            width: parent.width
+            visible: speedLimitsModel.nextRunPending
+            text: qsTr("Changed settings take effect on the next run.")
+            wrapMode: Text.WordWrap
+            font.pointSize: 12
+            font.italic: true
+        }
+    }
+
+    RunNotices {
+        paused: timeControl.paused && !speedLimitsRoot.description.visible
+
+        SpeedLimitsResultCard {
+            id: resultCard
+
+            objectName: "resultCard"
+            anchors.horizontalCenter: parent.horizontalCenter
+            mctsArrival: speedLimitsModel.mctsArrival
+            vctsArrival: speedLimitsModel.vctsArrival
+            units: speedLimitsModel.vcts.numTrains
+            unitLength: speedLimitsModel.mcts.length / Math.max(1, units)
+            timeText: seconds => speedLimitsRoot.travelTimeText("", seconds).trim()
         }
 
         TrainSetLegend {

@@ -7,6 +7,7 @@ import "scenario"
 import "top-down"
 import "switches"
 import "switches/simulation.js" as FRW
+import "switches/result.js" as Result
 import "switches/story.js" as Story
 import "top-down/unit-placeholders.js" as Placeholders
 
@@ -401,6 +402,20 @@ ScenarioPage {
         }
     }
 
+    DensityChart {
+        objectName: "densityChart"
+        anchors.left: parent.left
+        anchors.leftMargin: Metrics.horizontalMargin
+        y: scenarioColumn.y + (scenarioColumn.height + 20) * Metrics.widgetScale
+        width: scenarioColumn.width + 110
+        transformOrigin: Item.TopLeft
+        scale: Metrics.widgetScale
+        z: Layer.controls
+        densities: Result.densitiesPerHour(speed.current, switchTime.current)
+        chosen: switchesRoot.currentScenario
+        fullScale: Result.highestDensityPerHour(speed.start, switchTime.start)
+    }
+
     Column {
         id: parameterColumn
 
@@ -469,11 +484,26 @@ ScenarioPage {
         id: simLoop
 
         objectName: "simLoop"
-        speed: timeRow.speed
+        speed: timeRow.runSpeed
+        holdTime: resultCard.readingTime
         storyPaced: timeRow.storyPaced
         nextStoryEvent: Story.nextStoryEvent
         onRefresh: switchesRoot.update()
         onHoldOver: switchesRoot.restart()
+    }
+
+    RunNotices {
+        paused: timeRow.paused && !switchesRoot.description.visible
+
+        SwitchesResultCard {
+            id: resultCard
+
+            objectName: "resultCard"
+            anchors.horizontalCenter: parent.horizontalCenter
+            run: simLoop.simulation
+            shown: simLoop.holding
+            settingsChanged: shown && Result.settingsDiffer(run.simParameters, switchesRoot.settings)
+        }
     }
 
     MinimapFrame {

@@ -23,6 +23,28 @@
     </message>
 </context>
 <context>
+    <name>CouplingResultCard</name>
+    <message>
+        <source>Buffer between trains: %1 instead of %2 (mm:ss).</source>
+        <translation>Pufferzeit zwischen den Zügen: %1 statt %2 (mm:ss).</translation>
+    </message>
+    <message>
+        <source>Track density: %1 instead of %2 services per hour.</source>
+        <translation>Zugdichte: %1 statt %2 Züge pro Stunde.</translation>
+    </message>
+    <message>
+        <source>The virtually coupled pair was ready to leave %1 sooner than the mechanically coupled pair.</source>
+        <translation>Das virtuell gekuppelte Paar war %1 früher abfahrbereit als das mechanisch gekuppelte.</translation>
+    </message>
+</context>
+<context>
+    <name>DensityChart</name>
+    <message>
+        <source>Maximal track density (services/hour)</source>
+        <translation>Maximale Zugdichte (Züge/Stunde)</translation>
+    </message>
+</context>
+<context>
     <name>Descriptions</name>
     <message>
         <source>Conventional Trains</source>
@@ -63,6 +85,21 @@
     <message>
         <source>After the station, both couple virtually again into one 700&#xa0;m train set</source>
         <translation>Danach wieder virtuell gekuppelt zu 700&#xa0;m Länge</translation>
+    </message>
+</context>
+<context>
+    <name>DoubleResultCard</name>
+    <message>
+        <source>The %1 train divided before the station: the short units (%2) and the long section (%3) each fit a %4 platform.</source>
+        <translation>Der %1 lange Zug teilte sich vor dem Bahnhof: Die kurzen Einheiten (%2) und der lange Zugteil (%3) passen je an einen %4 langen Bahnsteig.</translation>
+    </message>
+    <message>
+        <source>The long section stopped %1 and left first, so it leads the train on the next leg.</source>
+        <translation>Der lange Zugteil hielt %1 und fuhr als Erster ab, so führt er den Zug auf dem nächsten Abschnitt.</translation>
+    </message>
+    <message>
+        <source>The short units closed up behind it to %1 at %2.</source>
+        <translation>Die kurzen Einheiten schlossen hinter ihm bei %2 bis auf %1 auf.</translation>
     </message>
 </context>
 <context>
@@ -234,6 +271,24 @@
     </message>
 </context>
 <context>
+    <name>PausedMark</name>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCard</name>
+    <message>
+        <source>Result of this run</source>
+        <translation>Ergebnis dieses Durchlaufs</translation>
+    </message>
+    <message>
+        <source>The settings have changed since this run began: the next run takes them.</source>
+        <translation>Die Einstellungen wurden seit Beginn dieses Durchlaufs geändert: Der nächste Durchlauf übernimmt sie.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsTable</name>
     <message>
         <source>Results</source>
@@ -271,6 +326,61 @@
     <message>
         <source>Show Info</source>
         <translation>Info anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>SingleResultCard</name>
+    <message>
+        <source>Unit 1 ran on without stopping: its passengers saved the %1 that the stop cost unit 2.</source>
+        <translation>Einheit 1 fuhr ohne Halt weiter: Ihre Fahrgäste sparten die %1, die der Halt Einheit 2 kostete.</translation>
+    </message>
+    <message>
+        <source>Unit 2 alone served the station, with a passenger exchange of %1.</source>
+        <translation>Einheit 2 bediente den Bahnhof allein, mit einem Fahrgastwechsel von %1.</translation>
+    </message>
+    <message>
+        <source>Unit 3 then took it up again, %1 behind it.</source>
+        <translation>Einheit 3 nahm sie danach wieder auf, %1 hinter ihr.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedLimitsResultCard</name>
+    <message>
+        <source>Both train sets arrived at the same time.</source>
+        <translation>Beide Zugverbände kamen gleichzeitig an.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The VCTS arrived first, %n second(s) before the MCTS.</source>
+        <translation>
+            <numerusform>Der VCTS kam zuerst an, %n Sekunde vor dem MCTS.</numerusform>
+            <numerusform>Der VCTS kam zuerst an, %n Sekunden vor dem MCTS.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The MCTS arrived first, %n second(s) before the VCTS.</source>
+        <translation>
+            <numerusform>Der MCTS kam zuerst an, %n Sekunde vor dem VCTS.</numerusform>
+            <numerusform>Der MCTS kam zuerst an, %n Sekunden vor dem VCTS.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 units of %2: the MCTS took %3, the VCTS %4 (mm:ss).</source>
+        <translation>%1 Einheiten zu %2: Der MCTS brauchte %3, der VCTS %4 (mm:ss).</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchesResultCard</name>
+    <message>
+        <source>The others at the same settings: %1.</source>
+        <translation>Die anderen bei gleichen Einstellungen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 switches at %2 and %3 switch time: at most %4 services per hour.</source>
+        <translation>Weichen „%1“ bei %2 und %3 Umstellzeit: höchstens %4 Züge pro Stunde.</translation>
+    </message>
+    <message>
+        <source>Unit 2 had to run %1 behind unit 1.</source>
+        <translation>Einheit 2 musste %1 hinter Einheit 1 fahren.</translation>
     </message>
 </context>
 <context>
@@ -607,6 +717,10 @@ dank virtueller Kupplung</translation>
         <source>Time to the station (mm:ss):</source>
         <translation>Fahrzeit bis zum Bahnhof (mm:ss):</translation>
     </message>
+    <message>
+        <source>Changed settings take effect on the next run.</source>
+        <translation>Geänderte Einstellungen gelten ab dem nächsten Durchlauf.</translation>
+    </message>
 </context>
 <context>
     <name>switches</name>
@@ -685,6 +799,25 @@ dank virtueller Kupplung</translation>
     <message>
         <source>Maximum Track Density: %1&#xa0;services/hour</source>
         <translation>Größte Zugdichte: %1&#xa0;Züge/Stunde</translation>
+    </message>
+</context>
+<context>
+    <name>technology-names</name>
+    <message>
+        <source>Traditional</source>
+        <translation>Herkömmlich</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Intelligent</translation>
+    </message>
+    <message>
+        <source>Passive</source>
+        <translation>Passiv</translation>
+    </message>
+    <message>
+        <source>Failsafe</source>
+        <translation>Fehlersicher</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,8 @@ SPEED_HANDLES = {
 }
 # Speed Limits' slider ends beside the rewind button: a click near its fast end, clear of it.
 SPEED_LIMITS_FAST_END = ("topright", 75, 152)
+# Beside Speed Limits' description panel, where a click closes it.
+LIMITS_BESIDE_THE_DESCRIPTION = ("left", 200, 0)
 
 # The overview's scenario buttons, the buttons of its description box and its "Show Info".
 OVERVIEW_SCENARIOS = {"conventional": ("topleft", 150, 43.5), "single": ("topleft", 150, 85.5),
@@ -64,6 +66,13 @@ SCENARIO_BUTTONS = {page["title"]: (156, 59 + 42 * (len(SCENARIOS) - 1 - index))
 # The view of the close-up on the top-down pages, in reference units from the bottom centre: its
 # left and right edge, its top and bottom.
 CLOSE_UP_VIEW = (-494, 494, 217, 93)
+
+
+def differing_pixels(first, second):
+    """How many pixels of two screenshots differ."""
+    result = subprocess.run(["compare", "-metric", "AE", str(first), str(second), "null:"],
+                            capture_output=True, text=True)
+    return float(result.stderr.split()[0])
 
 
 class Session:

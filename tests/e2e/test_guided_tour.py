@@ -12,9 +12,10 @@ import subprocess
 import unittest
 from pathlib import Path
 
-from harness import (GO, LANGUAGE_BUTTONS, LICENCES, PAGES, OVERVIEW_IN_DETAIL, OVERVIEW_REFERENCE_LINE,
-                     OVERVIEW_SCENARIOS, OVERVIEW_SHOW_INFO, SHOW_INFO, SLIP_COACHING_DEMONSTRATIONS,
-                     SPEED_LIMITS_FAST_END, SWITCHES_REWIND, SWITCHES_TECHNOLOGIES, Session)
+from harness import (GO, LANGUAGE_BUTTONS, LICENCES, LIMITS_BESIDE_THE_DESCRIPTION, PAGES,
+                     OVERVIEW_IN_DETAIL, OVERVIEW_REFERENCE_LINE, OVERVIEW_SCENARIOS, OVERVIEW_SHOW_INFO, SHOW_INFO,
+                     SLIP_COACHING_DEMONSTRATIONS, SPEED_LIMITS_FAST_END, SWITCHES_REWIND,
+                     SWITCHES_TECHNOLOGIES, Session, differing_pixels)
 
 SIZES = ((1600, 900), (1920, 1080))
 GERMAN_SIZE = (1600, 900)
@@ -26,7 +27,6 @@ BESIDE_THE_PANEL = ("topleft", 20, 20)
 
 MAP_MIDDLE = ("center", -60, -40)
 
-LIMITS_BESIDE_THE_DESCRIPTION = ("left", 200, 0)
 LIMITS_SECTION_3 = ("topleft", 249, 301)
 LIMITS_TRAIN_LENGTH = ("topleft", 1374, 249)
 
@@ -51,12 +51,6 @@ def title_mask(session, path):
     data = subprocess.run(["convert", str(path), "-crop", f"{width}x{bottom - top}+{left}+{top}", "-depth", "8",
                            "rgb:-"], capture_output=True, check=True).stdout
     return {i // 3 for i in range(0, len(data) - 2, 3) if max(data[i:i + 3]) < 60}
-
-
-def differing_pixels(first, second):
-    result = subprocess.run(["compare", "-metric", "AE", str(first), str(second), "null:"],
-                            capture_output=True, text=True)
-    return float(result.stderr.split()[0])
 
 
 class GuidedTourTest(unittest.TestCase):
@@ -142,7 +136,9 @@ class GuidedTourTest(unittest.TestCase):
         self.drag_by(s, LIMITS_SECTION_3, -80)
         self.drag_by(s, LIMITS_TRAIN_LENGTH, 60)
         s.click(*s.at(*SPEED_LIMITS_FAST_END))
-        self.assert_runs(s, "speed-limits", 12.0)
+        # The switch of language comes while the trains still run, well before the run's end, which
+        # its result card then holds.
+        self.assert_runs(s, "speed-limits", 4.0 if switch_language else 12.0)
         if switch_language:
             self.switch_mid_run(s)
         s.click(*s.at(*SHOW_INFO))
@@ -166,7 +162,8 @@ class GuidedTourTest(unittest.TestCase):
         s.click(*s.at(*GO))
         self.drag_by(s, COUPLING_GAIN, 100)
         s.speed_to_fastest("coupling", steps=25)
-        self.assert_runs(s, "coupling", 4.0)
+        # Before the run's end at the highest speed, about 4.3 s: its card has a picture of its own.
+        self.assert_runs(s, "coupling", 3.0)
         s.return_to_map()
 
     def switches(self, s):

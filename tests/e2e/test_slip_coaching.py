@@ -4,18 +4,11 @@ narration, the selector used above an open description, restart and return to th
 import subprocess
 import unittest
 
-from harness import GO, SHOW_INFO, SLIP_COACHING_DEMONSTRATIONS, Session
+from harness import GO, SHOW_INFO, SLIP_COACHING_DEMONSTRATIONS, Session, differing_pixels
 
 SIZES = ((1600, 900), (1920, 1080))
 # The rewind button beside the speed slider.
 REWIND_BUTTON = ("topright", 47, 152)
-
-
-def differing_pixels(first, second):
-    """How many pixels two screenshots of the same size differ in."""
-    result = subprocess.run(["compare", "-metric", "AE", str(first), str(second), "null:"],
-                            capture_output=True, text=True)
-    return float(result.stderr.split()[0])
 
 
 class SlipCoachingTest(unittest.TestCase):
@@ -68,18 +61,19 @@ class SlipCoachingTest(unittest.TestCase):
                 s.click(*s.at(*SLIP_COACHING_DEMONSTRATIONS["single"]))
                 s.settle(1.0)
 
-                # A whole single run lasts 146.6 simulated seconds.
+                # A whole single run lasts 146.6 simulated seconds; the last stage shows its result
+                # card, which then stays while it is read.
                 self.start_at_speed_10(s)
-                self.stages(s, "single", 8, 4.0)
+                self.stages(s, "single", 5, 4.0)
                 s.click(*s.at(*REWIND_BUTTON))
                 s.settle(0.5)
                 s.screenshot("slip-coaching-single-restarted")
 
-                # A whole double run lasts 290.7 simulated seconds.
+                # A whole double run lasts 290.7 simulated seconds; the last stage comes at its end.
                 s.click(*s.at(*SLIP_COACHING_DEMONSTRATIONS["double"]))
                 s.settle(1.5)
                 self.start_at_speed_10(s)
-                self.close_up_follows(s, self.stages(s, "double", 10, 6.0))
+                self.close_up_follows(s, self.stages(s, "double", 6, 6.0))
                 # A finished run still counts down to its restart while paused, so pause a fresh one.
                 s.click(*s.at(*REWIND_BUTTON))
                 s.settle(1.0)

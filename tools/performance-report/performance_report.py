@@ -232,7 +232,8 @@ def pace_lines(pace):
     holds = [(title, largest[f"{key}.hold"]) for key, title in pages if f"{key}.hold" in largest]
     if holds:
         lines += ["", "A finished run held on screen at the highest speed, from its last step to the next "
-                  "run's first, in real seconds, to within a frame (stated: 3 s): "
+                  "run's first, in real seconds, to within a frame (stated: the result card's reading time, at "
+                  "least 3 s): "
                   + ", ".join(f"{title} {seconds:.2f} s" for title, seconds in holds) + "."]
     return lines
 

@@ -18,6 +18,8 @@ PacedTimer {
     property int holdTime: 3000
     property int wait: 0
     property int tick: 0
+    // From the first firing after the run finished until the next run.
+    readonly property bool holding: wait > 0
     // Simulated seconds the last picture moved on from the one before.
     property real refreshSeconds: 0
     property bool storyPaced: false

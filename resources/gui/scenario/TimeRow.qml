@@ -19,6 +19,10 @@ Item {
     // Simulated seconds per real second while the story sets the pace; the page binds it to its
     // run loop's.
     property real factorInForce: speed
+    // Below a half the handle shows 0, and the run then stands as the handle says, unless the
+    // story sets the pace.
+    readonly property bool paused: !storyPaced && speed < 0.5
+    readonly property real runSpeed: paused ? 0 : speed
     // Gap between the slider and the button.
     property real spacing: 0
     // Lift of the button above the row's bottom.

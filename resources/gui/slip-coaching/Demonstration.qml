@@ -17,6 +17,8 @@ ScenarioPage {
     property var nextStoryEvent: null
     property alias speedSlider: timeRow.speedSlider
     readonly property alias simLoop: simLoop
+    // Where the demonstration's result card goes, under the paused mark.
+    readonly property alias notices: notices
 
     signal restartRequested()
     signal refresh()
@@ -51,13 +53,21 @@ ScenarioPage {
         onRestartClicked: demonstrationRoot.restartRequested()
     }
 
+    // Below the narration, clear of it however long the card.
+    RunNotices {
+        id: notices
+
+        anchors.verticalCenterOffset: 0.08 * demonstrationRoot.height
+        paused: timeRow.paused && !demonstrationRoot.description.visible
+    }
+
     RunLoop {
         id: simLoop
 
         objectName: "simLoop"
         interval: 12
         refreshEvery: 1
-        speed: timeRow.speed
+        speed: timeRow.runSpeed
         storyPaced: timeRow.storyPaced
         nextStoryEvent: demonstrationRoot.nextStoryEvent
         narration: demonstrationRoot.narration

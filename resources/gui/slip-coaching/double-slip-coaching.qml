@@ -97,7 +97,18 @@ Demonstration {
     nextStoryEvent: Story.nextStoryEvent
     onRestartRequested: restart()
     onRefresh: render()
+    simLoop.holdTime: resultCard.readingTime
     Component.onCompleted: restart()
+
+    DoubleResultCard {
+        id: resultCard
+
+        objectName: "resultCard"
+        parent: doubleSlipCoachingRoot.notices
+        anchors.horizontalCenter: parent.horizontalCenter
+        run: simLoop.simulation
+        shown: simLoop.holding
+    }
 
     Meadow {
         horizon: height / 2

@@ -104,7 +104,18 @@ Demonstration {
     nextStoryEvent: Story.nextStoryEvent
     onRestartRequested: restart()
     onRefresh: render(simLoop.refreshSeconds)
+    simLoop.holdTime: resultCard.readingTime
     Component.onCompleted: restart()
+
+    SingleResultCard {
+        id: resultCard
+
+        objectName: "resultCard"
+        parent: singleSlipCoachingRoot.notices
+        anchors.horizontalCenter: parent.horizontalCenter
+        run: simLoop.simulation
+        shown: simLoop.holding
+    }
 
     Item {
         id: background

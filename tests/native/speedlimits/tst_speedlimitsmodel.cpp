@@ -163,10 +163,17 @@ void TestSpeedLimitsModel::nextRunAnnouncesTheNewRun()
     tick(model, 1251); // the last tick stepped at 100 000 ms
     QCOMPARE(model.simulationTime(), 100);
     QVERIFY(model.mcts()->position() > 1);
+    QVERIFY(!model.property("nextRunPending").toBool());
 
+    // Each setting for the next run tells the scene that one is pending.
+    QSignalSpy pendingChanged(&model, &SpeedLimits::nextRunChanged);
+    QVERIFY(pendingChanged.isValid());
     model.setNumTrains(6);
+    QCOMPARE(pendingChanged.count(), 1);
     auto* nextTrack = trackProperty(model, "nextTrack");
     QVERIFY(nextTrack->setData(nextTrack->index(0), 50.0, 258));
+    QCOMPARE(pendingChanged.count(), 2);
+    QVERIFY(model.property("nextRunPending").toBool());
     QSignalSpy restarted(&model, &SpeedLimits::restart);
     QSignalSpy trackReset(model.track(), &QAbstractItemModel::modelReset);
     QSignalSpy unitsReset(model.vcts(), &QAbstractItemModel::modelReset);
@@ -182,6 +189,8 @@ void TestSpeedLimitsModel::nextRunAnnouncesTheNewRun()
 
     model.nextRun();
     QCOMPARE(restarted.count(), 1);
+    QCOMPARE(pendingChanged.count(), 3);
+    QVERIFY(!model.property("nextRunPending").toBool());
     QCOMPARE(trackReset.count(), 1);
     QCOMPARE(unitsReset.count(), 1);
     QCOMPARE(model.vcts()->rowCount(), 6);

@@ -55,6 +55,8 @@ private slots:
     void defaultRun();
     void speedsAreRecordedOncePerSecond();
     void waitThenNewRun();
+    void restartPause_data();
+    void restartPause();
     void restartDuringTheWait();
     void speedFactorIsRounded_data();
     void speedFactorIsRounded();
@@ -124,6 +126,11 @@ void TestSpeedLimitsSimulator::defaultRun()
     while (bench.tick()) {
         QVERIFY2(bench.emissions < 20000, "The run does not end.");
         fastest = std::max(fastest, simulator.mcts().speed);
+        // A set's arrival is known from the step after the one in which it came to a stand.
+        if (mctsStop < 0)
+            QCOMPARE(simulator.mctsArrival(), -1.0);
+        if (unitStops.back() < 0)
+            QCOMPARE(simulator.vctsArrival(), -1.0);
         if (mctsStop < 0 && simulator.mcts().speed == 0)
             mctsStop = (bench.emissions - 1) * 0.08;
         for (std::size_t i = 0; i < unitStops.size(); ++i) {
@@ -146,6 +153,12 @@ void TestSpeedLimitsSimulator::defaultRun()
     QVERIFY(std::is_sorted(unitStops.begin(), unitStops.end()));
     QVERIFY2(
         std::abs(unitStops.back() - 1338) < 0.5, qPrintable(QString::number(unitStops.back())));
+    QVERIFY(std::abs(simulator.mctsArrival() - mctsStop) < 1e-9);
+    QVERIFY(std::abs(simulator.vctsArrival() - unitStops.back()) < 1e-9);
+
+    bench.simulator.restart();
+    QCOMPARE(simulator.mctsArrival(), -1.0);
+    QCOMPARE(simulator.vctsArrival(), -1.0);
 }
 
 void TestSpeedLimitsSimulator::speedsAreRecordedOncePerSecond()
@@ -200,6 +213,35 @@ void TestSpeedLimitsSimulator::waitThenNewRun()
     QVERIFY(simulator.mcts().position > 0);
 }
 
+void TestSpeedLimitsSimulator::restartPause_data()
+{
+    QTest::addColumn<double>("asked");
+    QTest::addColumn<int>("pauseMs");
+    QTest::newRow("longer") << 10.5 << 10500;
+    QTest::newRow("shorter keeps 3 s") << 1.0 << 3000;
+    QTest::newRow("not a number keeps 3 s") << std::numeric_limits<double>::quiet_NaN() << 3000;
+}
+
+// The pause between runs grows for the result card, and is never shorter than 3 s.
+void TestSpeedLimitsSimulator::restartPause()
+{
+    QFETCH(double, asked);
+    QFETCH(int, pauseMs);
+    Bench bench;
+    bench.simulator.prepareFirstRun();
+    bench.simulator.setRestartPause(asked);
+    QCOMPARE(bench.simulator.restartPause(), pauseMs / 1000.0);
+    while (bench.tick()) { }
+    const double stopped = bench.simulator.mcts().position;
+
+    bench.now += std::chrono::milliseconds(pauseMs);
+    QVERIFY(!bench.tick());
+    QCOMPARE(bench.simulator.mcts().position, stopped);
+    bench.now += 1ms;
+    QVERIFY(!bench.tick());
+    QCOMPARE(bench.simulator.mcts().position, 0.0);
+}
+
 void TestSpeedLimitsSimulator::restartDuringTheWait()
 {
     Bench bench;
@@ -252,6 +294,18 @@ void TestSpeedLimitsSimulator::nextRunSettingsWaitForTheNextRun()
     const double mctsTime = simulator.mctsTime();
     for (int i = 0; i < 100; ++i)
         bench.tick();
+    QVERIFY(!simulator.nextRunDiffers());
+
+    // A limit moved and moved back again leaves the next run as the current one.
+    simulator.nextTrack().sections.at(0).speedLimit = 50;
+    QVERIFY(simulator.nextRunDiffers());
+    simulator.nextTrack().sections.at(0).speedLimit = 40;
+    QVERIFY(!simulator.nextRunDiffers());
+    simulator.setNextRunTrainLength(250);
+    QVERIFY(simulator.nextRunDiffers());
+    simulator.setNextRunTrainLength(200);
+    simulator.setNextRunNumberOfTrains(3);
+    QVERIFY(simulator.nextRunDiffers());
 
     simulator.setNextRunNumberOfTrains(6);
     simulator.setNextRunTrainLength(300);
@@ -264,7 +318,9 @@ void TestSpeedLimitsSimulator::nextRunSettingsWaitForTheNextRun()
     QCOMPARE(simulator.nextRunNumberOfTrains(), std::uint8_t(6));
     QCOMPARE(simulator.nextRunTrainLength(), 300.0);
 
+    QVERIFY(simulator.nextRunDiffers());
     simulator.restart();
+    QVERIFY(!simulator.nextRunDiffers());
     QCOMPARE(simulator.track().sections.at(0).speedLimit, 30.0);
     QCOMPARE(simulator.nextTrack().sections.at(0).speedLimit, 30.0);
     QCOMPARE(simulator.mcts().length, 1800.0);

@@ -110,8 +110,8 @@ ProgramTestCase {
     }
 
     // What does not fit, one line each. Texts under an open overlay are covered on purpose, so
-    // overlaps count only without one.
-    function misfits(checkOverlaps) {
+    // overlaps count only without one; with `over`, only overlaps with the texts in that item.
+    function misfits(checkOverlaps, over) {
         const root = window.contentItem;
         const found = texts(root, []);
         const problems = found.length > 5 ? [] : ["only " + found.length + " texts on screen"];
@@ -157,6 +157,8 @@ ProgramTestCase {
             for (let j = i + 1; j < onScreen.length; ++j) {
                 if (insideFlickable(onScreen[i]) && insideFlickable(onScreen[j]))
                     continue;
+                if (over && !within(onScreen[i], over) && !within(onScreen[j], over))
+                    continue;
                 check(!overlaps(paintedRect(onScreen[i]), paintedRect(onScreen[j])),
                       describe(onScreen[i]) + " overlaps " + describe(onScreen[j]));
             }
@@ -164,9 +166,17 @@ ProgramTestCase {
         return problems;
     }
 
+    function within(item, ancestor) {
+        for (let i = item; i; i = i.parent) {
+            if (i === ancestor)
+                return true;
+        }
+        return false;
+    }
+
     // The page places some texts from its first ticks on: each must fit once it has.
-    function verifyTextsFit(checkOverlaps) {
-        const screen = { get problems() { return misfits(checkOverlaps).join("\n"); } };
+    function verifyTextsFit(checkOverlaps, over) {
+        const screen = { get problems() { return misfits(checkOverlaps, over).join("\n"); } };
         tryCompare(screen, "problems", "", 2000);
     }
 
@@ -354,6 +364,29 @@ ProgramTestCase {
         return rows;
     }
 
+    // Brings the page's run to its end, so that its result card shows; false on a page without one.
+    function finishRun(page) {
+        // The demonstration shown, not the one the selector has just dropped.
+        const loader = findChild(page, "slipCoachingLoader");
+        if (loader)
+            page = loader.item;
+        const card = findChild(page, "resultCard");
+        if (!card)
+            return false;
+        const model = findChild(page, "speedLimitsModel");
+        if (model) {
+            findChild(page, "speedSlider").current = 100;
+            while (model.mctsArrival < 0 || model.vctsArrival < 0)
+                model.simulate(8);
+        } else {
+            const run = findChild(page, "simLoop").simulation;
+            while (!run.finished)
+                run.simulate(0.1);
+        }
+        tryVerify(() => card.visible);
+        return card;
+    }
+
     function test_textsFit_data() {
         const sizes = [{ width: 1280, height: 720 }, { width: 1600, height: 900 },
                        { width: 1920, height: 1080 }];
@@ -377,6 +410,10 @@ ProgramTestCase {
         }
         verifyTextsFit(true);
         verifySwitchCoversNothing(page);
+        // The card of a finished run, over a scene whose labels stand where the run left them.
+        const card = finishRun(page);
+        if (card)
+            verifyTextsFit(true, card);
     }
 
     function test_legibleAtAGlance_data() {

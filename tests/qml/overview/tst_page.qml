@@ -188,6 +188,28 @@ ProgramTestCase {
         compare(page.overviewModel.simulationSpeed, 5);
     }
 
+    // At 0, and wherever the handle shows 0, the replay stands with the mark beside the slider;
+    // moving up resumes it. The open introduction says why it stands and needs no mark.
+    function test_pausedAtSpeedZero() {
+        openOverview();
+        const mark = child("pausedMark");
+        verify(!mark.visible, "under the introduction");
+        closeIntroduction();
+        verify(!mark.visible);
+        for (const speed of [0, 0.3]) {
+            child("speedSlider").current = speed;
+            verify(mark.visible, "speed " + speed);
+            verify(/^0[^0-9]*$/.test(child("handleLabel", child("speedSlider")).text), child("handleLabel", child("speedSlider")).text);
+            const time = page.overviewModel.simulationTime;
+            wait(300);
+            compare(page.overviewModel.simulationTime, time, "stands at speed " + speed);
+        }
+        child("speedSlider").current = 100;
+        verify(!mark.visible);
+        const time = page.overviewModel.simulationTime;
+        tryVerify(() => page.overviewModel.simulationTime > time);
+    }
+
     function test_introductionOnlyOnTheFirstVisit_data() {
         return [
             { tag: "closed with Go!", byButton: true },

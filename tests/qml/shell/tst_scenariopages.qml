@@ -87,6 +87,61 @@ ProgramTestCase {
             compare(timeRow.speed, data.running);
     }
 
+    function test_pausedAtSpeedZero_data() {
+        return pages().filter(page => page.timeRow !== "");
+    }
+
+    // The page's object of that name, visual or not.
+    function findObject(item, objectName) {
+        if (item.objectName === objectName)
+            return item;
+        const members = item.data || [];
+        for (let i = 0; i < members.length; ++i) {
+            const found = findObject(members[i], objectName);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    // How far the page's run has gone.
+    function progress(page) {
+        const loop = findObject(page, "simLoop");
+        return loop ? loop.simulation.elapsedTime : findObject(page, "speedLimitsModel").mcts.position;
+    }
+
+    // At 0, and anywhere the handle shows 0, the run stands with the mark on the scene; a click
+    // further up the slider resumes it.
+    function test_pausedAtSpeedZero(data) {
+        const page = openPage(data);
+        mouseClick(part(page, "description").startButton);
+        const timeRow = part(page, data.timeRow);
+        const mark = part(page, "pausedMark");
+        const slider = part(timeRow, "valueSlider");
+        verify(!mark.visible);
+
+        for (const speed of [0, 0.3]) {
+            timeRow.speed = speed;
+            verify(mark.visible, "speed " + speed);
+            verify(/^0[^0-9]*$/.test(part(slider, "handleLabel").text), part(slider, "handleLabel").text);
+            const before = progress(page);
+            wait(100);
+            compare(progress(page), before, "the run stands at speed " + speed);
+        }
+        compare(part(mark, "pausedText").text, "Paused");
+
+        mouseClick(slider, 0.4 * slider.width, slider.height / 2);
+        verify(timeRow.speed >= 1, timeRow.speed);
+        verify(!mark.visible);
+        const resumed = progress(page);
+        tryVerify(() => progress(page) > resumed);
+
+        // Under the open description the run is held, and the description says why.
+        mouseClick(part(page, data.info));
+        compare(timeRow.speed, 0);
+        verify(!mark.visible);
+    }
+
     function test_returnAboveTheDescription_data() {
         return pages();
     }

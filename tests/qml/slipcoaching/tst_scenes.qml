@@ -174,7 +174,8 @@ ProgramTestCase {
         compare(loop.wait, 0);
     }
 
-    // A finished run stays for 250 firings, then the next one starts from the beginning.
+    // A finished run stays while its result card is read, then the next one starts from the
+    // beginning.
     function test_single_finishedRunIsHeldThenReplaced() {
         const single = openSingle(1600, 900);
         const loop = part(single, "simLoop");
@@ -184,7 +185,10 @@ ProgramTestCase {
         tryVerify(() => loop.wait >= 1200, 15000);
         verify(loop.simulation === finished, "still held");
         compare(part(single, "foreground").x, held.x);
-        tryVerify(() => loop.simulation !== finished, 15000);
+        compare(loop.holdTime, part(single, "resultCard").readingTime);
+        verify(loop.holdTime > 3000, "the card's reading time");
+        loop.wait = loop.holdTime - 12;
+        tryVerify(() => loop.simulation !== finished);
         compare(loop.simulation.elapsedTime, 0);
         compare(single.pan, -500);
         verify(loop.wait < 3000);

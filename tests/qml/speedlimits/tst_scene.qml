@@ -39,8 +39,9 @@ ProgramTestCase {
 
     function test_initialState() {
         const page = openPage();
-        compare(findChild(page, "mctsTime").text, "MCTS:\t22:31");
-        compare(findChild(page, "vctsTime").text, "VCTS:\t22:17");
+        // Clocks that run with the trains, not the result before the run.
+        compare(findChild(page, "mctsTime").text, "MCTS:\t00:00");
+        compare(findChild(page, "vctsTime").text, "VCTS:\t00:00");
         verify(findChild(page, "description").visible);
         compare(findChild(page, "speedSlider").current, 0);
         fuzzyCompare(page.leftBound, -1.16, 1e-9);
@@ -63,6 +64,63 @@ ProgramTestCase {
         for (let i = 0; i < markers.count; ++i)
             verify(!markers.itemAt(i).visible, "unit marker " + (i + 1));
         verify(findChild(page, "mctsMarker").visible);
+    }
+
+    // Settings, and the difference of the expected travel times (MCTS less VCTS, s) that the
+    // arrivals follow to within a second or two.
+    function test_arrivalsAndResult_data() {
+        return [
+            { tag: "defaults", length: 200, units: 4, expectedLead: 14.4 },
+            { tag: "2 units of 100 m", length: 100, units: 2, expectedLead: -3 },
+            { tag: "6 units of 300 m", length: 300, units: 6, expectedLead: 63 }
+        ];
+    }
+
+    // Each set's clock runs until it arrives and then shows its arrival; once both have, the card
+    // says which came first and by how much, and the pause before the next run lasts its reading.
+    // A setting changed meanwhile is said to wait for the next run. The card's lines in both
+    // languages are the result cards' test.
+    function test_arrivalsAndResult(data) {
+        const page = openPage();
+        go(page);
+        const model = findChild(page, "speedLimitsModel");
+        findChild(page, "speedSlider").current = 100;
+        findChild(page, "trainLengthSlider").current = data.length;
+        findChild(page, "numTrainsSlider").current = data.units;
+        const note = findChild(page, "nextRunNote");
+        compare(note.visible, data.length !== 200 || data.units !== 4);
+        mouseClick(findChild(page, "restartButton"));
+        verify(!note.visible);
+
+        const mctsTime = findChild(page, "mctsTime");
+        const vctsTime = findChild(page, "vctsTime");
+        const card = findChild(page, "resultCard");
+        while (model.mctsArrival < 0 || model.vctsArrival < 0) {
+            model.simulate(8);
+            compare(card.visible, model.mctsArrival >= 0 && model.vctsArrival >= 0);
+            if (model.mctsArrival < 0)
+                compare(mctsTime.text, page.travelTimeText("MCTS:", model.simulationTime));
+            if (model.vctsArrival < 0)
+                compare(vctsTime.text, page.travelTimeText("VCTS:", model.simulationTime));
+        }
+        compare(mctsTime.text, page.travelTimeText("MCTS:", model.mctsArrival));
+        compare(vctsTime.text, page.travelTimeText("VCTS:", model.vctsArrival));
+        verify(Math.abs(model.mctsArrival - model.vctsArrival - data.expectedLead) < 2,
+               model.mctsArrival + " against " + model.vctsArrival);
+
+        verify(card.visible);
+        const lead = Math.abs(Math.trunc(model.mctsArrival) - Math.trunc(model.vctsArrival));
+        const vctsFirst = data.expectedLead > 0;
+        compare(card.lines[0], (vctsFirst ? "The VCTS arrived first, %1 seconds before the MCTS."
+                                          : "The MCTS arrived first, %1 seconds before the VCTS.").arg(lead));
+        verify(card.lines[1].indexOf(String(data.units)) === 0, card.lines[1]);
+        verify(card.lines[1].indexOf(mctsTime.text.split("\t")[1]) > 0, card.lines[1]);
+        fuzzyCompare(model.restartPause, card.readingTime / 1000, 1e-9);
+        verify(model.restartPause > 3);
+
+        findChild(page, "sectionSlider2").current = 250;
+        verify(note.visible);
+        compare(note.text, "Changed settings take effect on the next run.");
     }
 
     function test_descriptionSetsTheSpeed() {

@@ -112,6 +112,45 @@ ProgramTestCase {
         compare(Math.round(p.maxFrequency * 60 * 60), data.density);
     }
 
+    function test_densityChart_data() {
+        return [
+            { tag: "initial choices", button: "traditionalButton", speed: 200, switchTime: 10 },
+            { tag: "Passive, 120 km/h, 20 s", button: "passiveButton", speed: 120, switchTime: 20 },
+            { tag: "Failsafe, 287.3 km/h, 6.4 s", button: "failsafeButton", speed: 287.3, switchTime: 6.4 }
+        ];
+    }
+
+    // All four technologies at the sliders' values, the chosen one highlighted, redrawn as soon
+    // as a slider moves, on a scale that stays put and that no setting overflows.
+    function test_densityChart(data) {
+        const page = openPage(1600, 900);
+        const chart = part(page, "densityChart");
+        const scale = chart.fullScale;
+        choose(page, data.button);
+        part(page, "speed").current = data.speed;
+        part(page, "switchTime").current = data.switchTime;
+        const chosen = part(page, data.button).scenario;
+        const technologies = [FRW.Scenario.TRADITIONAL, FRW.Scenario.SMART, FRW.Scenario.PASSIVE,
+                              FRW.Scenario.FAILSAFE];
+        technologies.forEach((scenario, i) => {
+            const row = part(chart, "densityRow" + i);
+            const perHour = FRW.getFrequency({ scenario: scenario, initialSpeedKmh: data.speed,
+                                               switchTime: data.switchTime }) * 60 * 60;
+            compare(part(row, "value").text, String(Math.round(perHour)), "technology " + scenario);
+            fuzzyCompare(part(row, "bar").width, perHour / scale * chart.barSpace, 1e-9);
+            compare(row.chosen, scenario === chosen, "technology " + scenario);
+            compare(part(row, "bar").border.width, scenario === chosen ? 2 : 1);
+        });
+        compare(chart.fullScale, scale);
+        for (const speed of [120, 320]) {
+            for (const switchTime of [5, 20]) {
+                for (const scenario of technologies)
+                    verify(FRW.getFrequency({ scenario: scenario, initialSpeedKmh: speed, switchTime: switchTime })
+                           * 3600 <= scale);
+            }
+        }
+    }
+
     function test_buttonsAreExclusive() {
         const page = openPage(1600, 900);
         const names = ["traditionalButton", "smartButton", "passiveButton", "failsafeButton"];
@@ -365,7 +404,8 @@ ProgramTestCase {
         compare(timeRow.speed, 1, "resumes at 1 whatever the speed was");
     }
 
-    // A finished run stays for 3000 firings, then a new one starts from the current choices.
+    // A finished run stays while its result card is read, then a new one starts from the current
+    // choices.
     function test_finishedRunRestartsWithTheCurrentChoices() {
         const page = openPage(1600, 900);
         const loop = part(page, "simLoop");
@@ -375,7 +415,9 @@ ProgramTestCase {
         part(page, "speed").current = 250;
         tryVerify(() => loop.wait > 0);
         verify(loop.simulation === finished);
-        loop.wait = 2990;
+        verify(loop.holdTime > 3000, "the card's reading time");
+        compare(loop.holdTime, part(page, "resultCard").readingTime);
+        loop.wait = loop.holdTime - 10;
         tryVerify(() => loop.simulation !== finished);
         compare(loop.simulation.simParameters.currentScenario, FRW.Scenario.FAILSAFE);
         compare(loop.simulation.simParameters.initialSpeed, 250 / 3.6);

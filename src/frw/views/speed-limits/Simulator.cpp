@@ -9,7 +9,7 @@ namespace frw::speedlimits {
 
 namespace {
 
-    constexpr auto restartPause = std::chrono::seconds(3);
+    constexpr auto shortestRestartPause = std::chrono::seconds(3);
     constexpr double stopSpeed = 2.0 * 5 / 18; // m/s: the station stop aims at 2 km/h, not at 0
 
     double metresPerSecond(double kmh) { return kmh * 5 / 18; }
@@ -20,6 +20,7 @@ namespace {
 } // namespace
 
 Simulator::Simulator(const SpeedLimitsData& data)
+    : m_restartPause(shortestRestartPause)
 {
     m_trainParameters = data.trainParameters;
     m_trainParameters.wagons = atLeastOneUnit(m_trainParameters.wagons);
@@ -52,6 +53,35 @@ double Simulator::mctsTime() const { return m_mctsTime; }
 
 double Simulator::vctsTime() const { return m_vctsTime; }
 
+double Simulator::mctsArrival() const
+{
+    return m_mctsArrivalMs < 0 ? -1 : static_cast<double>(m_mctsArrivalMs) / 1000;
+}
+
+double Simulator::vctsArrival() const
+{
+    return m_vctsArrivalMs < 0 ? -1 : static_cast<double>(m_vctsArrivalMs) / 1000;
+}
+
+double Simulator::restartPause() const
+{
+    return std::chrono::duration<double>(m_restartPause).count();
+}
+
+bool Simulator::nextRunDiffers() const
+{
+    if (m_nextRunTrainLength != m_trainParameters.length
+        || atLeastOneUnit(m_nextRunNumberOfTrains) != m_trainParameters.wagons
+        || m_nextTrack->sections.size() != m_track->sections.size())
+        return true;
+    return !std::equal(m_track->sections.begin(), m_track->sections.end(),
+        m_nextTrack->sections.begin(),
+        [](const auto& current, const auto& next) {
+            return current.first == next.first
+                && current.second.speedLimit == next.second.speedLimit;
+        });
+}
+
 const std::vector<double>& Simulator::mctsSpeeds() const { return m_mctsSpeeds; }
 
 const QList<QList<double>>& Simulator::vctsSpeeds() const { return m_vctsSpeeds; }
@@ -79,12 +109,22 @@ void Simulator::setNextRunNumberOfTrains(std::uint8_t num) { m_nextRunNumberOfTr
 
 void Simulator::setNextRunTrainLength(double length) { m_nextRunTrainLength = length; }
 
+void Simulator::setRestartPause(double seconds)
+{
+    // A pause that is not a number keeps the shortest one.
+    const auto pause = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(std::isfinite(seconds) ? seconds : 0));
+    m_restartPause = std::max<Clock::duration>(shortestRestartPause, pause);
+}
+
 void Simulator::prepareFirstRun()
 {
     m_mctsFinished = false;
     m_vctsFinished = false;
     m_waitingForRestart = false;
     m_timeMs = 0;
+    m_mctsArrivalMs = -1;
+    m_vctsArrivalMs = -1;
     const double startSpeed = sectionAt(*m_track, 0).speedLimit;
     m_mcts->speed = startSpeed;
     for (TrainState& unit : *m_vcts)
@@ -96,7 +136,7 @@ void Simulator::simulate(int deltaT)
 {
     if (m_mctsFinished && m_vctsFinished && !m_waitingForRestart) {
         m_waitingForRestart = true;
-        m_restartAt = m_now() + restartPause;
+        m_restartAt = m_now() + m_restartPause;
     }
 
     if (!m_waitingForRestart) {
@@ -147,6 +187,8 @@ void Simulator::resetRun()
     emit runAboutToReset();
     m_mctsFinished = false;
     m_vctsFinished = false;
+    m_mctsArrivalMs = -1;
+    m_vctsArrivalMs = -1;
     m_trainParameters.length = m_nextRunTrainLength;
     m_trainParameters.wagons = atLeastOneUnit(m_nextRunNumberOfTrains);
     m_track->totalLength = m_nextTrack->totalLength;
@@ -171,8 +213,11 @@ void Simulator::step(std::int64_t time)
         followLimits(mcts, dt);
     else if (mcts.speed > 0)
         stopAtStation(mcts, totalLength + stationLength, dt);
-    else
+    else if (!m_mctsFinished) {
+        // It came to rest in the step before.
         m_mctsFinished = true;
+        m_mctsArrivalMs = m_lastStepTimeMs;
+    }
     if (record)
         m_mctsSpeeds.push_back(mcts.speed);
 
@@ -190,8 +235,10 @@ void Simulator::step(std::int64_t time)
         if (record)
             m_vctsSpeeds[static_cast<int>(i)].append(unit.speed);
     }
-    if (!moved)
+    if (!moved && !m_vctsFinished) {
         m_vctsFinished = true;
+        m_vctsArrivalMs = m_lastStepTimeMs;
+    }
 
     m_lastStepTimeMs = time;
 }

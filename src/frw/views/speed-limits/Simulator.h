@@ -48,6 +48,14 @@ public:
     std::uint8_t nextRunNumberOfTrains() const;
     double mctsTime() const;
     double vctsTime() const;
+    /** s of simulated time at which the MCTS came to rest at the station; -1 until then. */
+    double mctsArrival() const;
+    /** s at which the last VCTS unit came to rest at the station; -1 until then. */
+    double vctsArrival() const;
+    /** s of real time between the end of a run and the next one. */
+    double restartPause() const;
+    /** Whether the settings chosen for the next run differ from the current run's. */
+    bool nextRunDiffers() const;
     const std::vector<double>& mctsSpeeds() const;
     const QList<QList<double>>& vctsSpeeds() const;
     /** Every train of the run has come to rest. */
@@ -68,6 +76,8 @@ public slots:
     void setSpeed(double newSpeed);
     void setNextRunNumberOfTrains(std::uint8_t num);
     void setNextRunTrainLength(double length);
+    /** Lengthens the pause between runs to seconds; it never gets shorter than 3 s. */
+    void setRestartPause(double seconds);
     /** Starts the next run at once, with the settings chosen for it. */
     void restart();
 
@@ -96,10 +106,13 @@ private:
     Clock::time_point m_restartAt;
     std::int64_t m_lastRecordedSecond = 0;
     std::int64_t m_lastStepTimeMs = 0;
+    Clock::duration m_restartPause;
     double m_speedFactor = 10;
     bool m_waitingForRestart = false;
     double m_mctsTime = 0;
     double m_vctsTime = 0;
+    std::int64_t m_mctsArrivalMs = -1;
+    std::int64_t m_vctsArrivalMs = -1;
     std::vector<double> m_mctsSpeeds;
     QList<QList<double>> m_vctsSpeeds;
 

@@ -29,6 +29,7 @@ try : QObject(parent), m_simulator(loadSpeedLimitsData(dataFile)),
     // Made before the scene can connect, so the simulator restarts before the scene hears of it.
     connect(this, &SpeedLimits::restart, &m_simulator, &Simulator::restart);
     connect(&m_simulator, &Simulator::simulationUpdate, this, &SpeedLimits::simulationUpdate);
+    connect(&m_nextTrack, &QAbstractItemModel::dataChanged, this, &SpeedLimits::nextRunChanged);
     connect(&m_simulator, &Simulator::runAboutToReset, &m_track,
         &TrackSegmentListViewModel::routeAboutToBeReplaced);
     connect(&m_simulator, &Simulator::runAboutToReset, &m_vcts,
@@ -38,6 +39,8 @@ try : QObject(parent), m_simulator(loadSpeedLimitsData(dataFile)),
     connect(&m_simulator, &Simulator::runReset, &m_vcts, &TrainListViewModel::unitsReplaced);
     // The MCTS is placed anew with the units: both reach the scene together.
     connect(&m_simulator, &Simulator::runReset, &m_mcts, &TrainViewModel::change);
+    // A new run takes over the settings chosen for it.
+    connect(&m_simulator, &Simulator::runReset, this, &SpeedLimits::nextRunChanged);
 
     m_simulator.prepareFirstRun();
 } catch (const std::exception& error) {
@@ -58,13 +61,18 @@ void SpeedLimits::setSimulationSpeed(double value)
 
 double SpeedLimits::trainLength() const { return m_simulator.nextRunTrainLength(); }
 
-void SpeedLimits::setTrainLength(double value) { emit setNextRunTrainLength(value); }
+void SpeedLimits::setTrainLength(double value)
+{
+    emit setNextRunTrainLength(value);
+    emit nextRunChanged();
+}
 
 int SpeedLimits::numTrains() const { return m_simulator.nextRunNumberOfTrains(); }
 
 void SpeedLimits::setNumTrains(int value)
 {
     emit setNextRunTrains(static_cast<std::uint8_t>(value & 0xFF));
+    emit nextRunChanged();
 }
 
 TrackSegmentListViewModel* SpeedLimits::track() { return &m_track; }
@@ -93,6 +101,16 @@ double SpeedLimits::vctsTime() const { return m_simulator.vctsTime(); }
 double SpeedLimits::mctsTime() const { return m_simulator.mctsTime(); }
 
 double SpeedLimits::stationLength() const { return Simulator::stationLength; }
+
+double SpeedLimits::mctsArrival() const { return m_simulator.mctsArrival(); }
+
+double SpeedLimits::vctsArrival() const { return m_simulator.vctsArrival(); }
+
+double SpeedLimits::restartPause() const { return m_simulator.restartPause(); }
+
+void SpeedLimits::setRestartPause(double seconds) { m_simulator.setRestartPause(seconds); }
+
+bool SpeedLimits::nextRunPending() const { return m_simulator.nextRunDiffers(); }
 
 double SpeedLimits::simulatedSeconds() const { return m_simulator.simulatedSeconds(); }
 

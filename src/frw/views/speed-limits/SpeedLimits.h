@@ -31,6 +31,10 @@ class SpeedLimits : public QObject {
     Q_PROPERTY(double vctsTime READ vctsTime NOTIFY update)
     Q_PROPERTY(double mctsTime READ mctsTime NOTIFY update)
     Q_PROPERTY(double stationLength READ stationLength CONSTANT)
+    Q_PROPERTY(double mctsArrival READ mctsArrival NOTIFY update)
+    Q_PROPERTY(double vctsArrival READ vctsArrival NOTIFY update)
+    Q_PROPERTY(double restartPause READ restartPause WRITE setRestartPause)
+    Q_PROPERTY(bool nextRunPending READ nextRunPending NOTIFY nextRunChanged)
     Q_PROPERTY(double simulatedSeconds READ simulatedSeconds NOTIFY update)
     Q_PROPERTY(double nextStoryEventIn READ nextStoryEventIn NOTIFY update)
     Q_PROPERTY(bool runFinished READ runFinished NOTIFY update)
@@ -61,6 +65,15 @@ public:
     double mctsTime() const;
     /** km: the platform beyond the route's end. */
     double stationLength() const;
+    /** s of simulated time at which the MCTS stood at the station; -1 until it does. */
+    double mctsArrival() const;
+    /** s at which the last VCTS unit stood at the station; -1 until it does. */
+    double vctsArrival() const;
+    /** s of real time from the end of a run to the next one; at least 3. */
+    double restartPause() const;
+    void setRestartPause(double seconds);
+    /** Whether a setting was changed that only the next run will take. */
+    bool nextRunPending() const;
     /** Simulated seconds of the run so far, unrounded. */
     double simulatedSeconds() const;
     /** Simulated seconds to the next event the scenario's story tells. */
@@ -77,6 +90,7 @@ signals:
     void setSpeed(double);
     void setNextRunTrains(std::uint8_t num);
     void setNextRunTrainLength(double length);
+    void nextRunChanged();
 
 public slots:
     void simulationUpdate(int t);

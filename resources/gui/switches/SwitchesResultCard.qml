@@ -1,0 +1,24 @@
+import QtQuick 2.15
+import App 1.0
+import "../scenario"
+import "result.js" as Result
+import "technology-names.js" as Names
+
+// The density the technology of the run just shown allows, and the other three beside it.
+ResultCard {
+    id: switchesResultCardRoot
+
+    // The finished run.
+    property var run: null
+    readonly property var figures: shown && run ? Result.resultFigures(run) : null
+
+    lines: figures ? [
+        qsTr("%1 switches at %2 and %3 switch time: at most %4 services per hour.")
+            .arg(Names.technologyName(figures.scenario)).arg(Language.quantity(figures.speedKmh, 0, "km/h"))
+            .arg(Language.quantity(figures.switchTime, 0, "s")).arg(Math.round(figures.perHour)),
+        qsTr("Unit 2 had to run %1 behind unit 1.").arg(Language.quantity(figures.spacing, 1, "s")),
+        qsTr("The others at the same settings: %1.").arg(figures.others.map(
+            entry => Names.technologyName(entry.scenario) + " " + Math.round(entry.perHour))
+            .join(", "))
+    ] : []
+}
