@@ -1,7 +1,7 @@
 // What the close-up of a double slip-coaching run shows: the event its narration tells now, read
 // from the run's own state alone. The answer names the event and lists stretches of line (metres,
-// with the caption key of what lies in them), the fullest first: the panel shows the first that
-// fits it. The whole formation has no smaller stand-in: where it does not fit, the strip shows it.
+// with the caption key of what lies in them), the fullest first, each inside the one before: the
+// panel shows the first that fits it. The whole formation has no smaller stand-in: where it does not fit, the strip shows it.
 import { LONG_TRAIN_LENGTH, SHORT_TRAIN_LENGTH, Track } from "./simulation-dsc.mjs";
 
 // The long section's last two cars, which unit 2 closes up to.

@@ -2,7 +2,8 @@
 
 // What the close-up of a Switches run shows: the event the page is telling, read from the run's
 // own state alone. The answer names the event and lists stretches of line (metres, with the caption
-// key of what lies in them), the fullest first: the panel shows the first that fits it.
+// key of what lies in them), the fullest first, each inside the one before: the panel shows the
+// first that fits it.
 
 // The stretch of line that holds all the given ranges ([from, to] in metres).
 function around(caption, ranges) {
@@ -41,7 +42,7 @@ function closeUpSubject(run) {
             return answer("exitSignalRed", [around("exitSignalUnits", [exitSignal, leader, follower]),
                                             around("exitSignalUnit2", [exitSignal, follower])]);
         }
-        return answer("unit1Leaves", [around("units12", [leader, follower]),
+        return answer("unit1Leaves", [around("units12", [leader, follower, exitSignal]),
                                       around("unit2ExitSwitch", [exitSignal, follower])]);
     }
     return answer("unit2Leaves", [around("unit2", [follower])]);

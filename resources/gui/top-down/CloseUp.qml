@@ -38,7 +38,7 @@ Rectangle {
 
     readonly property bool shown: d.shown
     readonly property string event: d.event
-    readonly property string captionKey: d.blend < 1 || !d.shown ? "" : d.captionKey
+    readonly property string captionKey: !d.shown ? "" : d.blend < 1 ? d.easeCaptionKey : d.captionKey
     readonly property string caption: captionKey === "" ? "" : (captions[captionKey] || captionKey)
     readonly property real targetMeter: d.targetMeter
     // The middle and the length of the stretch shown now, easing towards the target.
@@ -70,36 +70,40 @@ Rectangle {
     }
 
     // The first stretch of a subject that fits closely enough, or null.
-    function chosenStretch(stretches) {
-        for (const stretch of stretches) {
-            const mapScale = fittingScale(stretch);
-            const needed = stretch.caption === d.captionKey && d.shown ? minimumRatio : switchRatio;
+    function chosenIndex(stretches) {
+        for (let i = 0; i < stretches.length; ++i) {
+            const mapScale = fittingScale(stretches[i]);
+            const needed = stretches[i].caption === d.captionKey && d.shown ? minimumRatio : switchRatio;
             if (mapScale >= farthestMapScale && mapScale * scale >= needed * strip.scale)
-                return stretch;
+                return i;
         }
-        return null;
+        return -1;
     }
 
     // Aims the view at the subject `{ event, stretches }`. Another stretch than the last one eases
     // the view over from where it is now; a panel that was hidden comes back at its new place.
+    // Within one event a later stretch lies inside an earlier one, so that it stays in view all
+    // the way and its caption can stay up while the view zooms.
     function follow(subject) {
+        const index = chosenIndex(subject.stretches);
+        const sameEvent = subject.event === d.event;
         d.event = subject.event;
-        const stretch = chosenStretch(subject.stretches);
-        d.shown = stretch !== null;
-        if (!stretch)
+        d.shown = index >= 0;
+        if (!d.shown)
             return;
-        const meter = (stretch.from + stretch.to) / 2;
-        const span = spanAt(fittingScale(stretch));
+        const stretch = subject.stretches[index];
         if (stretch.caption !== d.captionKey) {
             d.fromMeter = shownMeter;
             d.fromSpan = spanMeters;
             d.blend = d.captionKey === "" || opacity === 0 ? 1 : 0;
+            d.easeCaptionKey = !sameEvent ? "" : index > d.stretchIndex ? stretch.caption : d.captionKey;
             d.captionKey = stretch.caption;
             if (d.blend < 1)
                 ease.restart();
         }
-        d.targetMeter = meter;
-        d.targetSpan = span;
+        d.stretchIndex = index;
+        d.targetMeter = (stretch.from + stretch.to) / 2;
+        d.targetSpan = spanAt(fittingScale(stretch));
     }
 
     width: 1000
@@ -127,6 +131,9 @@ Rectangle {
         property bool shown: false
         property string event
         property string captionKey
+        property int stretchIndex: -1
+        // What the caption names while the view eases from one stretch to another.
+        property string easeCaptionKey
         property real targetMeter
         property real targetSpan: closeUpRoot.spanAt(closeUpRoot.closestMapScale)
         property real fromMeter

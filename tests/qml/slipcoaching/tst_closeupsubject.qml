@@ -43,6 +43,11 @@ TestCase {
             compare(subject.event, CloseUpSubject.Events[Math.max(run.infoTextIndex - 1, 0)]);
             if (seen[seen.length - 1] !== subject.event)
                 seen.push(subject.event);
+            // Each stretch lies inside the one before, so that the view can zoom between them.
+            for (let i = 1; i < subject.stretches.length; ++i) {
+                verify(subject.stretches[i - 1].from <= subject.stretches[i].from
+                       && subject.stretches[i].to <= subject.stretches[i - 1].to, subject.event + " " + i);
+            }
             for (const stretch of subject.stretches) {
                 const things = named(run, stretch.caption);
                 verify(things !== undefined, stretch.caption);

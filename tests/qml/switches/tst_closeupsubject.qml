@@ -47,6 +47,11 @@ TestCase {
                 verify(run.exitSwitchBlocked);
             if (subject.event === "sideBySide")
                 verify(run.leader.position === FRW.Track.station && run.follower.position === FRW.Track.station);
+            // Each stretch lies inside the one before, so that the view can zoom between them.
+            for (let i = 1; i < subject.stretches.length; ++i) {
+                verify(subject.stretches[i - 1].from <= subject.stretches[i].from
+                       && subject.stretches[i].to <= subject.stretches[i - 1].to, subject.event + " " + i);
+            }
             verify(subject.stretches.length > 0);
             for (const stretch of subject.stretches) {
                 const things = named(run, stretch.caption);
