@@ -181,6 +181,7 @@ ScenarioPage {
             id: trackTrainA
 
             objectName: "trackTrainA"
+            number: "2"
             width: trackMap.width
             height: trackMap.height
             map: trackMap
@@ -204,6 +205,7 @@ ScenarioPage {
             id: trackTrainB
 
             objectName: "trackTrainB"
+            number: "1"
             map: trackMap
             trackPositionMeter: Placeholders.LEADER_METERS
             trackCenterY: trackMap.upperTrackCenter
@@ -281,6 +283,7 @@ ScenarioPage {
             id: closeUpFollower
 
             objectName: "closeUpFollower"
+            number: trackTrainA.number
             width: closeUp.map.width
             height: closeUp.map.height
             map: closeUp.map
@@ -303,6 +306,7 @@ ScenarioPage {
             id: closeUpLeader
 
             objectName: "closeUpLeader"
+            number: trackTrainB.number
             map: closeUp.map
             trackPositionMeter: trackTrainB.trackPositionMeter
             trackCenterY: closeUp.map.upperTrackCenter
@@ -514,7 +518,7 @@ ScenarioPage {
                 width: 12
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "1"
+                label: trackTrainB.number
             }
 
             MinimapMarker {
@@ -527,7 +531,7 @@ ScenarioPage {
                 width: 12
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "2"
+                label: trackTrainA.number
                 labelPosition: "below"
             }
         }

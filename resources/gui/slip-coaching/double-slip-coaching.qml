@@ -84,6 +84,7 @@ Demonstration {
         PathTrain {
             id: trackTrainA
             objectName: "trackTrainA"
+            number: qsTr("U1")
 
             width: trackMap.width
             height: trackMap.height
@@ -99,6 +100,7 @@ Demonstration {
         StraightTrain {
             id: trackTrainB
             objectName: "trackTrainB"
+            number: "4"
 
             map: trackMap
             trackPositionMeter: FRW.LONG_TRAIN_LENGTH + FRW.HEADWAY + FRW.SHORT_TRAIN_LENGTH
@@ -109,6 +111,7 @@ Demonstration {
         StraightTrain {
             id: trackTrainC
             objectName: "trackTrainC"
+            number: "3"
 
             map: trackMap
             trackPositionMeter: FRW.LONG_TRAIN_LENGTH + 2 * FRW.HEADWAY + 2 * FRW.SHORT_TRAIN_LENGTH
@@ -119,6 +122,7 @@ Demonstration {
         StraightTrain {
             id: trackTrainD
             objectName: "trackTrainD"
+            number: "2"
 
             map: trackMap
             trackPositionMeter: FRW.LONG_TRAIN_LENGTH + 3 * FRW.HEADWAY + 3 * FRW.SHORT_TRAIN_LENGTH
@@ -174,6 +178,7 @@ Demonstration {
 
         PathTrain {
             objectName: "closeUpLongSection"
+            number: trackTrainA.number
             width: closeUp.map.width
             height: closeUp.map.height
             map: closeUp.map
@@ -192,6 +197,7 @@ Demonstration {
                 objectName: "closeUp" + modelData.objectName.replace("track", "")
                 map: closeUp.map
                 trackPositionMeter: modelData.trackPositionMeter
+                number: modelData.number
                 trackCenterY: closeUp.map.upperTrackCenter
                 markersShown: false
             }
@@ -251,7 +257,7 @@ Demonstration {
                 width: FRW.LONG_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: qsTr("U1")
+                label: trackTrainA.number
                 labelPosition: "below"
             }
 
@@ -265,7 +271,7 @@ Demonstration {
                 width: FRW.SHORT_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "4"
+                label: trackTrainB.number
             }
 
             MinimapMarker {
@@ -278,7 +284,7 @@ Demonstration {
                 width: FRW.SHORT_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "3"
+                label: trackTrainC.number
             }
 
             MinimapMarker {
@@ -291,7 +297,7 @@ Demonstration {
                 width: FRW.SHORT_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "2"
+                label: trackTrainD.number
             }
         }
     }

@@ -180,6 +180,7 @@ Rectangle {
             // one to one there, which costs far less drawing than shrinking the strip's larger
             // copies; a fixed size keeps them from being decoded again as the view zooms.
             decodeScale: closeUpRoot.closestMapScale * closeUpRoot.scale
+            screenScale: closeUpRoot.screenScale
         }
     }
 

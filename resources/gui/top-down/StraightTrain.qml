@@ -12,13 +12,26 @@ Row {
     property int middleCars: 2
     property color circleColor: "black"
     property bool markersShown: true
+    // The unit's number on its middle; none when empty.
+    property string number
     readonly property real rightEdge: map.meterToPixel(trackPositionMeter)
 
     x: rightEdge - width
     y: trackCenterY - height / 2
 
+    // The row lays out its own children only, so the number rides on the rear car.
     RailCarLeft {
+        id: rearCar
+
         train: straightTrainRoot
+
+        UnitNumber {
+            map: straightTrainRoot.map
+            number: straightTrainRoot.number
+            centreX: straightTrainRoot.width / 2
+            centreY: rearCar.height / 2
+            carLength: rearCar.width
+        }
     }
 
     Repeater {

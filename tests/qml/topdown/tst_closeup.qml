@@ -210,6 +210,59 @@ ProgramTestCase {
         verify(!part(closeUp, "closeUpEntrySignal").open);
     }
 
+    function badgeOf(train) {
+        const found = [];
+        const search = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                if (item.children[i].number !== undefined && item.children[i].carLength !== undefined)
+                    found.push(item.children[i]);
+                else
+                    search(item.children[i]);
+            }
+        };
+        search(train);
+        compare(found.length, 1, train.objectName);
+        return found[0];
+    }
+
+    function test_unitNumbers_data() {
+        return [
+            { tag: "switches: the strip far out", page: "switches", time: 50,
+              closeUp: { closeUpLeader: "1" }, strip: { trackTrainA: false, trackTrainB: false } },
+            { tag: "switches: the strip close by the station", page: "switches", time: 258,
+              closeUp: {}, strip: { trackTrainA: true, trackTrainB: true } },
+            { tag: "double: the front sections stop", page: "double", time: 70,
+              closeUp: { closeUpTrainD: "2" }, strip: { trackTrainA: true, trackTrainD: true } },
+            { tag: "double: side by side at the station", page: "double", time: 120,
+              closeUp: {}, strip: { trackTrainA: true, trackTrainB: true, trackTrainC: true, trackTrainD: true } }
+        ];
+    }
+
+    // Units carry their minimap numbers in the close-up, and in the strip where their cars are long
+    // enough on screen; a badge keeps one size on screen.
+    function test_unitNumbers(data) {
+        const scene = openPage(data.page, 1600, 900);
+        advance(scene, data.time);
+        const closeUp = part(scene, "closeUp");
+        if (Object.keys(data.closeUp).length > 0)
+            settle(closeUp);
+        for (const name in data.closeUp) {
+            const badge = badgeOf(part(closeUp, name));
+            verify(badge.visible, name);
+            compare(badge.number, data.closeUp[name]);
+            fuzzyCompare(screenRect(badge).height, badge.height * window.widgetScale, 1e-6);
+        }
+        const strip = part(scene, "trackMap");
+        for (const name in data.strip) {
+            const train = part(strip, name);
+            compare(badgeOf(train).visible, data.strip[name], name);
+            const marker = part(scene, "minimap" + name.replace("trackTrain", "Train")
+                                .replace("TrainA", data.page === "switches" ? "Follower" : "TrainA")
+                                .replace("TrainB", data.page === "switches" ? "Leader" : "TrainB"));
+            compare(marker.label, train.number);
+        }
+    }
+
     function test_carLength_data() {
         return [
             { tag: "switches", page: "switches", train: "closeUpLeader", time: 50 },
