@@ -19,19 +19,8 @@ Row {
     x: rightEdge - width
     y: trackCenterY - height / 2
 
-    // The row lays out its own children only, so the number rides on the rear car.
     RailCarLeft {
-        id: rearCar
-
         train: straightTrainRoot
-
-        UnitNumber {
-            map: straightTrainRoot.map
-            number: straightTrainRoot.number
-            centreX: straightTrainRoot.width / 2
-            centreY: rearCar.height / 2
-            carLength: rearCar.width
-        }
     }
 
     Repeater {
@@ -42,7 +31,19 @@ Row {
         }
     }
 
+    // The row lays out its own children only, so the number rides on the front car, which is
+    // drawn over the others.
     RailCarRight {
+        id: frontCar
+
         train: straightTrainRoot
+
+        UnitNumber {
+            map: straightTrainRoot.map
+            number: straightTrainRoot.number
+            centreX: straightTrainRoot.width / 2 - frontCar.x
+            centreY: frontCar.height / 2
+            carLength: frontCar.width
+        }
     }
 }
