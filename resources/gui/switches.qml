@@ -26,6 +26,9 @@ ScenarioPage {
                                            : FRW.Scenario.TRADITIONAL
     readonly property real density: FRW.getFrequency(currentScenario, speed.current, switchTime.current) * 60 * 60
     property alias simulationSpeed: timeRow.speedSlider
+    readonly property real controlsBottom: Math.max(scenarioColumn.y + scenarioColumn.height * widgetScale,
+                                                    parameterColumn.y + parameterColumn.height * widgetScale)
+                                           + verticalMargin * widgetScale
 
     // One scenario button with the badge that explains its technology.
     component SwitchButton: Row {
@@ -146,6 +149,8 @@ ScenarioPage {
         // The follower may stand beside the leader on the second track, so only the leader is sure
         // to lie between the margins.
         minimumSpan: trackTrainB.width
+        // Near the station the strip would grow under the controls; it stops a margin below them.
+        maxScale: 2 * (y + height / 2 - controlsBottom) / imageHeight
 
         BackgroundTiles {
             id: stripBackground
