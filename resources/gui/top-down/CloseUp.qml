@@ -37,13 +37,15 @@ Rectangle {
     readonly property color ringColour: TavikTheme.backgroundWhite
 
     readonly property bool shown: d.shown
+    readonly property bool arrived: d.blend === 1
     readonly property string event: d.event
     readonly property string captionKey: !d.shown ? "" : d.blend < 1 ? d.easeCaptionKey : d.captionKey
     readonly property string caption: captionKey === "" ? "" : (captions[captionKey] || captionKey)
     readonly property real targetMeter: d.targetMeter
-    // The middle and the length of the stretch shown now, easing towards the target.
-    readonly property real shownMeter: d.fromMeter + (d.targetMeter - d.fromMeter) * d.blend
-    readonly property real spanMeters: d.fromSpan + (d.targetSpan - d.fromSpan) * d.blend
+    // The middle and the length of the stretch shown now, easing towards the target; the offset
+    // from the target moves with it and shrinks as the view eases.
+    readonly property real shownMeter: d.targetMeter + d.meterOffset * (1 - d.blend)
+    readonly property real spanMeters: d.targetSpan + d.spanOffset * (1 - d.blend)
     // Map scale inside the panel, which itself is scaled by widgetScale.
     readonly property real mapScale: view.width / closeUpMap.meterToPixel(spanMeters)
     // Screen pixels per map pixel.
@@ -80,30 +82,44 @@ Rectangle {
         return -1;
     }
 
+    // The middle and the length of the view that shows a stretch.
+    function windowOf(stretch) {
+        return { meter: (stretch.from + stretch.to) / 2, span: spanAt(fittingScale(stretch)) };
+    }
+
     // Aims the view at the subject `{ event, stretches }`. Another stretch than the last one eases
     // the view over from where it is now; a panel that was hidden comes back at its new place.
-    // Within one event a later stretch lies inside an earlier one, so that it stays in view all
-    // the way and its caption can stay up while the view zooms.
+    // Within one event a later stretch lies inside an earlier one: the view eases between where
+    // each of the two would be shown now, so that the inner one stays in view all the way and its
+    // caption can stay up while the view zooms.
     function follow(subject) {
         const index = chosenIndex(subject.stretches);
-        const sameEvent = subject.event === d.event;
         d.event = subject.event;
         d.shown = index >= 0;
         if (!d.shown)
             return;
+        const sameEvent = subject.event === d.stretchEvent;
+        d.stretchEvent = subject.event;
         const stretch = subject.stretches[index];
+        const target = windowOf(stretch);
         if (stretch.caption !== d.captionKey) {
-            d.fromMeter = shownMeter;
-            d.fromSpan = spanMeters;
+            d.meterOffset = shownMeter - target.meter;
+            d.spanOffset = spanMeters - target.span;
             d.blend = d.captionKey === "" || opacity === 0 ? 1 : 0;
+            d.fromIndex = sameEvent ? d.stretchIndex : -1;
             d.easeCaptionKey = !sameEvent ? "" : index > d.stretchIndex ? stretch.caption : d.captionKey;
             d.captionKey = stretch.caption;
             if (d.blend < 1)
                 ease.restart();
         }
+        if (d.blend < 1 && d.fromIndex >= 0 && d.fromIndex < subject.stretches.length) {
+            const from = windowOf(subject.stretches[d.fromIndex]);
+            d.meterOffset = from.meter - target.meter;
+            d.spanOffset = from.span - target.span;
+        }
         d.stretchIndex = index;
-        d.targetMeter = (stretch.from + stretch.to) / 2;
-        d.targetSpan = spanAt(fittingScale(stretch));
+        d.targetMeter = target.meter;
+        d.targetSpan = target.span;
     }
 
     width: 1000
@@ -132,12 +148,16 @@ Rectangle {
         property string event
         property string captionKey
         property int stretchIndex: -1
+        // The event of the stretch shown last.
+        property string stretchEvent
+        // The stretch of the same event the view eases from, or -1.
+        property int fromIndex: -1
         // What the caption names while the view eases from one stretch to another.
         property string easeCaptionKey
         property real targetMeter
         property real targetSpan: closeUpRoot.spanAt(closeUpRoot.closestMapScale)
-        property real fromMeter
-        property real fromSpan: targetSpan
+        property real meterOffset
+        property real spanOffset
         property real blend: 1
     }
 
