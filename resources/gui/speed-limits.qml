@@ -7,14 +7,15 @@ import "top-down"
 import "speed-limits"
 import "speed-limits/components"
 import "components/picture-bands.mjs" as Bands
+import "scenario/story-pace.mjs" as Pace
 
 // One MCTS against the same number of VCTS units over a route whose limits the visitor sets.
 // The view pans and zooms so that all trains fill the stretch between 5 % and 95 % of the width.
 ScenarioPage {
     id: speedLimitsRoot
 
-    readonly property int imageWidth: app.width
-    readonly property int imageHeight: app.height
+    readonly property int imageWidth: Metrics.windowWidth
+    readonly property int imageHeight: Metrics.windowHeight
     property int trackStart: 0.05 * width
     property int trackEnd: 0.95 * width
     property real leftBound: speedLimitsModel.bounds.x
@@ -72,8 +73,48 @@ ScenarioPage {
     }
 
     PacedTimer {
+        id: simulationTimer
+
+        // While the story sets the pace: the model's steps at the running speed, more or fewer of
+        // them a second.
+        property var storyPace: null
+        // The view zooms out to the whole train sets, so that 57 km at 300 km/h still read at
+        // this pace.
+        readonly property real highestFactor: 60
+
+        function startStory() {
+            storyPace = timeControl.storyPaced
+                    ? new Pace.StoryPace(run => run.elapsedTime + speedLimitsModel.nextStoryEventIn, null,
+                                         highestFactor)
+                    : null;
+            pacer.rate = 1;
+        }
+
+        objectName: "simulationTimer"
         interval: 8
         onStep: speedLimitsModel.simulate(interval)
+        onFired: {
+            if (!storyPace || timeControl.speed <= 0)
+                return;
+            const run = { elapsedTime: speedLimitsModel.simulatedSeconds, infoTextIndex: 0 };
+            // A falling clock is a new run, with a story of its own.
+            if (run.elapsedTime < storyPace.time)
+                startStory();
+            pacer.rate = storyPace.factorFor(run) / timeControl.speed;
+        }
+    }
+
+    Connections {
+        function onStoryPacedChanged() {
+            simulationTimer.startStory();
+        }
+
+        target: timeControl
+    }
+
+    VisitorRunWatch {
+        finished: speedLimitsModel.runFinished
+        paused: timeControl.speed <= 0
     }
 
     Rectangle {
@@ -188,7 +229,7 @@ ScenarioPage {
         id: minimap
 
         objectName: "minimap"
-        height: 0.06 * referenceHeight
+        height: 0.06 * Metrics.referenceHeight
 
         Item {
             id: minimapTrack
@@ -239,10 +280,18 @@ ScenarioPage {
                         color: "red"
                     }
 
+                    // On the frame's grey, which covers the two lines behind the number.
                     TavikLabel {
                         anchors.centerIn: parent
                         text: Math.round(model.speedLimit)
-                        font.pointSize: 7
+                        font.pointSize: 9
+
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: -1
+                            z: -1
+                            color: TavikTheme.backgroundLightGrey
+                        }
                     }
                 }
             }
@@ -256,8 +305,7 @@ ScenarioPage {
                 width: speedLimitsModel.relativePosition(speedLimitsModel.stationLength * 1000) * minimapTrack.width
                 color: TavikTheme.teaserGreen
                 label: qsTr("Station")
-                labelPointSize: 7
-                labelPosition: "right"
+                labelPosition: "above"
             }
 
             MinimapMarker {
@@ -272,7 +320,6 @@ ScenarioPage {
                 radius: 3
                 color: TavikTheme.teaserBlue
                 label: "MCTS"
-                labelPointSize: 7
             }
 
             Repeater {
@@ -292,7 +339,6 @@ ScenarioPage {
                     visible: fraction > 0
                     color: TavikTheme.teaserYellow
                     label: index + 1
-                    labelPointSize: 7
                     labelPosition: "below"
                 }
             }
@@ -304,12 +350,13 @@ ScenarioPage {
 
         objectName: "nextSpeedLimits"
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: Metrics.horizontalMargin
         anchors.top: parent.top
-        anchors.topMargin: verticalMargin + (titleLabel.height + titleLabel.anchors.topMargin) * widgetScale
-        width: 0.5 * referenceWidth
+        // Its gap under the title is scaled once more than the margin it derives from.
+        anchors.topMargin: Metrics.titleBottom + Metrics.verticalMargin * Metrics.widgetScale
+        width: 0.5 * Metrics.referenceWidth
         transformOrigin: Item.TopLeft
-        scale: widgetScale
+        scale: Metrics.widgetScale
         track: speedLimitsModel.nextTrack
     }
 
@@ -318,15 +365,17 @@ ScenarioPage {
 
         objectName: "timeControl"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.top: parent.top
         anchors.topMargin: nextSpeedLimits.anchors.topMargin
-        width: 0.25 * referenceWidth
+        width: 0.25 * Metrics.referenceWidth
         buttonBottomMargin: 8
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         speedSlider.objectName: "speedSlider"
         rewindButton.objectName: "restartButton"
+        autoOffered: true
+        factorInForce: speed * simulationTimer.pacer.rate
         onRestartClicked: speedLimitsModel.nextRun()
     }
 
@@ -335,12 +384,12 @@ ScenarioPage {
 
         objectName: "trainProperties"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.top: parent.top
-        anchors.topMargin: verticalMargin + timeControl.height * widgetScale + timeControl.anchors.topMargin
-        width: 0.25 * referenceWidth
+        anchors.topMargin: Metrics.verticalMargin + timeControl.height * Metrics.widgetScale + timeControl.anchors.topMargin
+        width: 0.25 * Metrics.referenceWidth
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         segmentLength: speedLimitsRoot.trainSegmentLength
     }
 
@@ -348,13 +397,13 @@ ScenarioPage {
         id: travelTimes
 
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.top: parent.top
-        anchors.topMargin: verticalMargin + trainProperties.height * widgetScale
+        anchors.topMargin: Metrics.verticalMargin + trainProperties.height * Metrics.widgetScale
                            + trainProperties.anchors.topMargin
-        width: 0.25 * referenceWidth
+        width: 0.25 * Metrics.referenceWidth
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         spacing: 15
 
         TavikLabel {
@@ -373,6 +422,10 @@ ScenarioPage {
             objectName: "vctsTime"
             text: speedLimitsRoot.travelTimeText("VCTS:", speedLimitsModel.vctsTime)
             font.pointSize: 16
+        }
+
+        TrainSetLegend {
+            objectName: "trainSetLegend"
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import App 1.0
 import QtQuick.Controls 2.15
 import "theme"
 import "components"
@@ -7,6 +8,7 @@ import "top-down"
 import "switches"
 import "switches/simulation.js" as FRW
 import "switches/close-up-subject.js" as CloseUpSubject
+import "switches/story.js" as Story
 import "top-down/unit-placeholders.js" as Placeholders
 
 // Two virtually coupled units through a station between a separating and a merging switch, seen
@@ -23,12 +25,17 @@ ScenarioPage {
     readonly property real imageScaleH: imageHeight / 2160
     readonly property int currentScenario: radioGroup.checkedButton
                                            ? radioGroup.checkedButton.scenario
-                                           : FRW.Scenario.TRADITIONAL
-    readonly property real density: FRW.getFrequency(currentScenario, speed.current, switchTime.current) * 60 * 60
+                                           : FRW.DEFAULTS.scenario
+    readonly property var settings: ({
+        scenario: currentScenario,
+        initialSpeedKmh: speed.current,
+        switchTime: switchTime.current
+    })
+    readonly property real density: FRW.getFrequency(settings) * 60 * 60
     property alias simulationSpeed: timeRow.speedSlider
-    readonly property real controlsBottom: Math.max(scenarioColumn.y + scenarioColumn.height * widgetScale,
-                                                    parameterColumn.y + parameterColumn.height * widgetScale)
-                                           + verticalMargin * widgetScale
+    readonly property real controlsBottom: Math.max(scenarioColumn.y + scenarioColumn.height * Metrics.widgetScale,
+                                                    parameterColumn.y + parameterColumn.height * Metrics.widgetScale)
+                                           + Metrics.verticalMargin * Metrics.widgetScale
 
     // One scenario button with the badge that explains its technology.
     component SwitchButton: Row {
@@ -89,7 +96,7 @@ ScenarioPage {
                 centerX: centre.x
                 centerY: centre.y
                 radius: (4 / (index / 16 + 1)) / brakePointsRoot.screenScale
-                scale: widgetScale
+                scale: Metrics.widgetScale
                 color: "red"
             }
         }
@@ -101,7 +108,7 @@ ScenarioPage {
         property TrackMap map
         // Screen pixels per map pixel.
         property real screenScale: map.scale
-        readonly property real sizeScale: widgetScale / screenScale
+        readonly property real sizeScale: Metrics.widgetScale / screenScale
 
         y: map.upperTrackCenter - 0.2 * height * sizeScale
         transformOrigin: Item.Bottom
@@ -109,16 +116,13 @@ ScenarioPage {
     }
 
     function restart() {
-        FRW.createSimulation(currentScenario, speed.current, switchTime.current);
-        simLoop.simulation = FRW.simulation;
-        simLoop.wait = 0;
-        simLoop.tick = 0;
+        simLoop.start(FRW.createRun(settings));
     }
 
     function update() {
-        const run = FRW.simulation;
-        trackTrainB.trackPositionMeter = run.leader.position;
-        trackTrainA.trackPositionMeter = run.follower.position;
+        const run = simLoop.simulation;
+        leaderTrain.trackPositionMeter = run.leader.position;
+        followerTrain.trackPositionMeter = run.follower.position;
         entrySignal.open = !run.entrySwitchBlocked;
         mmEntrySignal.open = !run.entrySwitchBlocked;
         exitSignal.open = !run.exitSwitchBlocked;
@@ -131,6 +135,7 @@ ScenarioPage {
     title: qsTr("Switches")
     descriptionURL: ":/gui/switches/description.html"
     heldTimeRow: timeRow
+    Component.onCompleted: restart()
 
     Meadow {}
 
@@ -144,11 +149,11 @@ ScenarioPage {
         lineLengthMeters: FRW.Track.end
         height: imageHeight
         y: switchesRoot.height / 2 + switchesRoot.height / 6 - height / 2
-        rearmost: Math.min(trackTrainA.back, trackTrainB.x)
-        foremost: Math.max(trackTrainA.front, trackTrainB.rightEdge)
+        rearmost: Math.min(followerTrain.back, leaderTrain.x)
+        foremost: Math.max(followerTrain.front, leaderTrain.rightEdge)
         // The follower may stand beside the leader on the second track, so only the leader is sure
         // to lie between the margins.
-        minimumSpan: trackTrainB.width
+        minimumSpan: leaderTrain.width
         // Near the station the strip would grow under the controls; it stops a margin below them.
         maxScale: 2 * (y + height / 2 - controlsBottom) / imageHeight
 
@@ -183,9 +188,9 @@ ScenarioPage {
         }
 
         PathTrain {
-            id: trackTrainA
+            id: followerTrain
 
-            objectName: "trackTrainA"
+            objectName: "followerTrain"
             number: "2"
             width: trackMap.width
             height: trackMap.height
@@ -202,14 +207,14 @@ ScenarioPage {
 
             objectName: "followerBrakePoints"
             map: trackMap
-            frontMeter: trackTrainA.trackPositionMeter
+            frontMeter: followerTrain.trackPositionMeter
             lanePath: loopTrack.loopLane
         }
 
         StraightTrain {
-            id: trackTrainB
+            id: leaderTrain
 
-            objectName: "trackTrainB"
+            objectName: "leaderTrain"
             number: "1"
             map: trackMap
             trackPositionMeter: Placeholders.LEADER_METERS
@@ -222,7 +227,7 @@ ScenarioPage {
 
             objectName: "leaderBrakePoints"
             map: trackMap
-            frontMeter: trackTrainB.trackPositionMeter
+            frontMeter: leaderTrain.trackPositionMeter
             trackCenterY: trackMap.upperTrackCenter
         }
 
@@ -240,7 +245,7 @@ ScenarioPage {
         objectName: "closeUp"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin + (miniMap.height + 8) * widgetScale
+        anchors.bottomMargin: Metrics.verticalMargin + (miniMap.height + 8) * Metrics.widgetScale
         strip: trackMap
         captions: ({
             unit1: qsTr("unit 1"),
@@ -288,12 +293,12 @@ ScenarioPage {
             id: closeUpFollower
 
             objectName: "closeUpFollower"
-            number: trackTrainA.number
+            number: followerTrain.number
             width: closeUp.map.width
             height: closeUp.map.height
             map: closeUp.map
             lanePath: closeUpTrack.loopLane
-            trackPositionMeter: trackTrainA.trackPositionMeter
+            trackPositionMeter: followerTrain.trackPositionMeter
             halfWagonLengthMeter: switchesRoot.halfWagonLengthMeter
             carSpacingMeter: switchesRoot.wagonLengthMeter
             markersShown: false
@@ -311,9 +316,9 @@ ScenarioPage {
             id: closeUpLeader
 
             objectName: "closeUpLeader"
-            number: trackTrainB.number
+            number: leaderTrain.number
             map: closeUp.map
-            trackPositionMeter: trackTrainB.trackPositionMeter
+            trackPositionMeter: leaderTrain.trackPositionMeter
             trackCenterY: closeUp.map.upperTrackCenter
             markersShown: false
         }
@@ -338,32 +343,35 @@ ScenarioPage {
 
         objectName: "scenarioColumn"
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
-        y: (verticalMargin + titleLabel.height + verticalMargin) * widgetScale
+        anchors.leftMargin: Metrics.horizontalMargin
+        // Its gap under the title is scaled once more than the margin it derives from.
+        y: Metrics.titleBottom + 2 * Metrics.verticalMargin * Metrics.widgetScale - Metrics.verticalMargin
         width: 250
         spacing: 5
         transformOrigin: Item.TopLeft
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
 
         SwitchButton {
             objectName: "traditionalButton"
             scenario: FRW.Scenario.TRADITIONAL
+            checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Traditional")
-            checked: true
-            tooltipText: qsTr("Traditional Switches. They require some time to change position and during the change the track section gets blocked.")
+            tooltipText: qsTr("Traditional switches. They require some time to change position, and during the change the track section is blocked.")
         }
 
         SwitchButton {
             objectName: "smartButton"
             scenario: FRW.Scenario.SMART
+            checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Smart")
-            tooltipText: qsTr("The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to its own braking capability. (The train must always be sure that in case the switch fail to change, it will be able to brake before the switch).")
+            tooltipText: qsTr("The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to their own braking capability. (The train must always be sure that, in case the switch fails to change, it will be able to brake before the switch.)")
         }
 
         SwitchButton {
             objectName: "passiveButton"
             scenario: FRW.Scenario.PASSIVE
+            checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Passive")
             tooltipText: qsTr("The merging switch does not require any switching time and is safe by design: it does not need to confirm that it managed to change positions. The separating switch works like a smart switch.")
         }
@@ -371,8 +379,9 @@ ScenarioPage {
         SwitchButton {
             objectName: "failsafeButton"
             scenario: FRW.Scenario.FAILSAFE
+            checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Failsafe")
-            tooltipText: qsTr("Both switches have some switching time, but they assume that they always succeed in changing the position: trains can target its front end to pass over the switch directly after the switch changed its position.")
+            tooltipText: qsTr("Both switches have some switching time, but they assume that they always succeed in changing the position: a train can target its front end to pass over the switch directly after the switch has changed its position.")
         }
     }
 
@@ -381,12 +390,12 @@ ScenarioPage {
 
         objectName: "parameterColumn"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         y: scenarioColumn.y
-        width: app.referenceWidth / 4
+        width: Metrics.referenceWidth / 4
         spacing: 5
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
 
         ValueSlider {
@@ -397,10 +406,10 @@ ScenarioPage {
             title: qsTr("Train Initial Speed")
             unit: "km/h"
             start: 120
-            current: 200
+            current: FRW.DEFAULTS.initialSpeedKmh
             end: 320
             step: 10
-            tooltipText: qsTr("Initial speed that the trains will approach the station.")
+            tooltipText: qsTr("Initial speed at which the trains approach the station.")
         }
 
         ValueSlider {
@@ -411,7 +420,7 @@ ScenarioPage {
             title: qsTr("Switch Time")
             unit: "s"
             start: 5
-            current: 10
+            current: FRW.DEFAULTS.switchTime
             end: 20
             step: 1
             tooltipText: qsTr("The time the switch requires to change its position. In the Passive mode, the switch time only applies for the first (separating) switch.")
@@ -424,7 +433,7 @@ ScenarioPage {
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 20
             bottomPadding: 20
-            text: qsTr("Maximal Track Density: %1 services/hour").arg(Math.round(switchesRoot.density))
+            text: qsTr("Maximum Track Density: %1\u00A0services/hour").arg(Language.number(switchesRoot.density, 0))
             font.pointSize: 16
         }
 
@@ -434,6 +443,8 @@ ScenarioPage {
             objectName: "timeRow"
             width: parameterColumn.width - 5
             spacing: 5
+            autoOffered: true
+            factorInForce: simLoop.factor
             onRestartClicked: switchesRoot.restart()
         }
     }
@@ -442,8 +453,9 @@ ScenarioPage {
         id: simLoop
 
         objectName: "simLoop"
-        simulation: FRW.simulation
         speed: timeRow.speed
+        storyPaced: timeRow.storyPaced
+        nextStoryEvent: Story.nextStoryEvent
         onRefresh: switchesRoot.update()
         onHoldOver: switchesRoot.restart()
     }
@@ -452,7 +464,7 @@ ScenarioPage {
         id: miniMap
 
         objectName: "miniMap"
-        height: 0.06 * app.referenceHeight
+        height: 0.06 * Metrics.referenceHeight
 
         PassingLoopMinimap {
             id: trackShape
@@ -486,7 +498,6 @@ ScenarioPage {
                 height: 6
                 color: TavikTheme.teaserGreen
                 label: qsTr("Station")
-                labelPointSize: 7
                 labelPosition: "left"
             }
 
@@ -518,12 +529,12 @@ ScenarioPage {
                 objectName: "minimapLeader"
                 path: trackShape.throughPath
                 // A position past the line's end counts as the end.
-                fraction: FRW.relativePosition(trackTrainB.trackPositionMeter)
+                fraction: FRW.relativePosition(leaderTrain.trackPositionMeter)
                 pathOrigin: Qt.point(trackShape.x, 0)
                 width: 12
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: trackTrainB.number
+                label: leaderTrain.number
             }
 
             MinimapMarker {
@@ -531,12 +542,12 @@ ScenarioPage {
 
                 objectName: "minimapFollower"
                 path: trackShape.loopPath
-                fraction: FRW.relativePosition(trackTrainA.trackPositionMeter)
+                fraction: FRW.relativePosition(followerTrain.trackPositionMeter)
                 pathOrigin: Qt.point(trackShape.x, 0)
                 width: 12
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: trackTrainA.number
+                label: followerTrain.number
                 labelPosition: "below"
             }
         }

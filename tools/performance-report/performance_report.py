@@ -2,7 +2,7 @@
 """Measures the program in a virtual X server of its own, with Mesa's software renderer, and writes
 the performance report: start-up, click to first frame, frame intervals and peak memory of every
 page beside the pages' goals, the pace of the simulated pages, the native step benchmarks and,
-unless --quick, the soak; each figure beside its limit, and notes.md from beside this script at
+unless --quick, the story pace of whole runs and the soak; each figure beside its limit, and notes.md from beside this script at
 the end.
 
     performance_report.py BUILD_DIR OUTPUT [--quick]
@@ -24,15 +24,22 @@ from pathlib import Path
 
 WIDTH, HEIGHT = 1920, 1080
 TICK_MS = 8.0
-PAGES = [
-    ("overview", "Overview (map)"),
-    ("slip-coaching", "Slip Coaching, single"),
-    ("slip-coaching-double", "Slip Coaching, double"),
-    ("speed-limits", "Speed Limits"),
-    ("brake-curves", "Brake Curves"),
-    ("coupling", "Coupling"),
-    ("switches", "Switches"),
-]
+
+def report_pages():
+    """The program's pages in the order of its list of pages, as the report names them: the map by
+    what it shows, the slip-coaching selector as its two demonstrations."""
+    listed = json.loads((Path(__file__).resolve().parents[2] / "resources" / "gui" / "navigation"
+                         / "pages.json").read_text())["pages"]
+    pages = []
+    for page in listed:
+        if page["id"] == "slip-coaching":
+            pages += [(page["id"], f"{page['title']}, single"), (page["id"] + "-double", f"{page['title']}, double")]
+        else:
+            pages.append((page["id"], page.get("title", "Overview (map)")))
+    return pages
+
+
+PAGES = report_pages()
 WHAT_RUNS = {"brake-curves": "a slider dragged, one report every 8 ms"}
 SOAK_GOAL_MIB = 5.0
 # What the figures cannot say by themselves, kept beside the script and appended to every report.
@@ -214,6 +221,64 @@ def pace_lines(pace):
     return lines
 
 
+STORY_SIZES = PACE_SIZES
+# The manual speed whose narration the story pace is set against: the slip-coaching sliders' end.
+STORY_MANUAL_SPEED = 10
+
+
+def measure_story_pace(build, env):
+    """bench_story_pace at Auto at every window size and at the manual speed at the largest."""
+    program = build / "benchmarks" / "pace" / "bench_story_pace"
+    facts = {size: figures_of(run([program, str(size[0]), str(size[1])], env, timeout=1800))
+             for size in STORY_SIZES}
+    width, height = STORY_SIZES[-1]
+    facts["manual"] = figures_of(run([program, str(width), str(height), f"--manual={STORY_MANUAL_SPEED}"],
+                                     env, timeout=1800))
+    return facts
+
+
+def story_lines(story):
+    """The story-pace section: each page's whole run at Auto, its events, its narration and the
+    label's pace."""
+    sizes = STORY_SIZES
+    pages = [(key, title) for key, title in PAGES if f"{key}.auto.run_s" in story[sizes[-1]]]
+    sized = lambda name: [f"{width}×{height}" + name for width, height in sizes]
+    lines = ["", "## Story pace", "",
+             "Every page whose story can set its own speed, at \"Auto\" (`--story-pace`) from the start of a "
+             "run at the page's default settings to its end, measured by `benchmarks/pace` "
+             "(`bench_story_pace`): the real time of the whole run, the highest factor the page used at any "
+             "time and within its event windows (from 3 simulated seconds before to 3 after each event it "
+             "names), and the label's pace, the simulated time divided by the factor the label showed "
+             "integrated over the real time.", "",
+             row("Page", *sized(" whole run"), "Goal", "Highest factor", *sized(" around events"), "Goal",
+                 *sized(" label pace"), "Goal"),
+             row("---", *["---:"] * len(sizes), "---", "---:", *["---:"] * len(sizes), "---",
+                 *["---:"] * len(sizes), "---")]
+    for key, title in pages:
+        largest = story[sizes[-1]]
+        lines.append(row(title, *[f"{story[size][f'{key}.auto.run_s']:.1f} s" for size in sizes], "≤ 90 s",
+                         f"{largest[f'{key}.auto.highest_factor']:.0f}×",
+                         *[f"{story[size][f'{key}.auto.event_factor']:.2f}×" for size in sizes], "≤ 2×",
+                         *[f"{story[size][f'{key}.auto.label_pace']:.3f}" for size in sizes], "1.00 ± 0.03"))
+    manual = story["manual"]
+    for key, title in pages:
+        entries = sorted(int(name.split(".")[2][len("entry"):]) for name in story[sizes[-1]]
+                         if name.startswith(f"{key}.auto.entry") and name.endswith(".reading_s"))
+        if not entries:
+            continue
+        lines += ["", f"{title}: every narration entry's time on screen against its reading time (its words "
+                  "at 200 a minute in the language that takes longer, at least 3 s); the last entry stays "
+                  f"for the hold after the run. Beside it the same at the manual speed {STORY_MANUAL_SPEED}×.",
+                  "", row("Entry", "Reading time", *sized(" at Auto"), f"{STORY_MANUAL_SPEED}×"),
+                  row("---:", "---:", *["---:"] * len(sizes), "---:")]
+        for entry in entries:
+            name = f"entry{entry}"
+            lines.append(row(str(entry), f"{story[sizes[-1]][f'{key}.auto.{name}.reading_s']:.1f} s",
+                             *[f"{story[size][f'{key}.auto.{name}.on_screen_s']:.1f} s" for size in sizes],
+                             f"{manual.get(f'{key}.manual{STORY_MANUAL_SPEED}.{name}.on_screen_s', float('nan')):.1f} s"))
+    return lines
+
+
 def row(*cells):
     return "| " + " | ".join(cells) + " |"
 
@@ -312,6 +377,8 @@ def write_report(path, facts, quick):
             "with how many pictures are still being decoded when the next page opens.",
         ]
     lines += pace_lines(facts["pace"])
+    if "story" in facts:
+        lines += story_lines(facts["story"])
     lines += ["", *NOTES.read_text().splitlines()]
     Path(path).write_text("\n".join(lines) + "\n")
 
@@ -341,6 +408,8 @@ def main():
         facts["bare"] = figures_of(run([timings, "bare", str(seconds)], display.env))
         facts["pages"] = figures_of(run([timings, "pages", str(seconds)], display.env))
         facts["pace"] = measure_pace(build, display.env, arguments.quick)
+        if not arguments.quick:
+            facts["story"] = measure_story_pace(build, display.env)
 
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     overview = benchmark(build / "benchmarks" / "overview" / "bm_overview",

@@ -19,38 +19,12 @@ Rectangle {
 
     property string tooltipText: ""
     property int popupPosition: InfoPopup.Right
+    // Opened by a tap, which a touch screen ends with the finger leaving: stays until tapped again.
+    property bool pinned: false
 
+    // The window's tooltip lies over every page at the window's origin.
     function showTooltip() {
-        tooltip.visible = true;
-        tooltip.text = tooltipText;
-        const badge = mapToItem(frame, 0, 0, width, height);
-        const left = badge.x - tooltip.width;
-        const right = badge.x + badge.width;
-        const centreX = badge.x + (badge.width - tooltip.width) / 2;
-        const above = badge.y - tooltip.height;
-        const below = badge.y + badge.height;
-        const centreY = badge.y + (badge.height - tooltip.height) / 2;
-        const placements = {
-            [InfoPopup.TopLeft]: [Item.BottomRight, left, above],
-            [InfoPopup.Top]: [Item.Bottom, centreX, above],
-            [InfoPopup.TopRight]: [Item.BottomLeft, right, above],
-            [InfoPopup.Right]: [Item.Left, right, centreY],
-            [InfoPopup.BottomRight]: [Item.TopLeft, right, below],
-            [InfoPopup.Bottom]: [Item.Top, centreX, below],
-            [InfoPopup.BottomLeft]: [Item.TopRight, left, below],
-            [InfoPopup.Left]: [Item.Right, left, centreY]
-        };
-        const placement = placements[popupPosition];
-        tooltip.transformOrigin = placement[0];
-        tooltip.x = placement[1];
-        tooltip.y = placement[2];
-    }
-
-    function hideTooltip() {
-        tooltip.visible = false;
-        tooltip.text = "";
-        tooltip.x = 0;
-        tooltip.y = 0;
+        TooltipRequest.show(tooltipText, mapToItem(null, 0, 0, width, height), popupPosition);
     }
 
     width: 24
@@ -64,7 +38,8 @@ Rectangle {
     TavikLabel {
         anchors.centerIn: parent
         text: "?"
-        color: "white"
+        // Black: white on this blue falls short of the contrast a text needs.
+        color: TavikTheme.textBlack
         font.bold: true
         font.pointSize: 14
     }
@@ -75,10 +50,21 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         Component.onCompleted: {
-            if (!appInfo.isWeb())
+            if (!Platform.isWeb)
                 cursorShape = Qt.WhatsThisCursor;
         }
         onEntered: infoPopup.showTooltip()
-        onExited: infoPopup.hideTooltip()
+        onExited: {
+            if (!infoPopup.pinned)
+                TooltipRequest.hide();
+        }
+        onClicked: {
+            const showsOwnText = TooltipRequest.shown && TooltipRequest.text === infoPopup.tooltipText;
+            infoPopup.pinned = !(infoPopup.pinned && showsOwnText);
+            if (infoPopup.pinned)
+                infoPopup.showTooltip();
+            else
+                TooltipRequest.hide();
+        }
     }
 }

@@ -24,6 +24,11 @@ MouseArea {
     signal dismissed()
 
     anchors.fill: parent
+    // Every opening starts at the top of the text, not where the last one was left.
+    onVisibleChanged: {
+        if (visible)
+            scrollArea.contentY = 0;
+    }
     onClicked: dismissed()
     // Taken like a click, so that the map below does not zoom behind the overlay.
     onWheel: wheel.accepted = true
@@ -38,7 +43,7 @@ MouseArea {
         anchors.centerIn: parent
         width: textOverlayRoot.panelWidth
         height: textOverlayRoot.panelHeight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         radius: 10
         border.color: "black"
         border.width: 2
@@ -46,9 +51,9 @@ MouseArea {
 
         TavikLabel {
             anchors.top: parent.top
-            anchors.topMargin: 0.25 * verticalMargin
+            anchors.topMargin: 0.25 * Metrics.verticalMargin
             anchors.right: parent.right
-            anchors.rightMargin: 0.5 * horizontalMargin
+            anchors.rightMargin: 0.5 * Metrics.horizontalMargin
             visible: !button.visible
             text: "x"
             font.pointSize: 32
@@ -107,6 +112,8 @@ MouseArea {
                 textFormat: Text.RichText
                 wrapMode: Text.WordWrap
                 font.pointSize: textOverlayRoot.textPointSize
+                // A new text, such as another scenario's page, starts at its top too.
+                onTextChanged: scrollArea.contentY = 0
             }
         }
 

@@ -12,6 +12,9 @@ Column {
     property real precision: Number.isInteger(step) ? 0 : 1
     property string tooltipText: ""
 
+    // The visitor moved the handle.
+    signal moved()
+
     // Both ways without a binding loop: the slider clamps what it is given and reports it back.
     onCurrentChanged: valueSlider.value = current
 
@@ -48,9 +51,10 @@ Column {
             // The control rounds a dragged value to its step; the step is for keyboard steps only.
             stepSize: pressed && !keyHeld ? 0 : valueSliderRoot.step
             precision: valueSliderRoot.precision
-            postfix: valueSliderRoot.unit === "" ? "" : "\u2009" + valueSliderRoot.unit
+            postfix: valueSliderRoot.unit
             value: valueSliderRoot.current
             onValueChanged: valueSliderRoot.current = value
+            onMoved: valueSliderRoot.moved()
             Keys.onPressed: keyHeld = true
             Keys.onReleased: keyHeld = false
         }

@@ -1,18 +1,18 @@
 import QtQuick 2.15
+import App 1.0
 import "../theme"
 import "../components"
 
 // The frame of a scenario page: its title, "Show Info", the description shown on entry and
 // "Return to Map", which stays above the description. A page that runs a simulation names its
 // time row in heldTimeRow; the row stands at speed 0 while the description is open and at
-// runningSpeed once it closes.
+// runningSpeed once it closes. Where the row offers "Auto", the exhibit's story pace starts it
+// there, and Auto always plays the steps of runningSpeed.
 Item {
     id: scenarioPageRoot
 
     // Left empty by a demonstration whose host page shows the title.
     property string title
-    // The label the page's top rows line up under: the page's own, or its host's.
-    property Item titleLabel: pageTitle
     // The description's heading: the page's title unless the page names another.
     property string descriptionTitle: title
     property alias descriptionURL: description.descriptionURL
@@ -35,11 +35,11 @@ Item {
 
         objectName: "showInfoButton"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
+        anchors.bottomMargin: 1.5 * Metrics.verticalMargin + returnButton.height * Metrics.widgetScale
         transformOrigin: Item.BottomRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
         text: qsTr("Show Info")
         onClicked: description.open()
@@ -56,9 +56,22 @@ Item {
                 scenarioPageRoot.heldTimeRow.speed = 0;
         }
         onClosed: {
-            if (scenarioPageRoot.heldTimeRow)
+            const row = scenarioPageRoot.heldTimeRow;
+            if (!row)
+                return;
+            row.speed = scenarioPageRoot.runningSpeed;
+            if (Kiosk.storyPace && row.autoOffered)
+                row.storyPaced = true;
+        }
+    }
+
+    Connections {
+        function onToggled() {
+            if (scenarioPageRoot.heldTimeRow.storyPaced)
                 scenarioPageRoot.heldTimeRow.speed = scenarioPageRoot.runningSpeed;
         }
+
+        target: scenarioPageRoot.heldTimeRow ? scenarioPageRoot.heldTimeRow.autoButton : null
     }
 
     ReturnToOverviewButton {
@@ -66,9 +79,9 @@ Item {
 
         objectName: "returnButton"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
+        anchors.bottomMargin: Metrics.verticalMargin
         z: Layer.aboveOverlay
     }
 }

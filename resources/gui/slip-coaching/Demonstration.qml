@@ -9,10 +9,12 @@ import "../scenario"
 ScenarioPage {
     id: demonstrationRoot
 
-    // The narration in each language, entries of a time and a text, and how many entries the run
-    // has reached; the box shows the last of them in the language chosen now.
-    property var narrations: ({})
+    // The narration, entries of a time and a text marked for translation, and how many entries
+    // the run has reached; the box shows the last of them, translated into the language chosen now.
+    property var narration: []
     property int narrationIndex: 0
+    // The demonstration's rule for its story: run => the simulated time of its next told event.
+    property var nextStoryEvent: null
     property alias speedSlider: timeRow.speedSlider
     readonly property alias simLoop: simLoop
 
@@ -29,7 +31,7 @@ ScenarioPage {
         anchors.verticalCenterOffset: -0.15 * demonstrationRoot.height
         z: Layer.controls
         text: demonstrationRoot.narrationIndex > 0
-              ? demonstrationRoot.narrations[Language.code][demonstrationRoot.narrationIndex - 1].text : ""
+              ? qsTranslate("Narration", demonstrationRoot.narration[demonstrationRoot.narrationIndex - 1].text) : ""
     }
 
     TimeRow {
@@ -37,13 +39,15 @@ ScenarioPage {
 
         objectName: "timeRow"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        y: verticalMargin + demonstrationRoot.titleLabel.height * widgetScale + verticalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
+        y: Metrics.titleBottom + Metrics.verticalMargin
         z: Layer.controls
-        width: app.referenceWidth / 4
+        width: Metrics.referenceWidth / 4
         maximumSpeed: 10
+        autoOffered: true
+        factorInForce: simLoop.factor
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         onRestartClicked: demonstrationRoot.restartRequested()
     }
 
@@ -54,6 +58,10 @@ ScenarioPage {
         interval: 12
         refreshEvery: 1
         speed: timeRow.speed
+        storyPaced: timeRow.storyPaced
+        nextStoryEvent: demonstrationRoot.nextStoryEvent
+        narration: demonstrationRoot.narration
+        shownText: entry => qsTranslate("Narration", entry.text)
         onRefresh: demonstrationRoot.refresh()
         onHoldOver: demonstrationRoot.restartRequested()
     }

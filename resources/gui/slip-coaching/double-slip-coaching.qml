@@ -5,6 +5,7 @@ import "../scenario"
 import "../top-down"
 import "simulation-dsc.mjs" as FRW
 import "close-up-subject-dsc.mjs" as CloseUpSubject
+import "dsc-story.mjs" as Story
 
 // Double slip coaching seen from above: one line with a second track along the station between
 // the separating and the merging switch. The long section takes the second track; the short
@@ -21,14 +22,12 @@ Demonstration {
     readonly property real imageScaleH: imageHeight / 2160
 
     function restart() {
-        FRW.createSimulation();
-        simLoop.simulation = FRW.simulation;
-        simLoop.wait = 0;
+        simLoop.start(FRW.createRun());
         render();
     }
 
     function render() {
-        const run = FRW.simulation;
+        const run = simLoop.simulation;
         trackTrainA.trackPositionMeter = run.trainA.position;
         trackTrainB.trackPositionMeter = run.trainB.position;
         trackTrainC.trackPositionMeter = run.trainC.position;
@@ -41,7 +40,8 @@ Demonstration {
 
     descriptionTitle: qsTr("Double Slip Coaching")
     descriptionURL: ":/gui/slip-coaching/dsc-description.html"
-    narrations: FRW.narrations
+    narration: FRW.narration
+    nextStoryEvent: Story.nextStoryEvent
     onRestartRequested: restart()
     onRefresh: render()
     Component.onCompleted: restart()
@@ -84,7 +84,7 @@ Demonstration {
         PathTrain {
             id: trackTrainA
             objectName: "trackTrainA"
-            number: qsTr("U1")
+            number: "1"
 
             width: trackMap.width
             height: trackMap.height
@@ -144,22 +144,22 @@ Demonstration {
         objectName: "closeUp"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin + (miniMap.height + 8) * widgetScale
+        anchors.bottomMargin: Metrics.verticalMargin + (miniMap.height + 8) * Metrics.widgetScale
         strip: trackMap
-        // The minimap's numbers: the long section is U1, the short units 2 to 4 from the front.
+        // The minimap's numbers: the long section is 1, the short units 2 to 4 from the front.
         captions: ({
             coupledTrain: qsTr("the virtually coupled train"),
-            longSection: qsTr("the long section U1"),
-            longSectionUnit4: qsTr("the long section U1 behind unit 4"),
-            longSectionSwitch: qsTr("the long section U1 and the separating switch"),
+            longSection: qsTr("the long section 1"),
+            longSectionUnit4: qsTr("the long section 1 behind unit 4"),
+            longSectionSwitch: qsTr("the long section 1 and the separating switch"),
             frontSectionStation: qsTr("the front sections 2 to 4 at the station"),
             unit2Station: qsTr("unit 2 at the station"),
             unit2: qsTr("unit 2"),
-            longSectionStation: qsTr("the long section U1 at the station"),
-            longSectionLeaving: qsTr("the long section U1 leaving first"),
+            longSectionStation: qsTr("the long section 1 at the station"),
+            longSectionLeaving: qsTr("the long section 1 leaving first"),
             mergingSwitchSections: qsTr("the merging switch and the sections 2 to 4"),
             mergingSwitchUnit2: qsTr("the merging switch and unit 2"),
-            unit2ClosingUp: qsTr("unit 2 closing up to the long section U1")
+            unit2ClosingUp: qsTr("unit 2 closing up to the long section 1")
         })
 
         BackgroundTiles {
@@ -208,7 +208,7 @@ Demonstration {
         id: miniMap
         objectName: "miniMap"
 
-        height: 0.06 * app.referenceHeight
+        height: 0.06 * Metrics.referenceHeight
 
         PassingLoopMinimap {
             id: trackShape
@@ -241,7 +241,6 @@ Demonstration {
                 width: 300 * miniMapContent.metersToPixels
                 color: TavikTheme.teaserGreen
                 label: qsTr("Station")
-                labelPointSize: 7
                 labelPosition: "left"
             }
 

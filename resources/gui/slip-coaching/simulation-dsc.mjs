@@ -6,12 +6,11 @@
 import { brakingDistance, NarratedRun, relativePositionOn, Train }
     from "../scenario/scripted-run.mjs";
 import { infoTexts } from "./dsc-info-texts.mjs";
-import { infoTexts as germanInfoTexts } from "./dsc-info-texts.de.mjs";
 
 export { Train };
 
-// The narration in each language, entry for entry at the same times.
-export const narrations = { en: infoTexts, de: germanInfoTexts };
+// The narration's entries, their texts marked for translation.
+export const narration = infoTexts;
 
 export const ACCELERATION = 1;
 export const SHORT_TRAIN_LENGTH = 84;
@@ -33,7 +32,7 @@ export const Track = {
 
 // A short unit's phases, in order: it stops nose to tail with the others, waits for the merging
 // switch and runs on at cruising speed for the rest of the run.
-const ShortPhase = Object.freeze({
+export const ShortPhase = Object.freeze({
     CRUISE: 0,
     BRAKE: 1,
     WAIT: 2,
@@ -42,7 +41,7 @@ const ShortPhase = Object.freeze({
 });
 
 // The long section's phases, in order.
-const LongPhase = Object.freeze({
+export const LongPhase = Object.freeze({
     CRUISE: 0,
     BRAKE_FOR_SWITCH: 1,
     ACCELERATE: 2,
@@ -74,13 +73,13 @@ export class Simulation extends NarratedRun {
         this.exitSwitchSwitchTime = 0;
     }
 
-    breakDistance(speed) {
+    brakeDistance(speed) {
         return brakingDistance(speed, ACCELERATION);
     }
 
     // Whether a section has to brake now to stop at a mark ahead of its front.
     reachesBrakingPoint(train, mark) {
-        return mark - train.position < this.breakDistance(train.speed);
+        return mark - train.position < this.brakeDistance(train.speed);
     }
 
     simulate(dt) {
@@ -113,7 +112,7 @@ export class Simulation extends NarratedRun {
         switch (phase) {
         case ShortPhase.CRUISE:
             train.cruise(dt);
-            return Track.station - train.position - stopOffset < this.breakDistance(train.speed)
+            return Track.station - train.position - stopOffset < this.brakeDistance(train.speed)
                     ? ShortPhase.BRAKE : ShortPhase.CRUISE;
         case ShortPhase.BRAKE:
             return train.brakeToStop(ACCELERATION, dt) ? ShortPhase.WAIT : ShortPhase.BRAKE;
@@ -179,7 +178,7 @@ export class Simulation extends NarratedRun {
             if (rear >= Track.exitSwitch)
                 this.exitSwitchSwitchTime += dt;
             // Holds 120 km/h until the first short unit has closed up to braking distance.
-            if (rear - front.position - HEADWAY < this.breakDistance(front.speed - train.speed)
+            if (rear - front.position - HEADWAY < this.brakeDistance(front.speed - train.speed)
                     && train.speed < front.speed)
                 this.trainAPhase = LongPhase.ACCELERATE_TO_200;
             break;
@@ -200,10 +199,9 @@ export class Simulation extends NarratedRun {
     }
 }
 
-export let simulation = new Simulation();
-
-export function createSimulation() {
-    simulation = new Simulation();
+// A new run of the demonstration, whose figures are fixed.
+export function createRun() {
+    return new Simulation();
 }
 
 export const relativePosition = relativePositionOn(Track);

@@ -8,6 +8,7 @@ import "../scenario"
 import "../top-down"
 import "../components/picture-bands.mjs" as Bands
 import "simulation-ssc.mjs" as FRW
+import "ssc-story.mjs" as Story
 
 // Single slip coaching in side view. The camera rides with unit 2 over a two-layer landscape;
 // units 1 and 3 are drawn at a third of the distance scale, so that they stay in the picture
@@ -39,6 +40,9 @@ Demonstration {
         font.bold: true
         font.italic: true
         color: "black"
+        // The picture behind turns dark at its windows.
+        style: Text.Outline
+        styleColor: "white"
     }
 
     component HighSpeedTrain: Image {
@@ -64,15 +68,13 @@ Demonstration {
     }
 
     function restart() {
-        FRW.createSimulation();
-        simLoop.simulation = FRW.simulation;
-        simLoop.wait = 0;
+        simLoop.start(FRW.createRun());
         pan = -panStart;
         render(0);
     }
 
     function render(elapsed) {
-        const run = FRW.simulation;
+        const run = simLoop.simulation;
         const main = run.main.position;
         foreground.x = -2 * pixelsForDistance(main) + pan;
         background.x = (-pixelsForDistance(main) + pan) / 3;
@@ -98,9 +100,10 @@ Demonstration {
 
     descriptionTitle: qsTr("Single Slip Coaching")
     descriptionURL: ":/gui/slip-coaching/ssc-description.html"
-    narrations: FRW.narrations
+    narration: FRW.narration
+    nextStoryEvent: Story.nextStoryEvent
     onRestartRequested: restart()
-    onRefresh: render(simLoop.secondsPerRefresh)
+    onRefresh: render(simLoop.refreshSeconds)
     Component.onCompleted: restart()
 
     Item {
@@ -210,11 +213,11 @@ Demonstration {
         id: miniMap
         objectName: "miniMap"
 
-        height: 0.06 * app.referenceHeight
+        height: 0.06 * Metrics.referenceHeight
 
         Shape {
             id: trackShape
-        objectName: "trackShape"
+            objectName: "trackShape"
 
             anchors.centerIn: parent
             width: 0.9 * parent.width
@@ -241,7 +244,7 @@ Demonstration {
 
             MinimapMarker {
                 id: minimapStation
-        objectName: "minimapStation"
+                objectName: "minimapStation"
 
                 path: trainPath
                 fraction: FRW.relativePosition(FRW.Track.station)
@@ -255,7 +258,7 @@ Demonstration {
 
             MinimapMarker {
                 id: minimapFollower
-        objectName: "minimapFollower"
+                objectName: "minimapFollower"
 
                 path: trainPath
                 pathOrigin: Qt.point(trackShape.x, 0)
@@ -264,26 +267,26 @@ Demonstration {
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: qsTr("U3")
+                label: "3"
                 labelPosition: "below"
             }
 
             MinimapMarker {
                 id: minimapMain
-        objectName: "minimapMain"
+                objectName: "minimapMain"
 
                 path: trainPath
                 pathOrigin: Qt.point(trackShape.x, 0)
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: qsTr("U2")
+                label: "2"
                 labelPosition: "below"
             }
 
             MinimapMarker {
                 id: minimapLeader
-        objectName: "minimapLeader"
+                objectName: "minimapLeader"
 
                 path: trainPath
                 pathOrigin: Qt.point(trackShape.x, 0)
@@ -292,7 +295,7 @@ Demonstration {
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: qsTr("U1")
+                label: "1"
                 labelPosition: "below"
             }
         }
@@ -303,12 +306,12 @@ Demonstration {
         objectName: "speedDisplay"
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: miniMap.y - verticalMargin * widgetScale - height
+        y: miniMap.y - Metrics.verticalMargin * Metrics.widgetScale - height
         z: Layer.controls
         width: speedGauge.width + 2
         height: width
         transformOrigin: Item.Bottom
-        scale: 0.4 * widgetScale
+        scale: 0.4 * Metrics.widgetScale
 
         Rectangle {
             anchors.fill: parent
@@ -320,25 +323,42 @@ Demonstration {
 
         CircularGauge {
             id: speedGauge
-        objectName: "speedGauge"
+            objectName: "speedGauge"
 
             anchors.centerIn: parent
             width: 320
             height: 320
             minimumValue: 0
             maximumValue: 300
+            // Labels every 60 km/h, so that digits large enough to read from afar do not crowd.
             style: CircularGaugeStyle {
                 tickmarkStepSize: 30
-                labelStepSize: 30
+                labelStepSize: 60
                 minorTickmarkCount: 2
+                tickmarkLabel: TavikLabel {
+                    text: styleData.value
+                    color: "white"
+                    font.pixelSize: 34
+                    antialiasing: true
+                }
+            }
+
+            // Whose speed it is above the needle's pivot, the unit below, both clear of the digits.
+            TavikLabel {
+                objectName: "speedGaugeUnitName"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 0.3 * parent.height
+                text: qsTr("Unit 2")
+                color: "white"
+                font.pixelSize: 34
             }
 
             TavikLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 0.68 * parent.height
+                y: 0.62 * parent.height
                 text: "km/h"
                 color: "white"
-                font.pointSize: 20
+                font.pixelSize: 34
             }
         }
     }

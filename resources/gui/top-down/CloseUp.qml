@@ -22,7 +22,7 @@ Rectangle {
     // At its closest one tile is drawn at this fraction of the reference width: a car is then about
     // 120 px long, one unit half the view. It zooms out no further than an eighth of that.
     readonly property real tileFraction: 0.42
-    readonly property real closestMapScale: tileFraction * app.referenceWidth / closeUpMap.imageWidth
+    readonly property real closestMapScale: tileFraction * Metrics.referenceWidth / closeUpMap.imageWidth
     readonly property real farthestMapScale: closestMapScale / 8
     readonly property real minimumRatio: 2
     // A fuller stretch than the one shown must fit a little closer, so that the view does not
@@ -46,7 +46,7 @@ Rectangle {
     // from the target moves with it and shrinks as the view eases.
     readonly property real shownMeter: d.targetMeter + d.meterOffset * (1 - d.blend)
     readonly property real spanMeters: d.targetSpan + d.spanOffset * (1 - d.blend)
-    // Map scale inside the panel, which itself is scaled by widgetScale.
+    // Map scale inside the panel, which itself is scaled by Metrics.widgetScale.
     readonly property real mapScale: view.width / closeUpMap.meterToPixel(spanMeters)
     // Screen pixels per map pixel.
     readonly property real screenScale: mapScale * scale
@@ -125,7 +125,7 @@ Rectangle {
     width: 1000
     height: 136
     transformOrigin: Item.Bottom
-    scale: widgetScale
+    scale: Metrics.widgetScale
     z: Layer.closeUp
     radius: 8
     border.color: "black"

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../theme"
 import "../components"
 
 // A unit's number, as the minimap labels it, on a small light badge centred on (centreX, centreY)
@@ -13,7 +14,7 @@ Rectangle {
     property real centreY
     // Length of one of the unit's cars in map pixels.
     property real carLength
-    readonly property real shortestCar: 16 * widgetScale
+    readonly property real shortestCar: 16 * Metrics.widgetScale
 
     x: centreX - width / 2
     y: centreY - height / 2
@@ -23,7 +24,7 @@ Rectangle {
     color: "white"
     opacity: 0.9
     border.color: "black"
-    scale: widgetScale / map.screenScale
+    scale: Metrics.widgetScale / map.screenScale
     visible: number !== "" && carLength * map.screenScale >= shortestCar
 
     TavikLabel {
@@ -31,7 +32,7 @@ Rectangle {
 
         anchors.centerIn: parent
         text: unitNumberRoot.number
-        font.pointSize: 8
+        font.pointSize: 9
         font.bold: true
     }
 }

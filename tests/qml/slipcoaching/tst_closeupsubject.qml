@@ -34,8 +34,7 @@ TestCase {
 
     // Each narration entry has its own event, told from the step in which the entry shows.
     function test_narratedEvents(data) {
-        FRW.createSimulation();
-        const run = FRW.simulation;
+        const run = FRW.createRun();
         const seen = [];
         while (!run.finished) {
             run.simulate(0.012 * data.speed);
@@ -56,7 +55,7 @@ TestCase {
             }
         }
         compare(seen, CloseUpSubject.Events.slice());
-        compare(CloseUpSubject.Events.length, FRW.narrations.en.length);
+        compare(CloseUpSubject.Events.length, FRW.narration.length);
     }
 
     function test_subjects_data() {
@@ -71,8 +70,7 @@ TestCase {
 
     // The fullest stretch of an event, which the panel shows when it fits.
     function test_subjects(data) {
-        FRW.createSimulation();
-        const run = FRW.simulation;
+        const run = FRW.createRun();
         while (run.elapsedTime < data.time)
             run.simulate(0.012);
         const subject = CloseUpSubject.closeUpSubject(run);

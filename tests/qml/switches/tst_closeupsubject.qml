@@ -28,8 +28,7 @@ TestCase {
     // Steps a run to its end, asking for the subject on every picture (every 12th step); returns the
     // events in order of first appearance and the first simulated second of each.
     function walk(scenario, speed) {
-        FRW.createSimulation(scenario, 200, 10);
-        const run = FRW.simulation;
+        const run = FRW.createRun({ scenario: scenario, initialSpeedKmh: 200, switchTime: 10 });
         const events = [];
         const times = {};
         for (let tick = 1; !run.finished; ++tick) {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../support"
+import "qrc:/gui/theme"
 
 // The close-up panel of the top-down pages, in the real program window: where it sits, how its
 // frame on the strip matches it, and how it moves from one subject to the next.
@@ -235,9 +236,9 @@ ProgramTestCase {
     function test_unitNumbers_data() {
         return [
             { tag: "switches: the strip far out", page: "switches", time: 50,
-              closeUp: { closeUpLeader: "1" }, strip: { trackTrainA: false, trackTrainB: false } },
+              closeUp: { closeUpLeader: "1" }, strip: { followerTrain: false, leaderTrain: false } },
             { tag: "switches: the strip close by the station", page: "switches", time: 258,
-              closeUp: {}, strip: { trackTrainA: true, trackTrainB: true } },
+              closeUp: {}, strip: { followerTrain: true, leaderTrain: true } },
             { tag: "double: the front sections stop", page: "double", time: 70,
               closeUp: { closeUpTrainD: "2" }, strip: { trackTrainA: true, trackTrainD: true } },
             { tag: "double: side by side at the station", page: "double", time: 120,
@@ -257,15 +258,14 @@ ProgramTestCase {
             const badge = badgeOf(part(closeUp, name));
             verify(badge.visible, name);
             compare(badge.number, data.closeUp[name]);
-            fuzzyCompare(screenRect(badge).height, badge.height * window.widgetScale, 1e-6);
+            fuzzyCompare(screenRect(badge).height, badge.height * Metrics.widgetScale, 1e-6);
         }
         const strip = part(scene, "trackMap");
         for (const name in data.strip) {
             const train = part(strip, name);
             compare(badgeOf(train).visible, data.strip[name], name);
             const marker = part(scene, "minimap" + name.replace("trackTrain", "Train")
-                                .replace("TrainA", data.page === "switches" ? "Follower" : "TrainA")
-                                .replace("TrainB", data.page === "switches" ? "Leader" : "TrainB"));
+                                .replace("followerTrain", "Follower").replace("leaderTrain", "Leader"));
             compare(marker.label, train.number);
         }
     }
@@ -322,7 +322,7 @@ ProgramTestCase {
         fuzzyCompare(frame.y, inCloseUp.y, 1e-3);
         fuzzyCompare(frame.height, inCloseUp.height, 1e-3);
         fuzzyCompare(meters(inCloseUp.x + inCloseUp.width / 2), closeUp.shownMeter, 1e-3);
-        fuzzyCompare(frame.border.width * strip.scale, closeUp.frameWidth * window.widgetScale, 1e-6);
+        fuzzyCompare(frame.border.width * strip.scale, closeUp.frameWidth * Metrics.widgetScale, 1e-6);
 
         // Each map draws just the landscape tiles its view shows, without a gap.
         for (const [map, shown] of [[closeUp.map, inCloseUp], [strip, strip.mapFromItem(null, 0, 0, data.width, 1)]]) {
