@@ -45,7 +45,9 @@ Rectangle {
     // The middle and the length of the stretch shown now, easing towards the target; the offset
     // from the target moves with it and shrinks as the view eases.
     readonly property real shownMeter: d.targetMeter + d.meterOffset * (1 - d.blend)
-    readonly property real spanMeters: d.targetSpan + d.spanOffset * (1 - d.blend)
+    readonly property real spanMeters: Math.min(d.targetSpan + d.spanOffset * (1 - d.blend), widestSpan)
+    // The widest the view may be: minimumRatio times as close as the strip.
+    readonly property real widestSpan: spanAt(minimumRatio * strip.scale / scale)
     // Map scale inside the panel, which itself is scaled by Metrics.widgetScale.
     readonly property real mapScale: view.width / closeUpMap.meterToPixel(spanMeters)
     // Screen pixels per map pixel.
@@ -114,6 +116,14 @@ Rectangle {
         }
         if (d.blend < 1 && d.fromIndex >= 0 && d.fromIndex < subject.stretches.length) {
             const from = windowOf(subject.stretches[d.fromIndex]);
+            if (index > d.fromIndex) {
+                // The outer stretch has outgrown the panel: the view starts no wider than the
+                // panel may be, around the inner stretch.
+                const half = Math.min(from.span, widestSpan) / 2;
+                from.span = 2 * half;
+                from.meter = Math.max(stretch.to + marginMeters - half,
+                                      Math.min(from.meter, stretch.from - marginMeters + half));
+            }
             d.meterOffset = from.meter - target.meter;
             d.spanOffset = from.span - target.span;
         }

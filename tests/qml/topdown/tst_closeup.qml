@@ -189,8 +189,7 @@ ProgramTestCase {
             // The loop does not yield, so a shown panel fades in only while the test waits.
             if (data.easing && closeUp.shown && closeUp.opacity < 1)
                 tryCompare(closeUp, "opacity", 1);
-            // A zoom out of a stretch that has just stopped fitting may start a little wider.
-            if (closeUp.shown && closeUp.arrived)
+            if (closeUp.shown)
                 verify(closeUp.scaleRatio >= closeUp.minimumRatio - 1e-9, when + ": " + closeUp.scaleRatio);
             if (closeUp.caption !== "")
                 verifyCaptionTrue(closeUp, data.page, when);
