@@ -7,6 +7,7 @@ import "scenario"
 import "top-down"
 import "switches"
 import "switches/simulation.js" as FRW
+import "switches/close-up-subject.js" as CloseUpSubject
 import "switches/result.js" as Result
 import "switches/story.js" as Story
 import "top-down/unit-placeholders.js" as Placeholders
@@ -33,6 +34,9 @@ ScenarioPage {
     })
     readonly property real density: FRW.getFrequency(settings) * 60 * 60
     property alias simulationSpeed: timeRow.speedSlider
+    readonly property real controlsBottom: Math.max(scenarioColumn.y + scenarioColumn.height * Metrics.widgetScale,
+                                                    parameterColumn.y + parameterColumn.height * Metrics.widgetScale)
+                                           + Metrics.verticalMargin * Metrics.widgetScale
 
     // One scenario button with the badge that explains its technology.
     component SwitchButton: Row {
@@ -126,45 +130,7 @@ ScenarioPage {
         mmExitSignal.open = !run.exitSwitchBlocked;
         leaderBrakePoints.brakeDistanceMeter = run.brakeDistance(run.leader.speed);
         followerBrakePoints.brakeDistanceMeter = run.brakeDistance(run.follower.speed);
-        const focus = closeUpFocus(run);
-        closeUp.follow(focus.subject, focus.caption, focus.meter);
-    }
-
-    // What the close-up follows: the place where something happens next. First that holds:
-    // 1. the separating switch is changing (its signal red): unit 2, which has to keep its braking
-    //    distance from it;
-    // 2. unit 1 on its way to the station while unit 2 is still short of the separating switch:
-    //    unit 1, passing the switch and braking for the station;
-    // 3. unit 2 not yet at the station: unit 2, turning off at the switch and braking beside the
-    //    platform;
-    // 4. unit 2 standing at the station: the station up to the merging switch, where both units
-    //    stand side by side, unit 1 sets off and the exit signal turns red;
-    // 5. otherwise unit 2, setting off, rejoining the through track and running out.
-    function closeUpFocus(run) {
-        const unitLength = FRW.TRAIN_LENGTH;
-        // A followed unit sits a little left of the middle, with more of the line ahead of it.
-        const lead = 40;
-        const followUnit = (unit, subject, caption) => ({
-            subject: subject,
-            caption: caption,
-            meter: unit.position - unitLength / 2 + lead
-        });
-        if (run.entrySwitchBlocked)
-            return followUnit(run.follower, "follower", qsTr("unit 2"));
-        if (!run.leaderPause && run.follower.position < FRW.Track.entrySwitch - lead)
-            return followUnit(run.leader, "leader", qsTr("unit 1"));
-        if (!run.followerPause)
-            return followUnit(run.follower, "follower", qsTr("unit 2"));
-        if (!run.followerFinishedPause) {
-            const bothStand = run.leaderPause && !run.leaderFinishedPause;
-            return {
-                subject: "station",
-                caption: bothStand ? qsTr("units 1 and 2 at the station") : qsTr("the station"),
-                // From the rear of a unit at the platform to just past the exit signal.
-                meter: (FRW.Track.station - unitLength + FRW.Track.exitSwitch + 10) / 2
-            };
-        }
-        return followUnit(run.follower, "follower", qsTr("unit 2"));
+        closeUp.follow(CloseUpSubject.closeUpSubject(run));
     }
 
     title: qsTr("Switches")
@@ -189,6 +155,8 @@ ScenarioPage {
         // The follower may stand beside the leader on the second track, so only the leader is sure
         // to lie between the margins.
         minimumSpan: leaderTrain.width
+        // Near the station the strip would grow under the controls; it stops a margin below them.
+        maxScale: 2 * (y + height / 2 - controlsBottom) / imageHeight
 
         BackgroundTiles {
             id: stripBackground
@@ -224,6 +192,7 @@ ScenarioPage {
             id: followerTrain
 
             objectName: "followerTrain"
+            number: "2"
             width: trackMap.width
             height: trackMap.height
             map: trackMap
@@ -247,6 +216,7 @@ ScenarioPage {
             id: leaderTrain
 
             objectName: "leaderTrain"
+            number: "1"
             map: trackMap
             trackPositionMeter: Placeholders.LEADER_METERS
             trackCenterY: trackMap.upperTrackCenter
@@ -278,6 +248,18 @@ ScenarioPage {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Metrics.verticalMargin + (miniMap.height + 8) * Metrics.widgetScale
         strip: trackMap
+        captions: ({
+            unit1: qsTr("unit 1"),
+            unit2: qsTr("unit 2"),
+            unit1EntrySwitch: qsTr("unit 1 and the separating switch"),
+            entrySignalUnits: qsTr("the red signal, unit 1 past it, unit 2 held back"),
+            entrySignalUnit1: qsTr("the red signal and unit 1 past it"),
+            units12: qsTr("units 1 and 2"),
+            units12AtStation: qsTr("units 1 and 2 at the station"),
+            exitSignalUnits: qsTr("the red signal, unit 1 past it, unit 2 at the platform"),
+            exitSignalUnit2: qsTr("unit 2 at the platform and the red signal"),
+            unit2ExitSwitch: qsTr("unit 2 at the platform and the merging switch")
+        })
 
         BackgroundTiles {
             map: closeUp.map
@@ -312,6 +294,7 @@ ScenarioPage {
             id: closeUpFollower
 
             objectName: "closeUpFollower"
+            number: followerTrain.number
             width: closeUp.map.width
             height: closeUp.map.height
             map: closeUp.map
@@ -334,6 +317,7 @@ ScenarioPage {
             id: closeUpLeader
 
             objectName: "closeUpLeader"
+            number: leaderTrain.number
             map: closeUp.map
             trackPositionMeter: leaderTrain.trackPositionMeter
             trackCenterY: closeUp.map.upperTrackCenter
@@ -580,7 +564,7 @@ ScenarioPage {
                 width: 12
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "1"
+                label: leaderTrain.number
             }
 
             MinimapMarker {
@@ -593,7 +577,7 @@ ScenarioPage {
                 width: 12
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "2"
+                label: followerTrain.number
                 labelPosition: "below"
             }
         }

@@ -537,28 +537,52 @@
         <translation>Doppeltes Abhängen</translation>
     </message>
     <message>
-        <source>the long section</source>
-        <translation>der lange Zugteil</translation>
-    </message>
-    <message>
-        <source>the sections side by side at the platform</source>
-        <translation>die Zugteile nebeneinander am Bahnsteig</translation>
-    </message>
-    <message>
-        <source>the station</source>
-        <translation>der Bahnhof</translation>
-    </message>
-    <message>
-        <source>the merging switch</source>
-        <translation>die zusammenführende Weiche</translation>
-    </message>
-    <message>
         <source>the virtually coupled train</source>
         <translation>der virtuell gekuppelte Zug</translation>
     </message>
     <message>
-        <source>the short sections</source>
-        <translation>die kurzen Zugteile</translation>
+        <source>the front sections 2 to 4 at the station</source>
+        <translation>die vorderen Zugteile 2 bis 4 am Bahnhof</translation>
+    </message>
+    <message>
+        <source>unit 2 at the station</source>
+        <translation>Einheit 2 am Bahnhof</translation>
+    </message>
+    <message>
+        <source>unit 2</source>
+        <translation>Einheit 2</translation>
+    </message>
+    <message>
+        <source>the merging switch and the sections 2 to 4</source>
+        <translation>die zusammenführende Weiche und die Zugteile 2 bis 4</translation>
+    </message>
+    <message>
+        <source>the merging switch and unit 2</source>
+        <translation>die zusammenführende Weiche und Einheit 2</translation>
+    </message>
+    <message>
+        <source>the long section 1</source>
+        <translation>der lange Zugteil 1</translation>
+    </message>
+    <message>
+        <source>the long section 1 behind unit 4</source>
+        <translation>der lange Zugteil 1 hinter Einheit 4</translation>
+    </message>
+    <message>
+        <source>the long section 1 and the separating switch</source>
+        <translation>der lange Zugteil 1 und die trennende Weiche</translation>
+    </message>
+    <message>
+        <source>the long section 1 at the station</source>
+        <translation>der lange Zugteil 1 am Bahnhof</translation>
+    </message>
+    <message>
+        <source>the long section 1 leaving first</source>
+        <translation>der lange Zugteil 1 fährt zuerst ab</translation>
+    </message>
+    <message>
+        <source>unit 2 closing up to the long section 1</source>
+        <translation>Einheit 2 schließt zum langen Zugteil 1 auf</translation>
     </message>
 </context>
 <context>
@@ -777,8 +801,32 @@ dank virtueller Kupplung</translation>
         <translation>die Einheiten 1 und 2 im Bahnhof</translation>
     </message>
     <message>
-        <source>the station</source>
-        <translation>der Bahnhof</translation>
+        <source>unit 1 and the separating switch</source>
+        <translation>Einheit 1 und die trennende Weiche</translation>
+    </message>
+    <message>
+        <source>the red signal, unit 1 past it, unit 2 held back</source>
+        <translation>das rote Signal, Einheit 1 dahinter, Einheit 2 wartet davor</translation>
+    </message>
+    <message>
+        <source>the red signal and unit 1 past it</source>
+        <translation>das rote Signal und Einheit 1 dahinter</translation>
+    </message>
+    <message>
+        <source>units 1 and 2</source>
+        <translation>die Einheiten 1 und 2</translation>
+    </message>
+    <message>
+        <source>the red signal, unit 1 past it, unit 2 at the platform</source>
+        <translation>das rote Signal, Einheit 1 dahinter, Einheit 2 am Bahnsteig</translation>
+    </message>
+    <message>
+        <source>unit 2 at the platform and the red signal</source>
+        <translation>Einheit 2 am Bahnsteig und das rote Signal</translation>
+    </message>
+    <message>
+        <source>unit 2 at the platform and the merging switch</source>
+        <translation>Einheit 2 am Bahnsteig und die zusammenführende Weiche</translation>
     </message>
     <message>
         <source>Traditional switches. They require some time to change position, and during the change the track section is blocked.</source>

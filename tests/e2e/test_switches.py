@@ -2,7 +2,8 @@
 held for a screenshot with the units' brake-point trails.
 
 Red is found in the minimap, where nothing but the lower lamps of the two signals is red; the
-brake-point dots and the track signals are the red of the main view. The switch time is set to its
+brake-point dots and the track signals are the red of the main view. A signal's red lamp is told
+from the dots by its size and by the unlit lamp of its black housing above it. The switch time is set to its
 longest, so that a changing switch shows red for 20 simulated seconds: 2 s of real time at 10 x,
 a few polls of the minimap.
 """
@@ -41,6 +42,10 @@ LEADER_LINE = 58
 
 def is_red(r, g, b):
     return r > 190 and g < 60 and b < 60
+
+
+def is_dark(r, g, b):
+    return max(r, g, b) < 70
 
 
 def is_yellow(r, g, b):
@@ -97,8 +102,30 @@ class SwitchesTest(unittest.TestCase):
         bottom = s.at("bottom", 0, 225)[1]
         return sum(1 for _, _, rgb in Box(s, (0, top, s.width, bottom - top), path).pixels() if is_red(*rgb))
 
-    def red_in_close_up(self, s, path):
-        return sum(1 for _, _, rgb in Box(s, s.close_up_view(), path).pixels() if is_red(*rgb))
+    def red_lamps(self, s, box):
+        """Centres of the red signal lamps in a Box: round red patches of a lamp's size (14 reference
+        units across; a brake-point dot is at most 8) with the unlit upper lamp above them."""
+        red = {(x, y) for x, y, rgb in box.pixels() if is_red(*rgb)}
+        dark = {(x, y) for x, y, rgb in box.pixels() if is_dark(*rgb)}
+        lamps = []
+        while red:
+            patch = [red.pop()]
+            for x, y in patch:
+                for neighbour in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                    if neighbour in red:
+                        red.remove(neighbour)
+                        patch.append(neighbour)
+            xs = [x for x, _ in patch]
+            ys = [y for _, y in patch]
+            width, height = max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+            if min(width, height) < 11 * s.widget_scale or max(width, height) > 18 * s.widget_scale:
+                continue
+            cx, cy = (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2
+            # The housing between the lamps and the middle of the upper lamp, 16 units above.
+            above = [(cx, cy - round(d * s.widget_scale)) for d in (8, 14, 16, 18)]
+            if all(point in dark for point in above):
+                lamps.append((box.left + cx, box.top + cy))
+        return lamps
 
     def set_speed(self, s, value):
         s.click(*s.at("topright", speed_x(value), SPEED_Y), pause=0.05)
@@ -146,8 +173,15 @@ class SwitchesTest(unittest.TestCase):
                         self.assertGreater(self.leader_front(s, self.minimap(s, path)), ENTRY_SWITCH)
                         # The trails of both units, and the red lamp of a changing switch.
                         self.assertGreater(self.red_on_map(s, path), 150 * s.widget_scale ** 2)
-                        # The close-up shows a unit with its trail, or a red signal, up close.
-                        self.assertGreater(self.red_in_close_up(s, path), 30 * s.widget_scale ** 2)
+                        # The separating switch's red signal is what the close-up shows then, once
+                        # its view has arrived. By the merging switch the strip itself is as close
+                        # and the panel fades out; there the unit that has just passed covers
+                        # part of the lamp, and the minimap above has told its red.
+                        if signal != "exit":
+                            s.settle(2)
+                            path = s.screenshot(f"switches-{name}-close-up")
+                            in_close_up = self.red_lamps(s, Box(s, s.close_up_view(), path))
+                            self.assertEqual(len(in_close_up), 1 if signal else 0, in_close_up)
 
 
 if __name__ == "__main__":

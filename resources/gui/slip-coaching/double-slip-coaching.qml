@@ -4,6 +4,7 @@ import "../components"
 import "../scenario"
 import "../top-down"
 import "simulation-dsc.mjs" as FRW
+import "close-up-subject-dsc.mjs" as CloseUpSubject
 import "dsc-story.mjs" as Story
 
 // Double slip coaching seen from above: one line with a second track along the station between
@@ -34,61 +35,7 @@ Demonstration {
 
         narrationIndex = run.infoTextIndex;
 
-        const focus = closeUpFocus(run);
-        closeUp.follow(focus.subject, focus.caption, focus.meter);
-    }
-
-    // What the close-up follows: the place where something happens next. First that holds:
-    // 1. the long section not yet departed and the short sections not yet all standing: the long
-    //    section, braking for the separating switch as for a red signal, turning off behind the
-    //    short sections and braking for the station;
-    // 2. the long section not yet departed: the platform, where the short sections stand, the long
-    //    section comes in on the second track and both stand side by side;
-    // 3. the long section's rear not yet past the merging switch: the long section, leaving first;
-    // 4. the short sections not yet all past the merging switch: the merging switch, where they
-    //    set off one after another;
-    // 5. otherwise the short sections closing up to the long section and, once it accelerates
-    //    again, the virtually coupled train; the gap between them in view once it is short enough.
-    // Read from positions, speeds and the stop clock alone. Each change of subject moves the view
-    // over a few hundred metres at most.
-    function closeUpFocus(run) {
-        const a = run.trainA;
-        const rearOfA = a.position - FRW.LONG_TRAIN_LENGTH;
-        const shortLength = FRW.SHORT_TRAIN_LENGTH;
-        const lead = 30;
-        const longSection = {
-            subject: "longSection",
-            caption: qsTr("the long section"),
-            meter: a.position - FRW.LONG_TRAIN_LENGTH / 2 + lead
-        };
-        if (run.stopTime <= FRW.STOPPING_TIME) {
-            // The rearmost short section is the last to come to rest.
-            if (run.trainB.speed > 0)
-                return longSection;
-            return {
-                subject: "platform",
-                caption: run.stopTime > 0 ? qsTr("the sections side by side at the platform") : qsTr("the station"),
-                meter: FRW.Track.station - FRW.LONG_TRAIN_LENGTH / 2
-            };
-        }
-        if (rearOfA < FRW.Track.exitSwitch)
-            return longSection;
-        if (run.trainB.position - shortLength < FRW.Track.exitSwitch) {
-            return {
-                subject: "mergingSwitch",
-                caption: qsTr("the merging switch"),
-                // From the front short section at the platform to just past the switch.
-                meter: (FRW.Track.station - shortLength + FRW.Track.exitSwitch + 10) / 2
-            };
-        }
-        const front = run.trainD.position;
-        // It holds 120 km/h to within one step's gain until the short sections have closed up.
-        const coupling = a.speed > FRW.LONG_TRAIN_SPEED_AFTER_STATION + 1;
-        return {
-            subject: "closingUp",
-            caption: coupling ? qsTr("the virtually coupled train") : qsTr("the short sections"),
-            meter: Math.min((front + rearOfA) / 2, front - shortLength / 2 + lead)
-        };
+        closeUp.follow(CloseUpSubject.closeUpSubject(run));
     }
 
     descriptionTitle: qsTr("Double Slip Coaching")
@@ -148,6 +95,7 @@ Demonstration {
         PathTrain {
             id: trackTrainA
             objectName: "trackTrainA"
+            number: "1"
 
             width: trackMap.width
             height: trackMap.height
@@ -163,6 +111,7 @@ Demonstration {
         StraightTrain {
             id: trackTrainB
             objectName: "trackTrainB"
+            number: "4"
 
             map: trackMap
             trackPositionMeter: FRW.LONG_TRAIN_LENGTH + FRW.HEADWAY + FRW.SHORT_TRAIN_LENGTH
@@ -173,6 +122,7 @@ Demonstration {
         StraightTrain {
             id: trackTrainC
             objectName: "trackTrainC"
+            number: "3"
 
             map: trackMap
             trackPositionMeter: FRW.LONG_TRAIN_LENGTH + 2 * FRW.HEADWAY + 2 * FRW.SHORT_TRAIN_LENGTH
@@ -183,6 +133,7 @@ Demonstration {
         StraightTrain {
             id: trackTrainD
             objectName: "trackTrainD"
+            number: "2"
 
             map: trackMap
             trackPositionMeter: FRW.LONG_TRAIN_LENGTH + 3 * FRW.HEADWAY + 3 * FRW.SHORT_TRAIN_LENGTH
@@ -206,6 +157,21 @@ Demonstration {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Metrics.verticalMargin + (miniMap.height + 8) * Metrics.widgetScale
         strip: trackMap
+        // The minimap's numbers: the long section is 1, the short units 2 to 4 from the front.
+        captions: ({
+            coupledTrain: qsTr("the virtually coupled train"),
+            longSection: qsTr("the long section 1"),
+            longSectionUnit4: qsTr("the long section 1 behind unit 4"),
+            longSectionSwitch: qsTr("the long section 1 and the separating switch"),
+            frontSectionStation: qsTr("the front sections 2 to 4 at the station"),
+            unit2Station: qsTr("unit 2 at the station"),
+            unit2: qsTr("unit 2"),
+            longSectionStation: qsTr("the long section 1 at the station"),
+            longSectionLeaving: qsTr("the long section 1 leaving first"),
+            mergingSwitchSections: qsTr("the merging switch and the sections 2 to 4"),
+            mergingSwitchUnit2: qsTr("the merging switch and unit 2"),
+            unit2ClosingUp: qsTr("unit 2 closing up to the long section 1")
+        })
 
         BackgroundTiles {
             map: closeUp.map
@@ -223,6 +189,7 @@ Demonstration {
 
         PathTrain {
             objectName: "closeUpLongSection"
+            number: trackTrainA.number
             width: closeUp.map.width
             height: closeUp.map.height
             map: closeUp.map
@@ -241,6 +208,7 @@ Demonstration {
                 objectName: "closeUp" + modelData.objectName.replace("track", "")
                 map: closeUp.map
                 trackPositionMeter: modelData.trackPositionMeter
+                number: modelData.number
                 trackCenterY: closeUp.map.upperTrackCenter
                 markersShown: false
             }
@@ -299,7 +267,7 @@ Demonstration {
                 width: FRW.LONG_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "1"
+                label: trackTrainA.number
                 labelPosition: "below"
             }
 
@@ -313,7 +281,7 @@ Demonstration {
                 width: FRW.SHORT_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "4"
+                label: trackTrainB.number
             }
 
             MinimapMarker {
@@ -326,7 +294,7 @@ Demonstration {
                 width: FRW.SHORT_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "3"
+                label: trackTrainC.number
             }
 
             MinimapMarker {
@@ -339,7 +307,7 @@ Demonstration {
                 width: FRW.SHORT_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: "2"
+                label: trackTrainD.number
             }
         }
     }

@@ -2,36 +2,58 @@ import QtQuick 2.15
 import "../theme"
 import "../components"
 
-// A framed, closer look at one stretch of a top-down line, drawn at a fixed scale with the same
-// track components as the page's strip; its children are laid out in `map` pixels like the strip's.
-// The page says what to follow through follow(); a new subject eases the view over instead of
-// jumping, and the view then keeps to the subject however fast it moves.
+// A framed, closer look at one stretch of a top-down line, drawn with the same track components
+// as the page's strip; its children are laid out in `map` pixels like the strip's. The page hands
+// it the subject of the moment through follow(): stretches of line, the fullest first, of which the
+// panel shows the first that it can draw at least minimumRatio times as close as the strip. Where
+// none fits, the strip is as close as the panel could be and the panel fades out. A new stretch
+// eases the view over; its caption shows once the view has arrived.
 Rectangle {
     id: closeUpRoot
 
     // The page's strip, whose tile size and line the close-up takes, so that tiles and lane paths
     // match it pixel for pixel.
     property TrackMap strip
+    // Caption texts by the keys the subjects name.
+    property var captions: ({})
     readonly property real lineLengthMeters: strip.lineLengthMeters
     // Map y that stays in the middle of the view: between the two tracks.
     property real centreY: (closeUpMap.upperTrackCenter + closeUpMap.lowerTrackCenter) / 2
-    // One tile is drawn at this fraction of the reference width: a car is then about 60 px long.
-    readonly property real tileFraction: 0.21
-    readonly property int easeDuration: 1500
+    // At its closest one tile is drawn at this fraction of the reference width: a car is then about
+    // 120 px long, one unit half the view. It zooms out no further than an eighth of that.
+    readonly property real tileFraction: 0.42
+    readonly property real closestMapScale: tileFraction * Metrics.referenceWidth / closeUpMap.imageWidth
+    readonly property real farthestMapScale: closestMapScale / 8
+    readonly property real minimumRatio: 2
+    // A fuller stretch than the one shown must fit a little closer, so that the view does not
+    // flicker between two stretches at the limit.
+    readonly property real switchRatio: 2.2
+    // Line kept in view on either side of a stretch.
+    readonly property real marginMeters: 15
+    property int easeDuration: 1500
+    readonly property int fadeDuration: 400
     readonly property int frameWidth: 2
     readonly property int ringWidth: 4
     readonly property color ringColour: TavikTheme.backgroundWhite
 
-    readonly property string subject: d.subject
-    readonly property string caption: d.caption
+    readonly property bool shown: d.shown
+    readonly property bool arrived: d.blend === 1
+    readonly property string event: d.event
+    readonly property string captionKey: !d.shown ? "" : d.blend < 1 ? d.easeCaptionKey : d.captionKey
+    readonly property string caption: captionKey === "" ? "" : (captions[captionKey] || captionKey)
     readonly property real targetMeter: d.targetMeter
-    // The middle of the stretch shown now, easing from fromMeter towards targetMeter.
-    readonly property real shownMeter: d.fromMeter + (d.targetMeter - d.fromMeter) * d.blend
+    // The middle and the length of the stretch shown now, easing towards the target; the offset
+    // from the target moves with it and shrinks as the view eases.
+    readonly property real shownMeter: d.targetMeter + d.meterOffset * (1 - d.blend)
+    readonly property real spanMeters: Math.min(d.targetSpan + d.spanOffset * (1 - d.blend), widestSpan)
+    // The widest the view may be: minimumRatio times as close as the strip.
+    readonly property real widestSpan: spanAt(minimumRatio * strip.scale / scale)
     // Map scale inside the panel, which itself is scaled by Metrics.widgetScale.
-    readonly property real mapScale: tileFraction * Metrics.referenceWidth / closeUpMap.imageWidth
+    readonly property real mapScale: view.width / closeUpMap.meterToPixel(spanMeters)
     // Screen pixels per map pixel.
     readonly property real screenScale: mapScale * scale
-    readonly property real spanMeters: view.width / mapScale * imageLengthMeters / closeUpMap.imageWidth
+    // How much closer than the strip the panel draws the line.
+    readonly property real scaleRatio: screenScale / strip.scale
     readonly property real firstMeter: shownMeter - spanMeters / 2
     // The rows of map pixels the view shows.
     readonly property real firstRow: centreY - rows / 2
@@ -40,19 +62,74 @@ Rectangle {
     readonly property alias map: closeUpMap
     default property alias content: closeUpMap.data
 
-    // Aims the view at `meter` on the line. A subject other than the last one eases the view over
-    // from where it is now; the caption may change without moving the view.
-    function follow(subject, caption, meter) {
-        if (subject !== d.subject) {
-            const now = shownMeter;
-            d.fromMeter = now;
-            d.blend = d.subject === "" ? 1 : 0;
-            d.subject = subject;
+    // Metres of line the view spans at a map scale.
+    function spanAt(mapScale) {
+        return view.width / mapScale / closeUpMap.width * lineLengthMeters;
+    }
+
+    // The closest map scale at which a stretch fits the view with its margins.
+    function fittingScale(stretch) {
+        const meters = stretch.to - stretch.from + 2 * marginMeters;
+        return Math.min(closestMapScale, view.width / closeUpMap.meterToPixel(meters));
+    }
+
+    // The first stretch of a subject that fits closely enough, or null.
+    function chosenIndex(stretches) {
+        for (let i = 0; i < stretches.length; ++i) {
+            const mapScale = fittingScale(stretches[i]);
+            const needed = stretches[i].caption === d.captionKey && d.shown ? minimumRatio : switchRatio;
+            if (mapScale >= farthestMapScale && mapScale * scale >= needed * strip.scale)
+                return i;
+        }
+        return -1;
+    }
+
+    // The middle and the length of the view that shows a stretch.
+    function windowOf(stretch) {
+        return { meter: (stretch.from + stretch.to) / 2, span: spanAt(fittingScale(stretch)) };
+    }
+
+    // Aims the view at the subject `{ event, stretches }`. Another stretch than the last one eases
+    // the view over from where it is now; a panel that was hidden comes back at its new place.
+    // Within one event a later stretch lies inside an earlier one: the view eases between where
+    // each of the two would be shown now, so that the inner one stays in view all the way and its
+    // caption can stay up while the view zooms.
+    function follow(subject) {
+        const index = chosenIndex(subject.stretches);
+        d.event = subject.event;
+        d.shown = index >= 0;
+        if (!d.shown)
+            return;
+        const sameEvent = subject.event === d.stretchEvent;
+        d.stretchEvent = subject.event;
+        const stretch = subject.stretches[index];
+        const target = windowOf(stretch);
+        if (stretch.caption !== d.captionKey) {
+            d.meterOffset = shownMeter - target.meter;
+            d.spanOffset = spanMeters - target.span;
+            d.blend = d.captionKey === "" || opacity === 0 ? 1 : 0;
+            d.fromIndex = sameEvent ? d.stretchIndex : -1;
+            d.easeCaptionKey = !sameEvent ? "" : index > d.stretchIndex ? stretch.caption : d.captionKey;
+            d.captionKey = stretch.caption;
             if (d.blend < 1)
                 ease.restart();
         }
-        d.caption = caption;
-        d.targetMeter = meter;
+        if (d.blend < 1 && d.fromIndex >= 0 && d.fromIndex < subject.stretches.length) {
+            const from = windowOf(subject.stretches[d.fromIndex]);
+            if (index > d.fromIndex) {
+                // The outer stretch has outgrown the panel: the view starts no wider than the
+                // panel may be, around the inner stretch.
+                const half = Math.min(from.span, widestSpan) / 2;
+                from.span = 2 * half;
+                from.meter = Math.max(stretch.to + marginMeters - half,
+                                      Math.min(from.meter, stretch.from - marginMeters + half));
+            }
+            d.meterOffset = from.meter - target.meter;
+            d.spanOffset = from.span - target.span;
+        }
+        d.stretchIndex = index;
+        d.targetMeter = target.meter;
+        d.targetSpan = target.span;
     }
 
     width: 1000
@@ -65,13 +142,32 @@ Rectangle {
     border.width: frameWidth
     color: ringColour
 
+    opacity: d.shown ? 1 : 0
+    visible: opacity > 0
+
+    Behavior on opacity {
+        NumberAnimation {
+            duration: closeUpRoot.fadeDuration
+        }
+    }
+
     QtObject {
         id: d
 
-        property string subject
-        property string caption
+        property bool shown: false
+        property string event
+        property string captionKey
+        property int stretchIndex: -1
+        // The event of the stretch shown last.
+        property string stretchEvent
+        // The stretch of the same event the view eases from, or -1.
+        property int fromIndex: -1
+        // What the caption names while the view eases from one stretch to another.
+        property string easeCaptionKey
         property real targetMeter
-        property real fromMeter
+        property real targetSpan: closeUpRoot.spanAt(closeUpRoot.closestMapScale)
+        property real meterOffset
+        property real spanOffset
         property real blend: 1
     }
 
@@ -103,16 +199,18 @@ Rectangle {
             imageLengthMeters: closeUpRoot.strip.imageLengthMeters
             lineLengthMeters: closeUpRoot.lineLengthMeters
             height: imageHeight
-            // The camera spans exactly the view at the fixed scale, centred on shownMeter.
+            // The camera spans exactly the view, centred on shownMeter.
             cameraMargin: 0
             viewFraction: view.width / imageWidth
             viewWidth: view.width
             rearmost: meterToPixel(closeUpRoot.firstMeter)
             foremost: meterToPixel(closeUpRoot.firstMeter + closeUpRoot.spanMeters)
             y: view.height / 2 - height / 2 - (closeUpRoot.centreY - height / 2) * scale
-            // Pictures decoded at the size the close-up draws them are sampled about one to one,
-            // which costs far less drawing than shrinking the strip's larger copies.
-            decodeScale: closeUpRoot.screenScale
+            // Pictures decoded at the size the close-up draws them at its closest are sampled about
+            // one to one there, which costs far less drawing than shrinking the strip's larger
+            // copies; a fixed size keeps them from being decoded again as the view zooms.
+            decodeScale: closeUpRoot.closestMapScale * closeUpRoot.scale
+            screenScale: closeUpRoot.screenScale
         }
     }
 
@@ -123,7 +221,13 @@ Rectangle {
         width: captionText.width + 12
         height: captionText.height + 4
         color: closeUpRoot.ringColour
-        opacity: 0.85
+        opacity: closeUpRoot.caption === "" ? 0 : 0.85
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: closeUpRoot.fadeDuration / 2
+            }
+        }
 
         TavikLabel {
             id: captionText

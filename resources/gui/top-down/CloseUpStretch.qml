@@ -14,6 +14,8 @@ Rectangle {
     y: closeUp.firstRow
     width: map.meterToPixel(closeUp.spanMeters)
     height: closeUp.rows
+    opacity: closeUp.opacity
+    visible: closeUp.visible
     color: "transparent"
     border.color: closeUp.ringColour
     border.width: closeUp.frameWidth * Metrics.widgetScale / map.scale

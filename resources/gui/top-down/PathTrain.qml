@@ -14,6 +14,8 @@ Item {
     property real halfWagonLengthMeter: 10.5
     property color circleColor: "black"
     property bool markersShown: true
+    // The unit's number on its middle; none when empty.
+    property string number
     // Hides the unit while its rear car still lies before the start of the map.
     property bool hiddenBeforeStart: false
     // Map x of the front car's centre and left edge of the rear car's body.
@@ -68,5 +70,16 @@ Item {
         x: centre.x - width / 2
         y: centre.y - height / 2
         rotation: pathTrainRoot.carRotation(centre.x, width)
+    }
+
+    UnitNumber {
+        readonly property var middle: pathTrainRoot.lanePath.pointAtPercent(pathTrainRoot.map.meterToPercent(
+            pathTrainRoot.trackPositionMeter - (pathTrainRoot.middleCars + 2) * pathTrainRoot.carSpacingMeter / 2))
+
+        map: pathTrainRoot.map
+        number: pathTrainRoot.number
+        centreX: middle.x
+        centreY: middle.y
+        carLength: frontCar.width
     }
 }

@@ -12,6 +12,8 @@ Row {
     property int middleCars: 2
     property color circleColor: "black"
     property bool markersShown: true
+    // The unit's number on its middle; none when empty.
+    property string number
     readonly property real rightEdge: map.meterToPixel(trackPositionMeter)
 
     x: rightEdge - width
@@ -29,7 +31,19 @@ Row {
         }
     }
 
+    // The row lays out its own children only, so the number rides on the front car, which is
+    // drawn over the others.
     RailCarRight {
+        id: frontCar
+
         train: straightTrainRoot
+
+        UnitNumber {
+            map: straightTrainRoot.map
+            number: straightTrainRoot.number
+            centreX: straightTrainRoot.width / 2 - frontCar.x
+            centreY: frontCar.height / 2
+            carLength: frontCar.width
+        }
     }
 }

@@ -22,6 +22,8 @@ Item {
     readonly property real lowerTrackCenter: 0.572 * imageHeight
     readonly property real switchCurveInset: 0.1 * imageWidth
 
+    // Screen pixels per map pixel: the scale, times that of a panel the map is drawn in.
+    property real screenScale: scale
     property real rearmost: 0
     property real foremost: 0
     property real cameraMargin: 500

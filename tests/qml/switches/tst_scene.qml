@@ -302,14 +302,16 @@ ProgramTestCase {
 
     function test_camera_data() {
         return [
-            { tag: "1600 x 900, start", width: 1600, height: 900, time: 0 },
-            { tag: "1600 x 900, at the station", width: 1600, height: 900, time: 258 },
-            { tag: "1920 x 1080, leader running out", width: 1920, height: 1080, time: 400 }
+            { tag: "1600 x 900, start", width: 1600, height: 900, time: 0, capped: false },
+            { tag: "1600 x 900, at the station", width: 1600, height: 900, time: 258, capped: true },
+            { tag: "1920 x 1080, at the station", width: 1920, height: 1080, time: 258, capped: true },
+            { tag: "1920 x 1080, leader running out", width: 1920, height: 1080, time: 400, capped: false }
         ];
     }
 
     // The stretch from 500 map pixels behind the rearmost to 500 beyond the foremost unit fills
-    // the window's width, however close the units come.
+    // the window's width; where the units come so close that the strip would grow under the
+    // controls, it stops below them and the stretch starts at the left edge.
     function test_camera(data) {
         const page = openPage(data.width, data.height);
         advance(page, data.time, 1);
@@ -319,12 +321,19 @@ ProgramTestCase {
         const rearmost = Math.min(follower.back, leader.x);
         const foremost = Math.max(follower.front, leader.x + leader.width);
         fuzzyCompare(map.mapToItem(page, rearmost - 500, 0).x, 0, 1e-6);
-        fuzzyCompare(map.mapToItem(page, foremost + 500, 0).x, data.width, 1e-6);
-        if (data.time === 258)
-            verify(map.scale > 0.5, "zoomed in on the two units side by side: " + map.scale);
+        const right = map.mapToItem(page, foremost + 500, 0).x;
+        const top = map.mapToItem(page, 0, 0).y;
+        const controls = [part(page, "scenarioColumn"), part(page, "parameterColumn")]
+                .map(column => column.mapToItem(page, 0, column.height).y);
+        verify(top >= Math.max(...controls), "the strip's top " + top + " under the controls " + controls);
+        compare(map.scale === map.maxScale, data.capped, map.scale + " " + map.maxScale);
+        if (data.capped)
+            verify(right < data.width, right);
+        else
+            fuzzyCompare(right, data.width, 1e-6);
         // The pictures are decoded for the largest scale the camera can reach, and no larger.
         verify(map.scale <= map.largestScale, map.scale + " beyond " + map.largestScale);
-        fuzzyCompare(map.largestScale, data.width / (1000 + leader.width), 1e-9);
+        fuzzyCompare(map.largestScale, Math.min(map.maxScale, data.width / (1000 + leader.width)), 1e-9);
     }
 
     function test_minimapMarkers_data() {

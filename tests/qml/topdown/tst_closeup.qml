@@ -37,8 +37,10 @@ ProgramTestCase {
         return run;
     }
 
+    // Waits until the view has arrived and the panel has faded in.
     function settle(closeUp) {
-        tryVerify(() => Math.abs(closeUp.shownMeter - closeUp.targetMeter) < 1e-6, 3 * closeUp.easeDuration);
+        tryVerify(() => Math.abs(closeUp.shownMeter - closeUp.targetMeter) < 1e-6 && closeUp.opacity === 1,
+                  3 * closeUp.easeDuration);
     }
 
     function screenRect(item) {
@@ -111,75 +113,182 @@ ProgramTestCase {
                  height: Math.max(...cars.map(r => r.y + r.height)) - top };
     }
 
-    function test_focus_data() {
+    // What each caption names, by the close-up's items; the switches stand for their signals.
+    readonly property var namedItems: ({
+        unit1: ["closeUpLeader"], unit2: ["closeUpFollower"],
+        unit1EntrySwitch: ["closeUpLeader", "closeUpEntrySignal"],
+        entrySignalUnits: ["closeUpEntrySignal", "closeUpLeader", "closeUpFollower"],
+        entrySignalUnit1: ["closeUpEntrySignal", "closeUpLeader"],
+        units12: ["closeUpLeader", "closeUpFollower"], units12AtStation: ["closeUpLeader", "closeUpFollower"],
+        exitSignalUnits: ["closeUpExitSignal", "closeUpLeader", "closeUpFollower"],
+        exitSignalUnit2: ["closeUpExitSignal", "closeUpFollower"],
+        unit2ExitSwitch: ["closeUpExitSignal", "closeUpFollower"],
+        coupledTrain: ["closeUpLongSection", "closeUpTrainB", "closeUpTrainC", "closeUpTrainD"],
+        longSection: ["closeUpLongSection"], longSectionUnit4: ["closeUpLongSection", "closeUpTrainB"],
+        longSectionSwitch: ["closeUpLongSection"],
+        frontSectionStation: ["closeUpTrainB", "closeUpTrainC", "closeUpTrainD"],
+        unit2Station: ["closeUpTrainD"], longSectionStation: ["closeUpLongSection"],
+        longSectionLeaving: ["closeUpLongSection", "closeUpTrainB"],
+        mergingSwitchSections: ["closeUpTrainB", "closeUpTrainC", "closeUpTrainD"],
+        mergingSwitchUnit2: ["closeUpTrainD"], unit2: ["closeUpFollower"]
+    })
+
+    function namedIn(closeUp, caption, page) {
+        if (page === "double" && caption === "unit2")
+            return ["closeUpTrainD"];
+        return namedItems[caption];
+    }
+
+    function inside(r, view) {
+        return r.x >= view.x - 0.5 && r.x + r.width <= view.x + view.width + 0.5
+                && r.y >= view.y - 0.5 && r.y + r.height <= view.y + view.height + 0.5;
+    }
+
+    function verifyCaptionTrue(closeUp, page, when) {
+        const view = screenRect(part(closeUp, "closeUpView"));
+        for (const name of namedIn(closeUp, closeUp.captionKey, page)) {
+            const r = extent(part(closeUp, name));
+            verify(inside(r, view), when + ": " + closeUp.captionKey + " names " + name + " "
+                   + JSON.stringify(r) + " outside " + JSON.stringify(view));
+        }
+    }
+
+    function test_story_data() {
         return [
-            { tag: "switches: unit 1 on its way to the separating switch", page: "switches", time: 100,
-              subject: "leader", caption: "unit 1", shown: ["closeUpLeader"] },
-            { tag: "switches: entry signal red", page: "switches", time: 140, red: "entrySwitchBlocked",
-              subject: "follower", caption: "unit 2", shown: ["closeUpFollower"] },
-            { tag: "switches: unit 2 turning off at the separating switch", page: "switches", time: 192,
-              subject: "follower", caption: "unit 2", shown: ["closeUpFollower", "closeUpEntrySignal"] },
-            { tag: "switches: side by side at the station", page: "switches", time: 258, subject: "station",
-              caption: "units 1 and 2 at the station", shown: ["closeUpFollower", "closeUpLeader"] },
-            { tag: "switches: exit signal red", page: "switches", time: 285, red: "exitSwitchBlocked",
-              subject: "station", caption: "the station", shown: ["closeUpFollower", "closeUpExitSignal"] },
-            { tag: "switches: unit 2 rejoining the through track", page: "switches", time: 330,
-              subject: "follower", caption: "unit 2", shown: ["closeUpFollower"] },
-            { tag: "double: long section braking for the switch", page: "double", time: 20,
-              subject: "longSection", caption: "the long section", shown: ["closeUpLongSection"] },
-            { tag: "double: long section braking for the station", page: "double", time: 80,
-              subject: "longSection", caption: "the long section", shown: ["closeUpLongSection"] },
-            { tag: "double: short sections standing, long section coming in", page: "double", time: 100,
-              subject: "platform", caption: "the station", shown: ["closeUpTrainB", "closeUpTrainD"] },
-            { tag: "double: side by side at the platform", page: "double", time: 120, subject: "platform",
-              caption: "the sections side by side at the platform",
-              shown: ["closeUpLongSection", "closeUpTrainB", "closeUpTrainC", "closeUpTrainD"] },
-            { tag: "double: long section leaving first", page: "double", time: 140,
-              subject: "longSection", caption: "the long section", shown: ["closeUpLongSection"] },
-            { tag: "double: short sections setting off", page: "double", time: 175,
-              subject: "mergingSwitch", caption: "the merging switch", shown: ["closeUpTrainD"] },
-            { tag: "double: coupling virtually", page: "double", time: 250, subject: "closingUp",
-              caption: "the virtually coupled train", shown: ["closeUpTrainD"] }
+            { tag: "switches 1x", page: "switches", speed: 1, picture: 0.5 },
+            { tag: "switches 100x", page: "switches", speed: 100, picture: 1.2 },
+            { tag: "double 1x", page: "double", speed: 1, picture: 0.48 },
+            { tag: "double 10x", page: "double", speed: 10, picture: 0.12 },
+            // Every change of stretch still easing while the run goes on.
+            { tag: "switches 1x, never arriving", page: "switches", speed: 1, picture: 0.5, easing: true },
+            { tag: "double 10x, never arriving", page: "double", speed: 10, picture: 0.12, easing: true }
         ];
     }
 
-    // Each page's close-up follows the next event of its run; once the view has eased over, what
-    // it follows lies wholly inside it.
-    function test_focus(data) {
+    // Through a whole run the close-up takes up each event the run tells: while its caption shows,
+    // what the caption names lies inside the view, drawn at least twice as close as in the strip;
+    // once the view has arrived at an event's subject, it shows it, or it has faded out where the
+    // strip is as close.
+    function test_story(data) {
         const scene = openPage(data.page, 1600, 900);
-        const run = advance(scene, data.time);
-        if (data.red)
-            verify(run[data.red], data.red);
         const closeUp = part(scene, "closeUp");
-        compare(closeUp.subject, data.subject);
-        compare(closeUp.caption, data.caption);
-        compare(part(closeUp, "closeUpCaption").children[0].text, "Close-up: " + data.caption);
+        closeUp.easeDuration = data.easing ? 60000 : 150;
+        const loop = part(scene, "simLoop");
+        const run = loop.simulation;
+        const step = 0.001 * loop.interval * data.speed;
+        let event = "";
+        const events = [];
+        while (!run.finished) {
+            for (let t = 0; t < data.picture && !run.finished; t += step)
+                run.simulate(step);
+            if (scene.render)
+                scene.render();
+            else
+                scene.update();
+            const when = closeUp.event + " at " + run.elapsedTime.toFixed(1) + " s";
+            // The loop does not yield, so a shown panel fades in only while the test waits.
+            if (data.easing && closeUp.shown && closeUp.opacity < 1)
+                tryCompare(closeUp, "opacity", 1);
+            if (closeUp.shown)
+                verify(closeUp.scaleRatio >= closeUp.minimumRatio - 1e-9, when + ": " + closeUp.scaleRatio);
+            if (closeUp.caption !== "")
+                verifyCaptionTrue(closeUp, data.page, when);
+            if (closeUp.event !== event && !data.easing) {
+                event = closeUp.event;
+                events.push(event);
+                tryVerify(() => closeUp.shown ? closeUp.caption !== "" : !closeUp.visible, 2000, when);
+                if (closeUp.shown)
+                    verifyCaptionTrue(closeUp, data.page, when + ", arrived");
+            }
+        }
+        verify(events.length >= 6 || data.easing, events);
+    }
+
+    // The red signal the page is about is in the close-up, with unit 1 past it.
+    function test_redSignalInView() {
+        const scene = openPage("switches", 1600, 900);
+        const closeUp = part(scene, "closeUp");
+        advance(scene, 130);
         settle(closeUp);
-        const view = screenRect(part(closeUp, "closeUpView"));
-        for (const name of data.shown) {
-            const r = extent(part(closeUp, name));
-            verify(r.x >= view.x && r.x + r.width <= view.x + view.width, name + " across the view");
-            verify(r.y >= view.y && r.y + r.height <= view.y + view.height, name + " within the view's height");
+        const run = advance(scene, 137);
+        verify(run.entrySwitchBlocked);
+        tryCompare(closeUp, "captionKey", "entrySignalUnit1", 3 * closeUp.easeDuration);
+        verifyCaptionTrue(closeUp, "switches", "red");
+        verify(!part(closeUp, "closeUpEntrySignal").open);
+    }
+
+    function badgeOf(train) {
+        const found = [];
+        const search = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                if (item.children[i].number !== undefined && item.children[i].carLength !== undefined)
+                    found.push(item.children[i]);
+                else
+                    search(item.children[i]);
+            }
+        };
+        search(train);
+        compare(found.length, 1, train.objectName);
+        return found[0];
+    }
+
+    function test_unitNumbers_data() {
+        return [
+            { tag: "switches: the strip far out", page: "switches", time: 50,
+              closeUp: { closeUpLeader: "1" }, strip: { followerTrain: false, leaderTrain: false } },
+            { tag: "switches: the strip close by the station", page: "switches", time: 258,
+              closeUp: {}, strip: { followerTrain: true, leaderTrain: true } },
+            { tag: "double: the front sections stop", page: "double", time: 70,
+              closeUp: { closeUpTrainD: "2" }, strip: { trackTrainA: true, trackTrainD: true } },
+            { tag: "double: side by side at the station", page: "double", time: 120,
+              closeUp: {}, strip: { trackTrainA: true, trackTrainB: true, trackTrainC: true, trackTrainD: true } }
+        ];
+    }
+
+    // Units carry their minimap numbers in the close-up, and in the strip where their cars are long
+    // enough on screen; a badge keeps one size on screen.
+    function test_unitNumbers(data) {
+        const scene = openPage(data.page, 1600, 900);
+        advance(scene, data.time);
+        const closeUp = part(scene, "closeUp");
+        if (Object.keys(data.closeUp).length > 0)
+            settle(closeUp);
+        for (const name in data.closeUp) {
+            const badge = badgeOf(part(closeUp, name));
+            verify(badge.visible, name);
+            compare(badge.number, data.closeUp[name]);
+            fuzzyCompare(screenRect(badge).height, badge.height * Metrics.widgetScale, 1e-6);
+        }
+        const strip = part(scene, "trackMap");
+        for (const name in data.strip) {
+            const train = part(strip, name);
+            compare(badgeOf(train).visible, data.strip[name], name);
+            const marker = part(scene, "minimap" + name.replace("trackTrain", "Train")
+                                .replace("followerTrain", "Follower").replace("leaderTrain", "Leader"));
+            compare(marker.label, train.number);
         }
     }
 
     function test_carLength_data() {
         return [
-            { tag: "switches", page: "switches", train: "closeUpLeader" },
-            { tag: "double", page: "double", train: "closeUpTrainD" }
+            { tag: "switches", page: "switches", train: "closeUpLeader", time: 50 },
+            { tag: "double", page: "double", train: "closeUpTrainD", time: 66 }
         ];
     }
 
-    // At the reference size a middle car of the close-up is at least about 60 px long, and its
-    // pictures are decoded at the size it draws them.
+    // At the reference size a middle car of a unit the close-up follows alone is drawn at its
+    // closest, at least about 120 px long, and its pictures are decoded at the size it draws them.
     function test_carLength(data) {
         const scene = openPage(data.page, 1600, 900);
+        advance(scene, data.time);
         const closeUp = part(scene, "closeUp");
+        settle(closeUp);
+        compare(closeUp.captionKey, data.page === "switches" ? "unit1" : "unit2");
         const train = part(closeUp, data.train);
         const wagon = train.children[1];
         verify(wagon.bodyWidthPixels === 691, "a middle car");
         const length = screenRect(wagon).width;
-        verify(length >= 60 && length < 75, length);
+        verify(length >= 120 && length < 130, length);
         const background = closeUp.map.children[0];
         const tile = background.children[0];
         compare(tile.sourceSize.width, Math.ceil(screenRect(tile).width - 1e-9));
@@ -189,9 +298,9 @@ ProgramTestCase {
     function test_stretch_data() {
         return [
             { tag: "switches 1600x900, unit 1 on its way", page: "switches", width: 1600, height: 900, time: 100 },
-            { tag: "switches 1920x1080, at the station", page: "switches", width: 1920, height: 1080, time: 258 },
-            { tag: "double 1600x900, braking for the switch", page: "double", width: 1600, height: 900, time: 20 },
-            { tag: "double 1920x1080, at the platform", page: "double", width: 1920, height: 1080, time: 120 }
+            { tag: "switches 1920x1080, the entry signal red", page: "switches", width: 1920, height: 1080, time: 140 },
+            { tag: "double 1600x900, braking for the switch", page: "double", width: 1600, height: 900, time: 45 },
+            { tag: "double 1920x1080, the merging switch", page: "double", width: 1920, height: 1080, time: 190 }
         ];
     }
 
@@ -238,14 +347,15 @@ ProgramTestCase {
     function test_easesToANewSubject() {
         const scene = openPage("switches", 1600, 900);
         const closeUp = part(scene, "closeUp");
-        advance(scene, 130);
-        compare(closeUp.subject, "leader");
+        advance(scene, 185);
+        compare(closeUp.event, "unit1ToStation");
         settle(closeUp);
         const before = closeUp.shownMeter;
-        advance(scene, 137);
-        compare(closeUp.subject, "follower");
+        advance(scene, 192);
+        compare(closeUp.captionKey, "", "no caption while the view moves");
+        compare(closeUp.event, "unit2ToStation");
         const target = closeUp.targetMeter;
-        verify(before - target > 2000, "the follower is far behind");
+        verify(before - target > 1000, "the follower is far behind");
         verify(Math.abs(closeUp.shownMeter - before) < 1, "no jump: " + (closeUp.shownMeter - before));
         const seen = [closeUp.shownMeter];
         tryVerify(() => {
@@ -255,8 +365,9 @@ ProgramTestCase {
         for (let i = 1; i < seen.length; ++i)
             verify(seen[i] <= seen[i - 1], "towards the follower only");
         verify(seen.length > 5, "in several frames: " + seen.length);
-        // Caption and view follow the unit's next picture at once.
-        advance(scene, 140);
+        compare(closeUp.caption, "unit 2");
+        // The view follows the unit's next picture at once.
+        advance(scene, 194);
         compare(closeUp.shownMeter, closeUp.targetMeter);
         compare(closeUp.caption, "unit 2");
     }

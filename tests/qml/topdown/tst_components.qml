@@ -102,7 +102,7 @@ Item {
         function carsOf(train) {
             const found = [];
             for (let i = 0; i < train.children.length; ++i) {
-                if (train.children[i].width > 0)
+                if (train.children[i].bodyWidthPixels !== undefined)
                     found.push(train.children[i]);
             }
             return found;
