@@ -38,7 +38,10 @@ endfunction()
 # compiler macro, the collection keeps its sources: the generated loader registers the whole
 # collection (under the name <name>_sources) beside the compiled units.
 function(frw_precompile_qml name qrc out_var)
-    set(qmlcachegen ${_qt5Core_install_prefix}/lib/qt5/bin/qmlcachegen)
+    # A tool of the build machine, also when the program is cross-compiled.
+    get_target_property(qmake Qt5::qmake IMPORTED_LOCATION)
+    get_filename_component(qt_tools ${qmake} DIRECTORY)
+    set(qmlcachegen ${qt_tools}/qmlcachegen)
     # qmlcachegen does not create its output folder, and not every generator does it for a command.
     set(output_folder ${CMAKE_CURRENT_BINARY_DIR}/qmlcache)
     file(MAKE_DIRECTORY ${output_folder})

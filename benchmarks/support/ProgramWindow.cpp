@@ -1,5 +1,6 @@
 #include "ProgramWindow.h"
 
+#include "frw/startup/AllocatorTuning.h"
 #include "frw/startup/Application.h"
 #include "frw/startup/TypeRegistration.h"
 
