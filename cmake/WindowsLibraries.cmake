@@ -10,6 +10,7 @@ endforeach()
 
 # Only these three folders of the build machine's headers: the rest are Linux's.
 set(header_only_folder ${CMAKE_BINARY_DIR}/header-only)
+file(MAKE_DIRECTORY ${header_only_folder})
 foreach(folder spdlog fmt nlohmann)
     file(CREATE_LINK ${host_include_folder}/${folder} ${header_only_folder}/${folder} SYMBOLIC)
 endforeach()

@@ -76,6 +76,18 @@ build_qt_module() {
     make install
 }
 
+# The licences travel with the packages: Debian's account of each source, and Qt's licence texts.
+collect_licences() {
+    local name=$1 source=$2
+    mkdir -p "$FRW_WINDOWS_PREFIX/licences"
+    cp "$source/debian/copyright" "$FRW_WINDOWS_PREFIX/licences/$name-copyright.txt"
+    if [[ $name == qtbase ]]; then
+        for text in "$source"/LICENSE.{LGPL3,GPL2,GPL3,GPL3-EXCEPT}; do
+            cp "$text" "$FRW_WINDOWS_PREFIX/licences/Qt-$(basename "$text").txt"
+        done
+    fi
+}
+
 count=${#modules[@]}
 index=0
 toolchain_start=$SECONDS
@@ -85,6 +97,7 @@ for entry in "${modules[@]}"; do
     stamp=$FRW_WINDOWS_PREFIX/stamps/$name
     if [[ -e $stamp && $(<"$stamp") == "$version" && -e $FRW_WINDOWS_PREFIX/$proof ]]; then
         echo "[$index/$count] $name $version: already built"
+        collect_licences "$name" "$(fetch_source "$package" "$version")"
         continue
     fi
     current_module=$name
@@ -105,6 +118,7 @@ for entry in "${modules[@]}"; do
         echo "windows toolchain: $name built but $proof is missing; log: $current_log" >&2
         exit 1
     fi
+    collect_licences "$name" "$source_folder"
     echo "$version" >"$stamp"
     echo "[$index/$count] $name: done in $(format_seconds $((SECONDS - start)))"
     current_module=""

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The demonstrator for Windows x86-64, in one command: installs what is missing, builds the
+# cross toolchain if it is not in the cache yet, builds the program into build-windows/ (with the
+# native build in build/ for its build-time tools and as the pictures' reference), makes the
+# portable zip and the installer there, and runs the Windows tests under Wine.
+#   bash scripts/windows.sh [--no-tests]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-dependencies.sh
+bash scripts/windows-dependencies.sh
+bash scripts/windows-toolchain.sh
+source scripts/windows-environment.sh
+
+bash scripts/build.sh
+cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/WindowsToolchain.cmake \
+    -DFRW_WINDOWS_PREFIX="$FRW_WINDOWS_PREFIX" -DFRW_HOST_BUILD="$PWD/build" -DCMAKE_BUILD_TYPE=Release \
+    -DFRW_BUILD_BENCHMARKS=OFF -DFRW_WERROR=ON >/dev/null
+cmake --build build-windows
+(cd build-windows && cpack -B "$PWD" >/dev/null && ls -l ferrowline-*-windows-x86_64.*)
+
+[[ ${1:-} == --no-tests ]] && exit 0
+(cd build-windows && ctest --output-on-failure --label-regex wine)

@@ -1,0 +1,48 @@
+"""The installed program's start, single instance and end under Wine, driven like the Linux build.
+
+Where Wine is not Windows: the exit code -1 reaches the test as Wine's 255, as on Linux."""
+
+import subprocess
+import unittest
+
+import wine
+from harness import Session
+
+START_UP = [
+    "[I] Starting Demonstrator!",
+    "[I] Registering Fonts.",
+    "[I] Setting window icon.",
+    "[I] Registering types.",
+    "[I] Setting format.",
+    "[I] Starting Engine.",
+    "[I] Loading main qml file.",
+    "[I] Trains departing!",
+]
+WATCHDOG_OFF = "[I] Watchdog: off, there is no service manager to ping on Windows."
+SECOND_INSTANCE = "[C] Another demonstrator is already running on this display! Terminating."
+
+
+class StartupTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        wine.ensure_installed()
+
+    def test_start_second_instance_and_escape(self):
+        with Session(1600, 900) as session:
+            self.assertEqual([line for line in session.log if line in START_UP], START_UP)
+            self.assertEqual(session.log.count(WATCHDOG_OFF), 1)
+            session.screenshot("windows-start")
+
+            second = subprocess.run([session.program], env=session.env, capture_output=True, text=True,
+                                    timeout=60)
+            self.assertEqual(second.returncode, 255, second.stdout)
+            self.assertIn(SECOND_INSTANCE, second.stdout.splitlines())
+            self.assertNotIn("[I] Trains departing!", second.stdout)
+            self.assertTrue(session.running())
+
+            session.key("Escape")
+            self.assertEqual(session.wait_for_exit(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
