@@ -10,7 +10,7 @@ EXHIBIT_ARGUMENTS = "--full-screen --language=de --hide-cursor --idle-reset=180 
 
 
 def shortcut(name):
-    found = list(wine.drive_c().rglob(f"Start Menu/Programs/Ferrowline/{name}"))
+    found = list(wine.drive_c().rglob(f"Start Menu/Programs/Ferrowline Demonstrator/{name}"))
     return found[0] if found else None
 
 
