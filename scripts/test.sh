@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: all of them on the normal build, then the
 # native ones again under AddressSanitizer and UndefinedBehaviorSanitizer, then the loaders' fuzzers,
-# then a short performance report into build/, so that the report's measuring keeps working.
+# then a short performance report into build/, so that the report's measuring keeps working, and
+# last the Windows build's tests under Wine where the cross toolchain is in the cache (building that
+# takes longer than a test run may: scripts/windows.sh does it once).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -14,3 +16,9 @@ cmake --build build-sanitize --target native_tests frw_check_runtime
 bash scripts/fuzz.sh 30
 
 python3 tools/performance-report/performance_report.py build build/performance.md --quick
+
+if missing=$(bash scripts/windows-toolchain.sh --check); then
+    bash scripts/windows.sh
+else
+    echo "Windows tests under Wine skipped: $missing (bash scripts/windows.sh builds it once)."
+fi

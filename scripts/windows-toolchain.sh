@@ -3,6 +3,7 @@
 # and exactly the Qt 5.15.8 modules the scenes import, cross-compiled with MinGW-w64 into a cache
 # folder outside the checkout. A module already built with the same version and options is checked
 # and reused. Prints the install folder on its last line.
+#   --check        builds nothing: exits 0 when every module is there, else 1 naming the first missing
 #   FRW_JOBS       parallel compile jobs (default 10)
 #   FRW_WINDOWS_CACHE  cache folder (default ${XDG_CACHE_HOME:-$HOME/.cache}/ferrowline-windows)
 set -euo pipefail
@@ -32,8 +33,6 @@ qtbase_options=(-xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-min
     -no-openssl -no-feature-tabletevent -no-sql-sqlite -no-sql-odbc)
 # No HLSL compiler here, so no Direct3D 12 scene graph.
 qtdeclarative_options=(-no-feature-d3d12)
-
-mkdir -p "$FRW_WINDOWS_CACHE"/{sources,build,logs} "$FRW_WINDOWS_PREFIX/stamps"
 
 current_module=""
 current_log=""
@@ -88,14 +87,30 @@ collect_licences() {
     fi
 }
 
+is_built() {
+    local name=$1 version=$2 proof=$3 stamp=$FRW_WINDOWS_PREFIX/stamps/$1
+    [[ -e $stamp && $(<"$stamp") == "$version" && -e $FRW_WINDOWS_PREFIX/$proof ]]
+}
+
+if [[ ${1:-} == --check ]]; then
+    for entry in "${modules[@]}"; do
+        read -r name package version proof <<<"$entry"
+        if ! is_built "$name" "$version" "$proof"; then
+            echo "$name $version is not built in $FRW_WINDOWS_PREFIX"
+            exit 1
+        fi
+    done
+    exit 0
+fi
+
+mkdir -p "$FRW_WINDOWS_CACHE"/{sources,build,logs} "$FRW_WINDOWS_PREFIX/stamps"
 count=${#modules[@]}
 index=0
 toolchain_start=$SECONDS
 for entry in "${modules[@]}"; do
     read -r name package version proof <<<"$entry"
     index=$((index + 1))
-    stamp=$FRW_WINDOWS_PREFIX/stamps/$name
-    if [[ -e $stamp && $(<"$stamp") == "$version" && -e $FRW_WINDOWS_PREFIX/$proof ]]; then
+    if is_built "$name" "$version" "$proof"; then
         echo "[$index/$count] $name $version: already built"
         collect_licences "$name" "$(fetch_source "$package" "$version")"
         continue
@@ -119,7 +134,7 @@ for entry in "${modules[@]}"; do
         exit 1
     fi
     collect_licences "$name" "$source_folder"
-    echo "$version" >"$stamp"
+    echo "$version" >"$FRW_WINDOWS_PREFIX/stamps/$name"
     echo "[$index/$count] $name: done in $(format_seconds $((SECONDS - start)))"
     current_module=""
 done

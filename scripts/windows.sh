@@ -14,7 +14,7 @@ source scripts/windows-environment.sh
 bash scripts/build.sh
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/WindowsToolchain.cmake \
     -DFRW_WINDOWS_PREFIX="$FRW_WINDOWS_PREFIX" -DFRW_HOST_BUILD="$PWD/build" -DCMAKE_BUILD_TYPE=Release \
-    -DFRW_BUILD_BENCHMARKS=OFF -DFRW_WERROR=ON >/dev/null
+    -DFRW_WERROR=ON >/dev/null
 cmake --build build-windows
 (cd build-windows && cpack -B "$PWD" >/dev/null && ls -l ferrowline-*-windows-x86_64.*)
 

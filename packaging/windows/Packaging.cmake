@@ -24,6 +24,7 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/licence.txt
     "${gpl_text}")
 
 install(TARGETS ferrowline RUNTIME DESTINATION .)
+install(TARGETS frw_webp_imageformat LIBRARY DESTINATION plugins/imageformats)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/exhibit.cmd DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/data/legal.html DESTINATION licences
     RENAME ferrowline-licences.html)

@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Sets the Windows build under Wine beside the Linux build, on the same machine, in the same X
+server at the report's size: start of the process to the map's first complete frame, and the frame
+intervals (p50, p99) on the map and on Switches, with the ratios Windows / Linux. Prints a Markdown
+table for notes.md.
+
+    windows_comparison.py LINUX_BUILD WINDOWS_BUILD
+
+Both builds hold bench_page_timings (scripts/build.sh and scripts/windows.sh make them); the
+Windows one runs in a Wine prefix of its own, with the cross-built Qt on its library path.
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+from performance_report import Display, figures_of, run, start_up
+
+RUNS = 3
+SECONDS = 5
+WINE = "/usr/lib/wine/wine64"
+FIGURES = [
+    ("Start of the process to the map's first complete frame", "startup.program.first_frame_at", "ms"),
+    ("Map, frame interval p50", "overview.interval.p50", "ms"),
+    ("Map, frame interval p99", "overview.interval.p99", "ms"),
+    ("Switches, frame interval p50", "switches.interval.p50", "ms"),
+    ("Switches, frame interval p99", "switches.interval.p99", "ms"),
+]
+
+
+def windows_path(path):
+    return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+
+def wine_program(folder, program):
+    """An executable that runs the Windows program under Wine with the cross-built Qt."""
+    qt = Path(os.environ["FRW_WINDOWS_PREFIX"])
+    runtime = subprocess.run(["x86_64-w64-mingw32-g++-posix", "-print-file-name=libstdc++-6.dll"],
+                             capture_output=True, text=True, check=True).stdout.strip()
+    library_path = ";".join(windows_path(p) for p in (qt / "bin", Path(runtime).parent,
+                                                     "/usr/x86_64-w64-mingw32/lib"))
+    wrapper = Path(folder) / "under-wine"
+    wrapper.write_text("#!/bin/sh\n"
+                       f"export WINEPREFIX='{folder}/prefix' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='\n"
+                       f"export WINEPATH='{library_path}' QT_PLUGIN_PATH='{windows_path(qt / 'plugins')}'\n"
+                       f"export QML2_IMPORT_PATH='{windows_path(qt / 'qml')}'\n"
+                       f"exec {WINE} '{program}' \"$@\"\n")
+    wrapper.chmod(0o755)
+    subprocess.run([WINE, "wineboot", "--init"], env=dict(os.environ, WINEPREFIX=f"{folder}/prefix",
+                                                          WINEDEBUG="-all", DISPLAY=""),
+                   capture_output=True, check=True)
+    return wrapper
+
+
+def measure(program, env):
+    startup, _ = start_up(program, "startup", env, RUNS)
+    pages = figures_of(run([program, "pages", str(SECONDS), "switches", "overview"], env))
+    return {**startup, **pages}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("linux_build", type=Path)
+    parser.add_argument("windows_build", type=Path)
+    arguments = parser.parse_args()
+    timings = Path("benchmarks") / "pages" / "bench_page_timings"
+    with tempfile.TemporaryDirectory(prefix="frw-wine-") as folder, Display() as display:
+        windows = wine_program(folder, arguments.windows_build / timings.with_suffix(".exe"))
+        linux_figures = measure(arguments.linux_build / timings, display.env)
+        windows_figures = measure(windows, display.env)
+    print(f"| Figure (median of {RUNS} starts; {SECONDS} s per page) | Linux | Windows under Wine | Windows / Linux |")
+    print("|---|---:|---:|---:|")
+    for title, key, unit in FIGURES:
+        linux, windows = linux_figures[key], windows_figures[key]
+        print(f"| {title} | {linux:.1f} {unit} | {windows:.1f} {unit} | {windows / linux:.2f} |")
+    print(f"\nLoad average when it ended: {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores.")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
