@@ -12,6 +12,7 @@ Windows one runs in a Wine prefix of its own, with the cross-built Qt on its lib
 
 import argparse
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -57,9 +58,11 @@ def wine_program(folder, program):
 
 
 def measure(program, env):
+    """The figures, and the window's size, samples and renderer as the program saw them."""
     startup, _ = start_up(program, "startup", env, RUNS)
-    pages = figures_of(run([program, "pages", str(SECONDS), "switches", "overview"], env))
-    return {**startup, **pages}
+    output = run([program, "pages", str(SECONDS), "switches", "overview"], env)
+    display = re.search(r"^\d+x\d+, .*$", output, re.M).group(0)
+    return {**startup, **figures_of(output)}, display
 
 
 def main():
@@ -70,14 +73,15 @@ def main():
     timings = Path("benchmarks") / "pages" / "bench_page_timings"
     with tempfile.TemporaryDirectory(prefix="frw-wine-") as folder, Display() as display:
         windows = wine_program(folder, arguments.windows_build / timings.with_suffix(".exe"))
-        linux_figures = measure(arguments.linux_build / timings, display.env)
-        windows_figures = measure(windows, display.env)
+        linux_figures, linux_display = measure(arguments.linux_build / timings, display.env)
+        windows_figures, windows_display = measure(windows, display.env)
     print(f"| Figure (median of {RUNS} starts; {SECONDS} s per page) | Linux | Windows under Wine | Windows / Linux |")
     print("|---|---:|---:|---:|")
     for title, key, unit in FIGURES:
         linux, windows = linux_figures[key], windows_figures[key]
         print(f"| {title} | {linux:.1f} {unit} | {windows:.1f} {unit} | {windows / linux:.2f} |")
-    print(f"\nLoad average when it ended: {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores.")
+    print(f"\nLinux: {linux_display}.  \nWindows under Wine: {windows_display}.  \n"
+          f"Load average when it ended: {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores.")
 
 
 if __name__ == "__main__":
