@@ -2,8 +2,8 @@
 # Installs what is missing, builds, and runs every test: all of them on the normal build, then the
 # native ones again under AddressSanitizer and UndefinedBehaviorSanitizer, then the loaders' fuzzers,
 # then a short performance report into build/, so that the report's measuring keeps working, and
-# last the Windows build's tests under Wine where the cross toolchain is in the cache (building that
-# takes longer than a test run may: scripts/windows.sh does it once).
+# last the Windows build and its tests under Wine, all but the guided tours, where the cross toolchain
+# is in the cache (building that takes longer than a test run may: scripts/windows.sh does it once).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -18,7 +18,7 @@ bash scripts/fuzz.sh 30
 python3 tools/performance-report/performance_report.py build build/performance.md --quick
 
 if missing=$(bash scripts/windows-toolchain.sh --check); then
-    bash scripts/windows.sh
+    bash scripts/windows.sh --quick
 else
     echo "Windows tests under Wine skipped: $missing (bash scripts/windows.sh builds it once)."
 fi

@@ -3,7 +3,8 @@
 # cross toolchain if it is not in the cache yet, builds the program into build-windows/ (with the
 # native build in build/ for its build-time tools and as the pictures' reference), makes the
 # portable zip and the installer there, and runs the Windows tests under Wine.
-#   bash scripts/windows.sh [--no-tests]
+#   bash scripts/windows.sh [--no-tests | --quick]
+# --quick leaves out the guided tours (about four minutes here), as the test command does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-dependencies.sh
@@ -18,5 +19,8 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/WindowsToolcha
 cmake --build build-windows
 (cd build-windows && cpack -B "$PWD" >/dev/null && ls -l ferrowline-*-windows-x86_64.*)
 
-[[ ${1:-} == --no-tests ]] && exit 0
-(cd build-windows && ctest --output-on-failure --label-regex wine)
+case ${1:-} in
+    --no-tests) ;;
+    --quick) (cd build-windows && ctest --output-on-failure --label-regex wine --exclude-regex wine_test_tour) ;;
+    *) (cd build-windows && ctest --output-on-failure --label-regex wine) ;;
+esac
