@@ -1,5 +1,8 @@
 """The Windows build under Wine: a Wine prefix of the tests' own, the installer run silently into
-it, and a program for the end-to-end harness that starts the installed ferrowline.exe there."""
+it, and a program for the end-to-end harness that starts the installed ferrowline.exe there.
+
+    wine.py TEST.exe   runs a Qt test program of the build with the cross-built Qt
+"""
 
 import os
 import shutil
@@ -55,6 +58,7 @@ def run(*arguments, timeout=300):
 
 def fresh_prefix():
     """A new Wine prefix, so that every run installs onto a machine without the program."""
+    subprocess.run(["wineserver", "--kill"], env=environment(), timeout=60)
     shutil.rmtree(prefix(), ignore_errors=True)
     subprocess.run([WINE, "wineboot", "--init"], env=environment(DISPLAY=""), check=True,
                    capture_output=True, timeout=300)
@@ -88,3 +92,32 @@ def ensure_installed():
             raise AssertionError("The silent install failed.")
         stamp.write_text(str(installer().stat().st_mtime))
     os.environ["FRW_PROGRAM"] = str(program_wrapper())
+
+
+def windows_path(path):
+    return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+
+def qt_environment():
+    """Where a program of the build, not installed, finds the cross-built Qt and the compiler's
+    run-time DLLs."""
+    qt = Path(os.environ["FRW_WINDOWS_PREFIX"])
+    runtime = subprocess.run(["x86_64-w64-mingw32-g++-posix", "-print-file-name=libstdc++-6.dll"],
+                             capture_output=True, text=True, check=True).stdout.strip()
+    folders = (qt / "bin", Path(runtime).parent, Path("/usr/x86_64-w64-mingw32/lib"))
+    return {"WINEPATH": ";".join(map(windows_path, folders)), "QT_PLUGIN_PATH": windows_path(qt / "plugins"),
+            "QML2_IMPORT_PATH": windows_path(qt / "qml")}
+
+
+def run_qt_test(program):
+    """Runs a Qt test under Wine and prints its results. They go to a file: under Wine the test
+    library writes none of them to a redirected standard output."""
+    env = environment(QT_QPA_PLATFORM="offscreen", **qt_environment())
+    results = build_folder() / (Path(program).stem + ".txt")
+    code = subprocess.run([WINE, program, "-o", windows_path(results) + ",txt"], env=env).returncode
+    print(results.read_text() if results.exists() else f"{program} wrote no results.")
+    return code
+
+
+if __name__ == "__main__":
+    sys.exit(run_qt_test(sys.argv[1]))

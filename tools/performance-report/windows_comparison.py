@@ -13,7 +13,6 @@ Windows one runs in a Wine prefix of its own, with the cross-built Qt on its lib
 import argparse
 import os
 import re
-import statistics
 import subprocess
 import sys
 import tempfile
@@ -21,9 +20,11 @@ from pathlib import Path
 
 from performance_report import Display, figures_of, run, start_up
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "windows"))
+import wine  # noqa: E402  the tests' Wine set-up, shared
+
 RUNS = 3
 SECONDS = 5
-WINE = "/usr/lib/wine/wine64"
 FIGURES = [
     ("Start of the process to the map's first complete frame", "startup.program.first_frame_at", "ms"),
     ("Map, frame interval p50", "overview.interval.p50", "ms"),
@@ -33,26 +34,15 @@ FIGURES = [
 ]
 
 
-def windows_path(path):
-    return "Z:" + str(Path(path).resolve()).replace("/", "\\")
-
-
 def wine_program(folder, program):
-    """An executable that runs the Windows program under Wine with the cross-built Qt."""
-    qt = Path(os.environ["FRW_WINDOWS_PREFIX"])
-    runtime = subprocess.run(["x86_64-w64-mingw32-g++-posix", "-print-file-name=libstdc++-6.dll"],
-                             capture_output=True, text=True, check=True).stdout.strip()
-    library_path = ";".join(windows_path(p) for p in (qt / "bin", Path(runtime).parent,
-                                                     "/usr/x86_64-w64-mingw32/lib"))
+    """An executable that runs the Windows program under Wine, in a prefix of its own, with the
+    cross-built Qt."""
+    environment = {**wine.ENVIRONMENT, **wine.qt_environment(), "WINEPREFIX": f"{folder}/prefix"}
     wrapper = Path(folder) / "under-wine"
-    wrapper.write_text("#!/bin/sh\n"
-                       f"export WINEPREFIX='{folder}/prefix' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='\n"
-                       f"export WINEPATH='{library_path}' QT_PLUGIN_PATH='{windows_path(qt / 'plugins')}'\n"
-                       f"export QML2_IMPORT_PATH='{windows_path(qt / 'qml')}'\n"
-                       f"exec {WINE} '{program}' \"$@\"\n")
+    exports = "".join(f"export {name}='{value}'\n" for name, value in environment.items())
+    wrapper.write_text(f"#!/bin/sh\n{exports}exec {wine.WINE} '{program}' \"$@\"\n")
     wrapper.chmod(0o755)
-    subprocess.run([WINE, "wineboot", "--init"], env=dict(os.environ, WINEPREFIX=f"{folder}/prefix",
-                                                          WINEDEBUG="-all", DISPLAY=""),
+    subprocess.run([wine.WINE, "wineboot", "--init"], env=dict(os.environ, **environment, DISPLAY=""),
                    capture_output=True, check=True)
     return wrapper
 
