@@ -11,7 +11,6 @@ sudo=()
 ((EUID == 0)) || sudo=(sudo)
 
 sources=/etc/apt/sources.list.d/debian-src.sources
-updated=false
 if [[ ! -e $sources ]]; then
     echo "Adding Debian source entries: $sources"
     "${sudo[@]}" tee "$sources" >/dev/null <<'SOURCES'
@@ -28,16 +27,6 @@ Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
     "${sudo[@]}" apt-get update -qq
-    updated=true
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
-((${#missing[@]} == 0)) && exit 0
-
-echo "Installing: ${missing[*]}"
-$updated || "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+exec bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"

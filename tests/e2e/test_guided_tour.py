@@ -209,6 +209,16 @@ class GuidedTourTest(unittest.TestCase):
         s.wait_for_log(r"^\[I\] Language switched to de\.$")
         self.assert_runs(s, "speed-limits-switch-german-again", 3.0)
 
+    def visit_every_page(self, s, switch_language=False):
+        """The tour itself: every page in turn, each checked and then left for the next."""
+        self.overview(s)
+        self.slip_coaching(s)
+        self.speed_limits(s, switch_language=switch_language)
+        self.brake_curves(s)
+        self.coupling(s)
+        self.switches(s)
+        self.assert_each_page_its_own(s)
+
     def keep_curated(self):
         folder = os.environ.get("FRW_TOUR_SCREENSHOTS")
         if not folder:
@@ -223,25 +233,13 @@ class GuidedTourTest(unittest.TestCase):
         for width, height in SIZES:
             with self.subTest(size=f"{width}x{height}"):
                 with Session(width, height) as s:
-                    self.overview(s)
-                    self.slip_coaching(s)
-                    self.speed_limits(s)
-                    self.brake_curves(s)
-                    self.coupling(s)
-                    self.switches(s)
-                    self.assert_each_page_its_own(s)
+                    self.visit_every_page(s)
                 self.keep_curated()
 
     def test_tour_in_german(self):
         self.suffix = "-de"
         with Session(*GERMAN_SIZE, args=["--language=de"]) as s:
-            self.overview(s)
-            self.slip_coaching(s)
-            self.speed_limits(s, switch_language=True)
-            self.brake_curves(s)
-            self.coupling(s)
-            self.switches(s)
-            self.assert_each_page_its_own(s)
+            self.visit_every_page(s, switch_language=True)
         self.keep_curated()
 
 

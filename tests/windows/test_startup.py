@@ -7,17 +7,8 @@ import unittest
 
 import wine
 from harness import Session
+from test_shell import START_UP
 
-START_UP = [
-    "[I] Starting Demonstrator!",
-    "[I] Registering Fonts.",
-    "[I] Setting window icon.",
-    "[I] Registering types.",
-    "[I] Setting format.",
-    "[I] Starting Engine.",
-    "[I] Loading main qml file.",
-    "[I] Trains departing!",
-]
 WATCHDOG_OFF = "[I] Watchdog: off, there is no service manager to ping on Windows."
 SECOND_INSTANCE = "[C] Another demonstrator is already running on this display! Terminating."
 

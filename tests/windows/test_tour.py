@@ -15,13 +15,7 @@ class WindowsTourTest(GuidedTourTest):
 
     def test_tour(self):
         with Session(1600, 900) as s:
-            self.overview(s)
-            self.slip_coaching(s)
-            self.speed_limits(s)
-            self.brake_curves(s)
-            self.coupling(s)
-            self.switches(s)
-            self.assert_each_page_its_own(s)
+            self.visit_every_page(s)
 
 
 del GuidedTourTest  # imported for its steps; its own tests are the Linux build's

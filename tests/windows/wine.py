@@ -114,6 +114,7 @@ def run_qt_test(program):
     library writes none of them to a redirected standard output."""
     env = environment(QT_QPA_PLATFORM="offscreen", **qt_environment())
     results = build_folder() / (Path(program).stem + ".txt")
+    results.unlink(missing_ok=True)
     code = subprocess.run([WINE, program, "-o", windows_path(results) + ",txt"], env=env).returncode
     print(results.read_text() if results.exists() else f"{program} wrote no results.")
     return code
