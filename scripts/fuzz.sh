@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the data loaders' fuzz targets with clang and runs each for a bounded time (default 30 s)
-# from its committed seed corpus; fails on any crash or sanitizer report.
+# Builds the fuzz targets (the data loaders, the speed-limits simulator fed by fuzzed data, the
+# replay of a fuzzed log on the shipped network) with clang and runs each for a bounded time
+# (default 30 s) from its committed seed corpus; fails on any crash or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
@@ -10,7 +11,7 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=
 cmake --build build-fuzz --target fuzz_targets
 
 status=0
-for target in network trains positionlog speedlimits; do
+for target in network trains positionlog speedlimits replay; do
     corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus"
     cp -n tests/fuzz/corpus/$target/* "$corpus"/

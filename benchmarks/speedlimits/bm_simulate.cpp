@@ -31,7 +31,8 @@ void simulatorRun(benchmark::State& state)
     std::int64_t ticks = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Simulator simulator;
+        Simulator simulator { loadSpeedLimitsData(
+            QStringLiteral(":/data/speed-limits/speed-limits.json")) };
         simulator.prepareFirstRun();
         state.ResumeTiming();
         ticks += runToTheStation(simulator, &Simulator::simulationUpdate);

@@ -18,6 +18,8 @@ from harness import (GO, LANGUAGE_BUTTONS, LICENCES, OVERVIEW_IN_DETAIL, OVERVIE
 
 SIZES = ((1600, 900), (1920, 1080))
 GERMAN_SIZE = (1600, 900)
+# The German run runs on a German system, as the exhibit does: decimal commas in the C locale.
+GERMAN_SYSTEM = {"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8"}
 
 # Reference units from a corner or edge of the window to the controls' centres.
 BESIDE_THE_PANEL = ("topleft", 20, 20)
@@ -238,7 +240,7 @@ class GuidedTourTest(unittest.TestCase):
 
     def test_tour_in_german(self):
         self.suffix = "-de"
-        with Session(*GERMAN_SIZE, args=["--language=de"]) as s:
+        with Session(*GERMAN_SIZE, args=["--language=de"], environment=GERMAN_SYSTEM) as s:
             self.visit_every_page(s, switch_language=True)
         self.keep_curated()
 

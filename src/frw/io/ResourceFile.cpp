@@ -1,5 +1,7 @@
 #include "ResourceFile.h"
 
+#include "frw/io/ClassicNumbers.h"
+
 #include <QFile>
 #include <QTextStream>
 
@@ -28,7 +30,9 @@ nlohmann::json loadJsonResource(const QString& path)
     if (const auto nul = text.find('\0'); nul != std::string::npos)
         throw nlohmann::json::parse_error::create(101, nul + 1,
             "syntax error while parsing value - invalid literal; last read: '<U+0000>'", nullptr);
-    return nlohmann::json::parse(text);
+    nlohmann::json document;
+    withClassicNumbers([&] { document = nlohmann::json::parse(text); });
+    return document;
 }
 
 namespace {

@@ -10,7 +10,8 @@ namespace frw::io {
  * cannot be opened. */
 QString readResourceText(const QString& path);
 
-/** A bundle file parsed strictly as one JSON document; the JSON library's exceptions propagate. */
+/** A bundle file parsed strictly as one JSON document, its numbers read alike in every locale; the
+ *  JSON library's exceptions propagate. */
 nlohmann::json loadJsonResource(const QString& path);
 
 /** A number, integer or floating-point; unlike the library's conversion, never a boolean. */

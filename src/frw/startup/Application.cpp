@@ -5,6 +5,7 @@
 #include "ConsoleLog.h"
 #include "MessageHandler.h"
 #include "SingleInstance.h"
+#include "StartupProbe.h"
 #include "TypeRegistration.h"
 
 #include "frw/utils/Failure.h"
@@ -31,6 +32,8 @@ namespace {
 
     void prepareEnvironment()
     {
+        // Kept as part of the environment the program states for its scenes, though none of ours
+        // reads files through XMLHttpRequest.
         qputenv("QML_XHR_ALLOW_FILE_READ", "1");
         qputenv("QT_SCALE_FACTOR", "1");
 #ifndef Q_OS_WIN
@@ -54,10 +57,13 @@ namespace {
         }
         returnLargeBlocksToTheSystem();
         spdlog::info("Starting Demonstrator!");
-        // The map replays them from its first frame on: read while the window is being built.
-        const overview::ScenarioLogPreload scenarioLogs;
         QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
+        const StartupProbe probe;
+        probe.holdBeforeApplication();
         auto application = std::make_unique<QApplication>(arguments.count(), arguments.values());
+        // The map replays them from its first frame on: read while the window is being built, but
+        // not before the application object has set the process's locale.
+        const overview::ScenarioLogPreload scenarioLogs;
         const auto options = utils::ExhibitOptions::fromArguments(QApplication::arguments());
         applyCursorOption(options);
 
@@ -89,6 +95,7 @@ namespace {
             spdlog::critical("Couldn't load the qml resource! Terminating.");
         } else {
             spdlog::info("Trains departing!");
+            probe.reportScenarioLogs();
             utils::ServiceWatchdog watchdog;
             watchdog.reportReadyOnFirstFrame(
                 qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst()));

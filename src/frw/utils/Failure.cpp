@@ -8,26 +8,36 @@
 
 namespace frw::utils {
 
+namespace {
+
+    void logCritical(const char* text)
+    {
+        try {
+            spdlog::critical("{}", text);
+        } catch (...) {
+            std::cerr << "There seems to be an issue with logging via 'spdlog'. Logging with "
+                         "'iostream' instead.\n"
+                      << "The original error is:\n"
+                      << text << std::endl;
+        }
+    }
+
+} // namespace
+
 int reportFailure(const std::exception& error)
 {
-    try {
-        spdlog::critical("{}", error.what());
-    } catch (...) {
-        std::cerr << "There seems to be an issue with logging via 'spdlog'. Logging with "
-                     "'iostream' instead.\n"
-                  << "The original error is:\n"
-                  << error.what() << std::endl;
-    }
+    logCritical(error.what());
     return -1;
 }
 
-void endProgram(const std::exception& error)
+void endProgram(const std::string& text, int code)
 {
-    const int code = reportFailure(error);
+    logCritical(text.c_str());
     spdlog::default_logger()->flush();
     std::fflush(nullptr);
-    // Nothing is torn down: the scene engine is midway through building a page.
     std::_Exit(code);
 }
+
+void endProgram(const std::exception& error) { endProgram(error.what(), -1); }
 
 } // namespace frw::utils

@@ -1,3 +1,4 @@
+#include "DataFailure.h"
 #include "LogCapture.h"
 
 #include "frw/views/overview/Network.h"
@@ -25,7 +26,7 @@ QString fixture(const char* name)
 std::pair<QString, QString> failureOf(const std::function<void()>& load)
 {
     try {
-        load();
+        throwCause(load);
     } catch (const nlohmann::json::parse_error& error) {
         return { QStringLiteral("parse error"), QString::fromUtf8(error.what()) };
     } catch (const nlohmann::json::type_error& error) {
@@ -54,6 +55,8 @@ private slots:
 
     void brokenFilesFail_data();
     void brokenFilesFail();
+    void errorsNameTheFileAndTheEntry_data();
+    void errorsNameTheFileAndTheEntry();
     void missingFileLogsAndFailsToParse();
 
     void sharedInstancesAreLoadedOnce();
@@ -252,6 +255,41 @@ void OverviewDataTest::brokenFilesFail()
     });
     QCOMPARE(thrown, kind);
     QVERIFY2(what.contains(text), qPrintable(what));
+}
+
+void OverviewDataTest::errorsNameTheFileAndTheEntry_data()
+{
+    QTest::addColumn<bool>("network");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("not JSON") << true << "network-not-json.json"
+                              << ": [json.exception.parse_error.101] parse error";
+    QTest::newRow("node") << true << "network-node-without-name.json"
+                          << ": node 'a': [json.exception.out_of_range.403] key 'name' not found";
+    QTest::newRow("unresolved node") << true << "network-unknown-end-node.json"
+                                     << ": edge '0': node 'Z' is not in the network";
+    QTest::newRow("train") << false << "trains-without-waggons.json"
+                           << ": train 'HST 1.1': [json.exception.out_of_range.403] key 'waggons' "
+                              "not found";
+}
+
+// An operator reads the line alone: it must say which file and which entry are broken.
+void OverviewDataTest::errorsNameTheFileAndTheEntry()
+{
+    QFETCH(bool, network);
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+    const QString path = fixture(file.toUtf8().constData());
+    try {
+        if (network)
+            loadNetwork(path);
+        else
+            loadTrains(path);
+        QFAIL("The broken file was accepted.");
+    } catch (const frw::io::DataError& error) {
+        const QString what = QString::fromUtf8(error.what());
+        QVERIFY2(what.startsWith(path + text), qPrintable(what));
+    }
 }
 
 void OverviewDataTest::missingFileLogsAndFailsToParse()

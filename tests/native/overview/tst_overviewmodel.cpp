@@ -1,7 +1,10 @@
+#include "ChildRun.h"
+
 #include "frw/startup/TypeRegistration.h"
 #include "frw/views/overview/Overview.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QStringListModel>
@@ -12,6 +15,8 @@
 using namespace frw::overview;
 
 namespace {
+
+const char* const scenarioVariable = "FRW_OVERVIEW_SET_SCENARIO";
 
 QStringList roleTable(const QAbstractItemModel& model)
 {
@@ -84,8 +89,8 @@ void OverviewModelTest::metaObjectInterface()
     const std::vector<Property> properties {
         { "stations", "frw::overview::StationListViewModel*", true, false, "" },
         { "nodes", "frw::overview::TrackNodeListViewModel*", true, false, "" },
-        { "tracks", "frw::overview::TrackSegmentListViewModel*", true, false, "" },
-        { "trains", "frw::overview::TrainListViewModel*", false, false, "update()" },
+        { "tracks", "frw::overview::TrackEdgeListViewModel*", true, false, "" },
+        { "trains", "frw::overview::WagonListViewModel*", false, false, "update()" },
         { "simulationTime", "int", false, false, "update()" },
         { "simulationSpeed", "double", false, true, "" },
     };
@@ -202,14 +207,14 @@ void OverviewModelTest::stationRows()
 void OverviewModelTest::wagonRows()
 {
     Overview overview;
-    const TrainListViewModel& trains = *overview.trains();
+    const WagonListViewModel& trains = *overview.trains();
     const std::vector<ReplayTrain>& list = overview.simulator().trains();
     QCOMPARE(list[0].wagons.size(), std::size_t(8));
-    QCOMPARE(trains.data(trains.index(0), TrainListViewModel::TrainIdRole),
+    QCOMPARE(trains.data(trains.index(0), WagonListViewModel::TrainIdRole),
         QVariant(QString::fromStdString(list[0].id)));
-    QCOMPARE(trains.data(trains.index(7), TrainListViewModel::TrainIdRole),
+    QCOMPARE(trains.data(trains.index(7), WagonListViewModel::TrainIdRole),
         QVariant(QString::fromStdString(list[0].id)));
-    QCOMPARE(trains.data(trains.index(8), TrainListViewModel::TrainIdRole),
+    QCOMPARE(trains.data(trains.index(8), WagonListViewModel::TrainIdRole),
         QVariant(QString::fromStdString(list[1].id)));
 
     overview.setScenario(1);
@@ -219,8 +224,8 @@ void OverviewModelTest::wagonRows()
         for (const ReplayWagon& wagon : train.wagons) {
             const QModelIndex index = trains.index(row++);
             QCOMPARE(
-                trains.data(index, TrainListViewModel::LatRole), QVariant(wagon.position.latitude));
-            QCOMPARE(trains.data(index, TrainListViewModel::LonRole),
+                trains.data(index, WagonListViewModel::LatRole), QVariant(wagon.position.latitude));
+            QCOMPARE(trains.data(index, WagonListViewModel::LonRole),
                 QVariant(wagon.position.longitude));
         }
     }
@@ -231,18 +236,18 @@ void OverviewModelTest::trainsWithoutWagonsHaveNoRows()
 {
     const std::vector<ReplayTrain> trains
         = loadTrains(QStringLiteral(FRW_TEST_DATA "/trains-counts.json"));
-    TrainListViewModel model(trains);
+    WagonListViewModel model(trains);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.rowCount(), 10);
-    QCOMPARE(model.data(model.index(1), TrainListViewModel::TrainIdRole),
+    QCOMPARE(model.data(model.index(1), WagonListViewModel::TrainIdRole),
         QVariant(QStringLiteral("HST 1.1")));
-    QCOMPARE(model.data(model.index(2), TrainListViewModel::TrainIdRole),
+    QCOMPARE(model.data(model.index(2), WagonListViewModel::TrainIdRole),
         QVariant(QStringLiteral("HST 2.1")));
-    QCOMPARE(model.data(model.index(9), TrainListViewModel::TrainIdRole),
+    QCOMPARE(model.data(model.index(9), WagonListViewModel::TrainIdRole),
         QVariant(QStringLiteral("HST 2.1")));
 
     const std::vector<ReplayTrain> none;
-    TrainListViewModel empty(none);
+    WagonListViewModel empty(none);
     QSignalSpy changed(&empty, &QAbstractItemModel::dataChanged);
     empty.refresh();
     QCOMPARE(empty.rowCount(), 0);
@@ -336,11 +341,14 @@ void OverviewModelTest::scenarioOutsideZeroToTwoIsRefused_data()
     QTest::newRow("256, which is 0 in eight bits") << 256;
 }
 
+// The scene calls it: the refusal must not unwind through the engine, so it ends the program.
 void OverviewModelTest::scenarioOutsideZeroToTwoIsRefused()
 {
     QFETCH(int, scenario);
-    Overview overview;
-    QVERIFY_EXCEPTION_THROWN(overview.setScenario(scenario), std::out_of_range);
+    const ChildRun child = ChildRun::of(scenarioVariable, QString::number(scenario));
+    QCOMPARE(child.exitCode, 255);
+    QCOMPARE(child.output,
+        QStringLiteral("[C] OverviewModel.setScenario: no overview scenario %1\n").arg(scenario));
 }
 
 void OverviewModelTest::destroysSimulatorFirstThenModels()
@@ -386,5 +394,17 @@ void OverviewModelTest::sceneCreatesItAndNeverOwnsItsModels()
     QVERIFY(trains);
 }
 
-QTEST_MAIN(OverviewModelTest)
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet(scenarioVariable)) {
+        ChildRun::logAsTheProgram();
+        Overview overview;
+        overview.setScenario(qEnvironmentVariableIntValue(scenarioVariable));
+        return 0;
+    }
+    OverviewModelTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_overviewmodel.moc"

@@ -1,6 +1,7 @@
+#include "ChildRun.h"
+
 #include "frw/views/overview/control/Simulator.h"
 
-#include <QProcess>
 #include <QtTest>
 
 #include <cmath>
@@ -252,20 +253,12 @@ void SimulatorTest::unknownSegmentFails()
 
 void SimulatorTest::headBeyondSegmentEndEndsTheProgram()
 {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(beyondEndVariable), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(child.waitForFinished(30000));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 1);
-
-    const QString diagnostic = QString::fromUtf8(child.readAllStandardError());
+    const ChildRun child = ChildRun::of(beyondEndVariable, QStringLiteral("1"));
+    QCOMPARE(child.exitCode, 1);
     const QRegularExpression expected(QStringLiteral(
-        "^TODO found in [^\\n]*src/frw/views/overview/control/Simulator\\.cpp:[0-9]+\\n"
+        "^\\[C\\] TODO found in [^\\n]*src/frw/views/overview/control/Simulator\\.cpp:[0-9]+ "
         "TODO-Message: THIS SHOULDN'T HAPPEN!\\?\\n$"));
-    QVERIFY2(expected.match(diagnostic).hasMatch(), qPrintable(diagnostic));
+    QVERIFY2(expected.match(child.output).hasMatch(), qPrintable(child.output));
 }
 
 void SimulatorTest::fullReplay_data()
@@ -309,8 +302,10 @@ void SimulatorTest::fullReplay()
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    if (qEnvironmentVariableIsSet(beyondEndVariable))
+    if (qEnvironmentVariableIsSet(beyondEndVariable)) {
+        ChildRun::logAsTheProgram();
         return replayBeyondSegmentEnd();
+    }
     SimulatorTest test;
     return QTest::qExec(&test, argc, argv);
 }

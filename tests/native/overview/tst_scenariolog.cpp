@@ -1,11 +1,14 @@
+#include "DataFailure.h"
 #include "LogCapture.h"
 
+#include "frw/views/overview/Network.h"
 #include "frw/views/overview/ScenarioLog.h"
 
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
 
+#include <clocale>
 #include <future>
 #include <optional>
 #include <vector>
@@ -49,6 +52,10 @@ private slots:
     void brokenLogsFail_data();
     void brokenLogsFail();
     void missingLogLogsAndFailsToParse();
+    void checkedAgainstTheNetwork_data();
+    void checkedAgainstTheNetwork();
+    void numbersReadAlikeInEveryLocale_data();
+    void numbersReadAlikeInEveryLocale();
     void sharedLogs();
 };
 
@@ -182,7 +189,7 @@ void ScenarioLogTest::brokenLogsFail()
     QString thrown;
     QString what;
     try {
-        loadScenarioLog(file);
+        throwCause([&] { loadScenarioLog(file); });
     } catch (const nlohmann::json::parse_error& error) {
         thrown = QStringLiteral("parse");
         what = QString::fromUtf8(error.what());
@@ -201,9 +208,65 @@ void ScenarioLogTest::missingLogLogsAndFailsToParse()
 {
     LogCapture log;
     const QString path = QStringLiteral(":/data/overview/log_pos_missing.json");
-    QVERIFY_EXCEPTION_THROWN(loadScenarioLog(path), nlohmann::json::parse_error);
+    QVERIFY_EXCEPTION_THROWN(
+        throwCause([&] { loadScenarioLog(path); }), nlohmann::json::parse_error);
     QCOMPARE(log.lines(),
         std::vector<std::string> { "[C] Can't open resource file: " + path.toStdString() });
+}
+
+void ScenarioLogTest::checkedAgainstTheNetwork_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("unknown segment")
+        << fixture("log-unknown-segment.json")
+        << QStringLiteral(": train 'HST 41.1' at 0 ms: segment '99' is not in the network");
+    QTest::newRow("head beyond its segment's end")
+        << fixture("log-beyond-segment-end.json")
+        << QStringLiteral(": train 'HST 41.1' at 100 ms: position 0.200000 lies outside segment "
+                          "'40' of length 0.0904");
+}
+
+void ScenarioLogTest::checkedAgainstTheNetwork()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+    const ScenarioLog log = loadScenarioLog(file);
+    try {
+        checkScenarioLog(log, sharedNetwork(), file);
+        QFAIL("A log that does not fit the network was accepted.");
+    } catch (const frw::io::DataError& error) {
+        const QString what = QString::fromUtf8(error.what());
+        QVERIFY2(what.startsWith(file + text), qPrintable(what));
+    }
+}
+
+void ScenarioLogTest::numbersReadAlikeInEveryLocale_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("German: decimal comma") << QByteArray("de_DE.UTF-8");
+    QTest::newRow("Turkish") << QByteArray("tr_TR.UTF-8");
+}
+
+// The application object sets the process's locale from the environment while the logs may be
+// read on another thread: a decimal comma arriving midway must not cut their numbers short.
+void ScenarioLogTest::numbersReadAlikeInEveryLocale()
+{
+    QFETCH(QByteArray, locale);
+    const QString path = QStringLiteral(":/data/overview/log_pos_single.json");
+    const ScenarioLog classic = loadScenarioLog(path);
+    QVERIFY2(std::setlocale(LC_ALL, locale.constData()),
+        "locale missing: scripts/install-dependencies.sh generates it");
+
+    auto reading = std::async(std::launch::async, [&path] { return loadScenarioLog(path); });
+    while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        std::setlocale(LC_ALL, "C");
+        std::setlocale(LC_ALL, locale.constData());
+    }
+    std::setlocale(LC_ALL, "C");
+    const ScenarioLog local = reading.get();
+    QCOMPARE(sampleCount(local), sampleCount(classic));
+    QCOMPARE(sampleDigest(local), sampleDigest(classic));
 }
 
 // Loaded once for the process on a thread of its own: every thread that asks meanwhile, and every

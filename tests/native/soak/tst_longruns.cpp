@@ -102,7 +102,8 @@ void LongRunsTest::overviewLoops()
 
 void LongRunsTest::speedLimitsRuns()
 {
-    frw::speedlimits::Simulator simulator;
+    frw::speedlimits::Simulator simulator { frw::speedlimits::loadSpeedLimitsData(
+        QStringLiteral(":/data/speed-limits/speed-limits.json")) };
     auto now = frw::speedlimits::Simulator::Clock::time_point {};
     simulator.setClock([&now] { return now; });
     int steps = 0;

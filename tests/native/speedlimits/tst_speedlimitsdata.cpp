@@ -1,4 +1,6 @@
 // The speed-limits data file, the route built from it and the two position look-ups.
+#include "DataFailure.h"
+
 #include "frw/views/speed-limits/SpeedLimitsData.h"
 
 #include <QFile>
@@ -66,6 +68,7 @@ private slots:
     void ignoresUnreadKeysAndTruncatesWagons();
     void brokenFiles_data();
     void brokenFiles();
+    void noSectionsIsRefused();
     void unitCount_data();
     void unitCount();
     void numbersOnly_data();
@@ -211,11 +214,24 @@ void TestSpeedLimitsData::brokenFiles()
     QFETCH(int, id);
     QFETCH(QString, message);
     try {
-        loadSpeedLimitsData(path);
+        throwCause([&] { loadSpeedLimitsData(path); });
         QFAIL("The broken file was accepted.");
     } catch (const nlohmann::json::exception& error) {
         QCOMPARE(error.id, id);
         QVERIFY2(QString::fromUtf8(error.what()).endsWith(message), error.what());
+    }
+}
+
+// Every position of a run lies in some section: a route without one has nowhere to run.
+void TestSpeedLimitsData::noSectionsIsRefused()
+{
+    const QString path = fixture("no-sections.json");
+    try {
+        loadSpeedLimitsData(path);
+        QFAIL("A route without sections was accepted.");
+    } catch (const frw::io::DataError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+            path + QStringLiteral(": track: the route has no sections"));
     }
 }
 
@@ -226,20 +242,41 @@ void TestSpeedLimitsData::unitCount_data()
     QTest::newRow("whole") << "6" << 6;
     QTest::newRow("fraction cut off") << "5.99" << 5;
     QTest::newRow("written as a fraction") << "4.0" << 4;
-    QTest::newRow("wraps at 256") << "260" << 4;
-    QTest::newRow("negative wraps") << "-1" << 255;
-    QTest::newRow("large fraction wraps") << "300.5" << 44;
+    QTest::newRow("one") << "1" << 1;
+    QTest::newRow("the most a count holds") << "255" << 255;
+    // Refused, with the value as written: no run without a unit, and no silent wrap.
+    QTest::newRow("none") << "0" << 0;
+    QTest::newRow("less than one") << "0.5" << 0;
+    QTest::newRow("256, which wraps to none") << "256" << 0;
+    QTest::newRow("260, which wraps to four") << "260" << 0;
+    QTest::newRow("negative") << "-1" << 0;
     QTest::newRow("beyond any integer") << "1e300" << 0;
 }
 
 void TestSpeedLimitsData::unitCount()
 {
     QFETCH(QString, value);
+    QFETCH(int, count);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = fileWith(folder, "wagons", value);
     QVERIFY(!path.isEmpty());
-    QTEST(int(loadSpeedLimitsData(path).trainParameters.wagons), "count");
+    if (count > 0) {
+        QCOMPARE(int(loadSpeedLimitsData(path).trainParameters.wagons), count);
+        return;
+    }
+    try {
+        loadSpeedLimitsData(path);
+        QFAIL("A count outside 1 to 255 was accepted.");
+    } catch (const frw::io::DataError& error) {
+        const QString written
+            = QString::fromStdString(nlohmann::json::parse(value.toStdString()).dump());
+        QCOMPARE(QString::fromUtf8(error.what()),
+            path
+                + QStringLiteral(
+                    ": trainProperties: wagons must be a count of 1 to 255 units, but is ")
+                + written);
+    }
 }
 
 void TestSpeedLimitsData::numbersOnly_data()
@@ -274,7 +311,7 @@ void TestSpeedLimitsData::numbersOnly()
     const QString path = fileWith(folder, key.toLatin1().constData(), value);
     QVERIFY(!path.isEmpty());
     try {
-        loadSpeedLimitsData(path);
+        throwCause([&] { loadSpeedLimitsData(path); });
         QFAIL("A value that is no number was accepted.");
     } catch (const nlohmann::json::type_error& error) {
         QCOMPARE(error.id, 302);
@@ -308,7 +345,8 @@ void TestSpeedLimitsData::failedLoadIsNotRemembered()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("later.json"));
-    QVERIFY_EXCEPTION_THROWN(loadSpeedLimitsData(path), nlohmann::json::parse_error);
+    QVERIFY_EXCEPTION_THROWN(
+        throwCause([&] { loadSpeedLimitsData(path); }), nlohmann::json::parse_error);
 
     QVERIFY(QFile::copy(fixture("zero-length-section.json"), path));
     QCOMPARE(loadSpeedLimitsData(path).route.totalLength, 9.0);

@@ -86,17 +86,18 @@ void TestSpeedLimitsModel::firstTickAnnouncesTheUnits()
 {
     SpeedLimits model;
     QSignalSpy numTrainsChanged(model.vcts(), &TrainListViewModel::change);
-    QSignalSpy layoutChanged(model.vcts(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy reset(model.vcts(), &QAbstractItemModel::modelReset);
     QSignalSpy dataChanged(model.vcts(), &QAbstractItemModel::dataChanged);
     QSignalSpy mctsChanged(model.mcts(), &TrainViewModel::change);
     QSignalSpy updated(&model, &SpeedLimits::update);
     QSignalSpy restarted(&model, &SpeedLimits::restart);
-    QVERIFY(numTrainsChanged.isValid() && layoutChanged.isValid() && dataChanged.isValid());
+    QVERIFY(numTrainsChanged.isValid() && reset.isValid() && dataChanged.isValid());
     QVERIFY(mctsChanged.isValid() && updated.isValid() && restarted.isValid());
 
+    // The rows were there from the start: only their values and the count's notification come.
     tick(model);
     QCOMPARE(numTrainsChanged.count(), 1);
-    QCOMPARE(layoutChanged.count(), 1);
+    QCOMPARE(reset.count(), 0);
     QCOMPARE(dataChanged.count(), 1);
     QCOMPARE(dataChanged[0][0].value<QModelIndex>().row(), 0);
     QCOMPARE(dataChanged[0][1].value<QModelIndex>().row(), 3);
@@ -106,7 +107,7 @@ void TestSpeedLimitsModel::firstTickAnnouncesTheUnits()
 
     tick(model, 20);
     QCOMPARE(numTrainsChanged.count(), 1);
-    QCOMPARE(layoutChanged.count(), 1);
+    QCOMPARE(reset.count(), 0);
     QCOMPARE(dataChanged.count(), 21);
     QCOMPARE(updated.count(), 21);
     QCOMPARE(restarted.count(), 0);
@@ -167,20 +168,34 @@ void TestSpeedLimitsModel::nextRunAnnouncesTheNewRun()
     auto* nextTrack = trackProperty(model, "nextTrack");
     QVERIFY(nextTrack->setData(nextTrack->index(0), 50.0, 258));
     QSignalSpy restarted(&model, &SpeedLimits::restart);
-    QSignalSpy trackLayout(model.track(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy trackReset(model.track(), &QAbstractItemModel::modelReset);
+    QSignalSpy unitsReset(model.vcts(), &QAbstractItemModel::modelReset);
     QSignalSpy numTrainsChanged(model.vcts(), &TrainListViewModel::change);
-    QVERIFY(restarted.isValid() && trackLayout.isValid() && numTrainsChanged.isValid());
+    QSignalSpy mctsChanged(model.mcts(), &TrainViewModel::change);
+    QVERIFY(restarted.isValid() && trackReset.isValid() && unitsReset.isValid());
+    QVERIFY(numTrainsChanged.isValid() && mctsChanged.isValid());
+    // Four units become six: the views must hear of every row before they can read it.
+    QAbstractItemModelTester unitsTester(
+        model.vcts(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester trackTester(
+        model.track(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     model.nextRun();
     QCOMPARE(restarted.count(), 1);
-    QCOMPARE(trackLayout.count(), 1);
+    QCOMPARE(trackReset.count(), 1);
+    QCOMPARE(unitsReset.count(), 1);
+    QCOMPARE(model.vcts()->rowCount(), 6);
+    // The count and the MCTS are announced with the rows, not a tick later.
+    QCOMPARE(numTrainsChanged.count(), 1);
+    QCOMPARE(mctsChanged.count(), 1);
     QCOMPARE(model.mcts()->position(), 0.0);
     QCOMPARE(model.mcts()->speed(), 50);
 
     // The next tick sees the clock fall: the run is announced to the scene.
     tick(model);
     QCOMPARE(restarted.count(), 2);
-    QCOMPARE(trackLayout.count(), 2);
+    QCOMPARE(trackReset.count(), 2);
+    QCOMPARE(unitsReset.count(), 2);
     QCOMPARE(numTrainsChanged.count(), 1);
     QCOMPARE(model.simulationTime(), 0);
     QCOMPARE(model.vcts()->rowCount(), 6);
@@ -197,12 +212,12 @@ void TestSpeedLimitsModel::nextRunInTheFirstSecondShowsTheNewLimits()
     tick(model, 5); // 320 ms: the clock will not be seen to fall
     auto* nextTrack = model.nextTrack();
     QVERIFY(nextTrack->setData(nextTrack->index(2), 280.0, 258));
-    QSignalSpy trackLayout(model.track(), &QAbstractItemModel::layoutChanged);
-    QVERIFY(trackLayout.isValid());
+    QSignalSpy trackReset(model.track(), &QAbstractItemModel::modelReset);
+    QVERIFY(trackReset.isValid());
 
     model.nextRun();
     tick(model, 3);
-    QCOMPARE(trackLayout.count(), 1);
+    QCOMPARE(trackReset.count(), 1);
     QCOMPARE(model.track()->data(model.track()->index(2), 258).toDouble(), 280.0);
 }
 
@@ -282,16 +297,19 @@ void TestSpeedLimitsModel::trainListRefresh()
     TrainListViewModel list(&units);
     QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy changed(&list, &TrainListViewModel::change);
-    QSignalSpy layoutChanged(&list, &QAbstractItemModel::layoutChanged);
-    QVERIFY(changed.isValid() && layoutChanged.isValid());
+    QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
+    QVERIFY(changed.isValid() && reset.isValid());
 
     list.refresh();
     list.refresh();
     QCOMPARE(changed.count(), 1);
+    list.unitsAboutToBeReplaced();
     units.resize(2);
+    list.unitsReplaced();
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(list.rowCount(), 2);
     list.refresh();
     QCOMPARE(changed.count(), 2);
-    QCOMPARE(layoutChanged.count(), 2);
     QCOMPARE(list.property("numTrains").toInt(), 2);
 }
 

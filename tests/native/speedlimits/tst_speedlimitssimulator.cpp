@@ -12,9 +12,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
+SpeedLimitsData shippedData()
+{
+    return loadSpeedLimitsData(QStringLiteral(":/data/speed-limits/speed-limits.json"));
+}
+
 /** A simulator on a clock that only moves when the test says so. */
 struct Bench {
-    Bench()
+    explicit Bench(const SpeedLimitsData& data = shippedData())
+        : simulator(data)
     {
         simulator.setClock([this] { return now; });
         QObject::connect(&simulator, &Simulator::simulationUpdate, [this](int second) {
@@ -53,12 +59,13 @@ private slots:
     void speedFactorIsRounded_data();
     void speedFactorIsRounded();
     void nextRunSettingsWaitForTheNextRun();
+    void keepsOneUnitWhenAskedForNone_data();
     void keepsOneUnitWhenAskedForNone();
 };
 
 void TestSpeedLimitsSimulator::firstRunStartsAtTheFirstLimit()
 {
-    Simulator simulator;
+    Simulator simulator { shippedData() };
     simulator.prepareFirstRun();
     QCOMPARE(simulator.mcts().position, 0.0);
     QCOMPARE(simulator.mcts().length, 800.0);
@@ -93,7 +100,7 @@ void TestSpeedLimitsSimulator::expectedTimes()
     QFETCH(double, unitLength);
     QFETCH(double, mctsTime);
     QFETCH(double, vctsTime);
-    Simulator simulator;
+    Simulator simulator { shippedData() };
     simulator.prepareFirstRun();
     simulator.setNextRunNumberOfTrains(static_cast<std::uint8_t>(units));
     simulator.setNextRunTrainLength(unitLength);
@@ -272,12 +279,26 @@ void TestSpeedLimitsSimulator::nextRunSettingsWaitForTheNextRun()
     QVERIFY(simulator.mctsTime() != mctsTime);
 }
 
+void TestSpeedLimitsSimulator::keepsOneUnitWhenAskedForNone_data()
+{
+    QTest::addColumn<bool>("fromTheData");
+    QTest::newRow("the first run, from data holding none") << true;
+    QTest::newRow("the next run, set to none") << false;
+}
+
+// Every run reads its first and last unit: none would leave nothing to read.
 void TestSpeedLimitsSimulator::keepsOneUnitWhenAskedForNone()
 {
-    Bench bench;
+    QFETCH(bool, fromTheData);
+    SpeedLimitsData data = shippedData();
+    if (fromTheData)
+        data.trainParameters.wagons = 0;
+    Bench bench(data);
     bench.simulator.prepareFirstRun();
-    bench.simulator.setNextRunNumberOfTrains(0);
-    bench.simulator.restart();
+    if (!fromTheData) {
+        bench.simulator.setNextRunNumberOfTrains(0);
+        bench.simulator.restart();
+    }
     QCOMPARE(bench.simulator.vcts().size(), std::size_t(1));
     QCOMPARE(bench.simulator.mcts().length, 200.0);
     QVERIFY(std::isfinite(bench.simulator.vctsTime()));

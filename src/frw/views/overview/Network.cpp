@@ -1,11 +1,13 @@
 #include "Network.h"
 
+#include "frw/io/DataError.h"
 #include "frw/io/ResourceFile.h"
 #include "frw/views/overview/SegmentId.h"
 
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <stdexcept>
 
 namespace frw::overview {
 
@@ -58,35 +60,56 @@ namespace {
         return record;
     }
 
+    const TrackNode& node(const Network& network, const std::string& name)
+    {
+        const auto found = network.nodes.find(name);
+        if (found == network.nodes.end())
+            throw std::out_of_range("node '" + name + "' is not in the network");
+        return found->second;
+    }
+
+    Network readNetwork(const QString& path)
+    {
+        const nlohmann::json document = io::loadJsonResource(path);
+
+        // Every record is converted before any is stored, so a broken one fails the load as a
+        // whole.
+        std::map<std::string, NodeRecord> nodeRecords;
+        for (const auto& [key, value] : io::jsonObject(document.at("nodes")))
+            nodeRecords.emplace(key, io::readEntry(path, "node '" + key + "'", [&node = value] {
+                return nodeRecord(node);
+            }));
+
+        Network network;
+        for (const auto& [key, record] : nodeRecords) {
+            network.nodes.try_emplace(record.name, TrackNode { record.name, record.coordinate });
+            if (record.isStation)
+                network.stations.push_back(StationNode { record.name, record.shortName,
+                    record.coordinate, record.displayName, record.left });
+        }
+
+        std::map<std::string, EdgeRecord> edgeRecords;
+        for (const auto& [key, value] : io::jsonObject(document.at("edges")))
+            edgeRecords.emplace(key, io::readEntry(path, "edge '" + key + "'", [&edge = value] {
+                return edgeRecord(edge);
+            }));
+
+        for (const auto& [key, record] : edgeRecords) {
+            io::readEntry(path, "edge '" + key + "'", [&network, &record = record] {
+                const TrackNode& start = node(network, record.node0);
+                const TrackNode& end = node(network, record.node1);
+                network.segments.try_emplace(
+                    record.id, TrackEdge { record.id, start, end, record.length });
+            });
+        }
+        return network;
+    }
+
 } // namespace
 
 Network loadNetwork(const QString& path)
 {
-    const nlohmann::json document = io::loadJsonResource(path);
-
-    // Every record is converted before any is stored, so a broken one fails the load as a whole.
-    std::map<std::string, NodeRecord> nodeRecords;
-    for (const auto& [key, value] : io::jsonObject(document.at("nodes")))
-        nodeRecords.emplace(key, nodeRecord(value));
-
-    Network network;
-    for (const auto& [key, record] : nodeRecords) {
-        network.nodes.try_emplace(record.name, TrackNode { record.name, record.coordinate });
-        if (record.isStation)
-            network.stations.push_back(StationNode { record.name, record.shortName,
-                record.coordinate, record.displayName, record.left });
-    }
-
-    std::map<std::string, EdgeRecord> edgeRecords;
-    for (const auto& [key, value] : io::jsonObject(document.at("edges")))
-        edgeRecords.emplace(key, edgeRecord(value));
-
-    for (const auto& [key, record] : edgeRecords) {
-        const TrackNode& start = network.nodes.at(record.node0);
-        const TrackNode& end = network.nodes.at(record.node1);
-        network.segments.try_emplace(record.id, TrackEdge { record.id, start, end, record.length });
-    }
-    return network;
+    return io::readEntry(path, {}, [&] { return readNetwork(path); });
 }
 
 const Network& sharedNetwork()

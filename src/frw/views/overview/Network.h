@@ -19,8 +19,8 @@ struct Network {
     std::vector<StationNode> stations;
 };
 
-/** Builds a network from a file in the format of network.json; the JSON library's errors propagate.
- */
+/** Builds a network from a file in the format of network.json; fails with an io::DataError naming
+ *  the file and the node or edge at fault, an edge's unknown node included. */
 Network loadNetwork(const QString& path);
 
 /** The process-wide network, loaded from the bundle on first use; lives until the process ends. */

@@ -24,13 +24,13 @@ Overview::Overview()
 try : m_simulator(0) {
     qRegisterMetaType<StationListViewModel*>();
     qRegisterMetaType<TrackNodeListViewModel*>();
-    qRegisterMetaType<TrackSegmentListViewModel*>();
-    qRegisterMetaType<TrainListViewModel*>();
+    qRegisterMetaType<TrackEdgeListViewModel*>();
+    qRegisterMetaType<WagonListViewModel*>();
 
     m_stations = keptByCpp(std::make_unique<StationListViewModel>(m_simulator.stations()));
     m_nodes = keptByCpp(std::make_unique<TrackNodeListViewModel>(m_simulator.nodes()));
-    m_tracks = keptByCpp(std::make_unique<TrackSegmentListViewModel>(m_simulator.segments()));
-    m_trains = keptByCpp(std::make_unique<TrainListViewModel>(m_simulator.trains()));
+    m_tracks = keptByCpp(std::make_unique<TrackEdgeListViewModel>(m_simulator.segments()));
+    m_trains = keptByCpp(std::make_unique<WagonListViewModel>(m_simulator.trains()));
 
     connect(this, &Overview::setSpeed, &m_simulator, &Simulator::setSpeed);
     connect(&m_simulator, &Simulator::simulationUpdate, this, &Overview::simulationUpdate);
@@ -50,12 +50,17 @@ void Overview::setSimulationSpeed(double speed)
 
 void Overview::setScenario(int scenario)
 {
-    if (scenario < 0 || scenario > 2)
-        throw std::out_of_range("no overview scenario " + std::to_string(scenario));
-    m_simulator.setScenario(static_cast<std::uint8_t>(scenario));
+    utils::guardSceneCall("OverviewModel.setScenario", [&] {
+        if (scenario < 0 || scenario > 2)
+            throw std::out_of_range("no overview scenario " + std::to_string(scenario));
+        m_simulator.setScenario(static_cast<std::uint8_t>(scenario));
+    });
 }
 
-void Overview::simulate(int deltaT) { m_simulator.simulate(deltaT); }
+void Overview::simulate(int deltaT)
+{
+    utils::guardSceneCall("OverviewModel.simulate", [&] { m_simulator.simulate(deltaT); });
+}
 
 void Overview::simulationUpdate(int t)
 {

@@ -1,5 +1,6 @@
 #include "ReplayTrain.h"
 
+#include "frw/io/DataError.h"
 #include "frw/io/ResourceFile.h"
 
 #include <nlohmann/json.hpp>
@@ -22,15 +23,23 @@ namespace {
         return result;
     }
 
+    std::vector<std::pair<std::string, std::int64_t>> readRecords(const QString& path)
+    {
+        const nlohmann::json document = io::loadJsonResource(path);
+        std::vector<std::pair<std::string, std::int64_t>> records;
+        for (const auto& [key, value] : io::jsonObject(document))
+            records.push_back(io::readEntry(path, "train '" + key + "'", [&value = value] {
+                return std::pair(
+                    value.at("train_id").get<std::string>(), count(value.at("waggons")));
+            }));
+        return records;
+    }
+
 } // namespace
 
 std::vector<ReplayTrain> loadTrains(const QString& path)
 {
-    const nlohmann::json document = io::loadJsonResource(path);
-
-    std::vector<std::pair<std::string, std::int64_t>> records;
-    for (const auto& [key, value] : io::jsonObject(document))
-        records.emplace_back(value.at("train_id").get<std::string>(), count(value.at("waggons")));
+    const auto records = io::readEntry(path, {}, [&] { return readRecords(path); });
 
     std::vector<ReplayTrain> trains;
     trains.reserve(records.size());

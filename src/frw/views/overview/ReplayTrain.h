@@ -18,7 +18,8 @@ struct ReplayTrain {
     std::vector<ReplayWagon> wagons;
 };
 
-/** Builds the train list, ordered byte-wise by the file's keys; JSON library errors propagate. */
+/** Builds the train list, ordered byte-wise by the file's keys; fails with an io::DataError naming
+ *  the file and the train at fault. */
 std::vector<ReplayTrain> loadTrains(const QString& path);
 
 /**

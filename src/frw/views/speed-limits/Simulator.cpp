@@ -1,7 +1,5 @@
 #include "Simulator.h"
 
-#include "frw/views/speed-limits/SpeedLimitsData.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -9,18 +7,20 @@ namespace frw::speedlimits {
 
 namespace {
 
-    const QString dataFile = QStringLiteral(":/data/speed-limits/speed-limits.json");
     constexpr auto restartPause = std::chrono::seconds(3);
     constexpr double stopSpeed = 2.0 * 5 / 18; // m/s: the station stop aims at 2 km/h, not at 0
 
     double metresPerSecond(double kmh) { return kmh * 5 / 18; }
 
+    /** The bounds and the expected times read the first and the last unit, so one must remain. */
+    std::uint8_t atLeastOneUnit(std::uint8_t units) { return std::max<std::uint8_t>(1, units); }
+
 } // namespace
 
-Simulator::Simulator()
+Simulator::Simulator(const SpeedLimitsData& data)
 {
-    const SpeedLimitsData data = loadSpeedLimitsData(dataFile);
     m_trainParameters = data.trainParameters;
+    m_trainParameters.wagons = atLeastOneUnit(m_trainParameters.wagons);
     m_nextRunTrainLength = m_trainParameters.length;
     m_nextRunNumberOfTrains = m_trainParameters.wagons;
     m_track = std::make_unique<Route>(data.route);
@@ -125,15 +125,16 @@ void Simulator::placeTrains(double startSpeed)
 
 void Simulator::resetRun()
 {
+    emit runAboutToReset();
     m_mctsFinished = false;
     m_vctsFinished = false;
     m_trainParameters.length = m_nextRunTrainLength;
-    // The bounds and the expected times read the first and the last unit, so one must remain.
-    m_trainParameters.wagons = std::max<std::uint8_t>(1, m_nextRunNumberOfTrains);
+    m_trainParameters.wagons = atLeastOneUnit(m_nextRunNumberOfTrains);
     m_track->totalLength = m_nextTrack->totalLength;
     m_track->sections = m_nextTrack->sections;
     placeTrains(sectionAt(*m_track, 0).speedLimit);
     m_mctsSpeeds.clear();
+    emit runReset();
 }
 
 void Simulator::step(std::int64_t time)

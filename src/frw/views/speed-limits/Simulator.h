@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frw/views/speed-limits/Route.h"
+#include "frw/views/speed-limits/SpeedLimitsData.h"
 #include "frw/views/speed-limits/TrainParameters.h"
 #include "frw/views/speed-limits/TrainState.h"
 
@@ -25,8 +26,8 @@ public:
     /** km: the platform beyond the route's end, room for six units of 300 m. */
     static constexpr double stationLength = 1.8;
 
-    /** Reads the shipped data file; the data file's errors propagate. */
-    Simulator();
+    /** Runs on its own copy of data; a count of 0 units runs one. */
+    explicit Simulator(const SpeedLimitsData& data);
     ~Simulator() override;
 
     /** Replaces the clock that times the pause between runs, so that tests need not wait. */
@@ -53,6 +54,9 @@ public:
 signals:
     /** The simulated second (truncated) at which the run was just stepped. */
     void simulationUpdate(int);
+    /** Around a new run's start, which replaces the units and the current route in place. */
+    void runAboutToReset();
+    void runReset();
 
 public slots:
     void setSpeed(double newSpeed);

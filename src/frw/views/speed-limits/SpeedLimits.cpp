@@ -6,9 +6,16 @@
 
 namespace frw::speedlimits {
 
+namespace {
+
+    const QString dataFile = QStringLiteral(":/data/speed-limits/speed-limits.json");
+
+} // namespace
+
 // A broken data file ends the program here: unwinding through the scene engine is not safe.
 SpeedLimits::SpeedLimits(QObject* parent)
-try : QObject(parent), m_mcts(&m_simulator.mcts(), this), m_vcts(&m_simulator.vcts(), this),
+try : QObject(parent), m_simulator(loadSpeedLimitsData(dataFile)),
+    m_mcts(&m_simulator.mcts(), this), m_vcts(&m_simulator.vcts(), this),
     m_track(&m_simulator.track(), this), m_nextTrack(&m_simulator.nextTrack(), this) {
     // The speed records reach the scene as sequences; QMetaProperty::read needs both types known.
     qRegisterMetaType<std::vector<double>>();
@@ -22,6 +29,15 @@ try : QObject(parent), m_mcts(&m_simulator.mcts(), this), m_vcts(&m_simulator.vc
     // Made before the scene can connect, so the simulator restarts before the scene hears of it.
     connect(this, &SpeedLimits::restart, &m_simulator, &Simulator::restart);
     connect(&m_simulator, &Simulator::simulationUpdate, this, &SpeedLimits::simulationUpdate);
+    connect(&m_simulator, &Simulator::runAboutToReset, &m_track,
+        &TrackSegmentListViewModel::routeAboutToBeReplaced);
+    connect(&m_simulator, &Simulator::runAboutToReset, &m_vcts,
+        &TrainListViewModel::unitsAboutToBeReplaced);
+    connect(
+        &m_simulator, &Simulator::runReset, &m_track, &TrackSegmentListViewModel::routeReplaced);
+    connect(&m_simulator, &Simulator::runReset, &m_vcts, &TrainListViewModel::unitsReplaced);
+    // The MCTS is placed anew with the units: both reach the scene together.
+    connect(&m_simulator, &Simulator::runReset, &m_mcts, &TrainViewModel::change);
 
     m_simulator.prepareFirstRun();
 } catch (const std::exception& error) {
@@ -80,22 +96,20 @@ double SpeedLimits::stationLength() const { return Simulator::stationLength; }
 
 void SpeedLimits::nextRun()
 {
-    emit restart();
-    // Within the first simulated second the clock does not fall on the next tick, so the scene
-    // would keep showing the old limits for the whole run; tell it here.
-    emit m_track.layoutChanged();
+    utils::guardSceneCall("SpeedLimitsModel.nextRun", [&] { emit restart(); });
 }
 
-void SpeedLimits::simulate(int deltaT) { m_simulator.simulate(deltaT); }
+void SpeedLimits::simulate(int deltaT)
+{
+    utils::guardSceneCall("SpeedLimitsModel.simulate", [&] { m_simulator.simulate(deltaT); });
+}
 
 void SpeedLimits::simulationUpdate(int t)
 {
-    if (t < m_simulationTime) {
-        // A falling clock means a new run: take over the settings as they are now, then tell the
-        // scene.
+    // A falling clock means a new run: take over the settings as they are now, then tell the
+    // scene.
+    if (t < m_simulationTime)
         emit restart();
-        emit m_track.layoutChanged();
-    }
     if (t != m_simulationTime)
         m_simulationTime = t;
     m_vcts.refresh();

@@ -1,10 +1,13 @@
 #include "SpeedLimitsData.h"
 
+#include "frw/io/DataError.h"
 #include "frw/io/ResourceFile.h"
 
 #include <QHash>
 
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -17,17 +20,16 @@ namespace {
         return io::jsonNumber(object.at(key));
     }
 
-    /** A count of units: whole numbers wrap to 8 bits, fractions are cut off first. */
+    /** A count of units, fractions cut off: at least one, since every run needs a first and a
+     *  last unit, and no more than the count's type holds. */
     std::uint8_t unitCount(const nlohmann::json& object, const char* key)
     {
         const nlohmann::json& value = object.at(key);
-        if (value.is_number_unsigned())
-            return static_cast<std::uint8_t>(value.get<std::uint64_t>());
-        if (value.is_number_integer())
-            return static_cast<std::uint8_t>(value.get<std::int64_t>());
-        // Wrapped before the conversion, which is undefined for values an integer cannot hold.
-        const double count = std::fmod(std::trunc(io::jsonNumber(value)), 256.0);
-        return static_cast<std::uint8_t>(static_cast<int>(std::isfinite(count) ? count : 0.0));
+        const double count = std::trunc(io::jsonNumber(value));
+        if (!(count >= 1 && count <= std::numeric_limits<std::uint8_t>::max()))
+            throw std::out_of_range(
+                std::string(key) + " must be a count of 1 to 255 units, but is " + value.dump());
+        return static_cast<std::uint8_t>(count);
     }
 
     RouteSection readSection(const nlohmann::json& json)
@@ -47,6 +49,24 @@ namespace {
         return parameters;
     }
 
+    SpeedLimitsData readData(const QString& path)
+    {
+        const nlohmann::json document = io::loadJsonResource(path);
+        std::vector<RouteSection> sections;
+        for (const nlohmann::json& section : io::jsonArray(document.at("track"))) {
+            const std::string entry = "track section " + std::to_string(sections.size() + 1);
+            sections.push_back(io::readEntry(path, entry, [&] { return readSection(section); }));
+        }
+        // Every position of a run lies in some section.
+        if (sections.empty())
+            throw io::DataError(path, "track", "the route has no sections");
+        SpeedLimitsData data;
+        data.trainParameters = io::readEntry(path, "trainProperties",
+            [&] { return readTrainParameters(document.at("trainProperties")); });
+        data.route = Route(sections);
+        return data;
+    }
+
 } // namespace
 
 SpeedLimitsData loadSpeedLimitsData(const QString& path)
@@ -58,13 +78,7 @@ SpeedLimitsData loadSpeedLimitsData(const QString& path)
     if (cached != cache.constEnd())
         return *cached;
 
-    const nlohmann::json document = io::loadJsonResource(path);
-    std::vector<RouteSection> sections;
-    for (const nlohmann::json& section : io::jsonArray(document.at("track")))
-        sections.push_back(readSection(section));
-    SpeedLimitsData data;
-    data.trainParameters = readTrainParameters(document.at("trainProperties"));
-    data.route = Route(sections);
+    const SpeedLimitsData data = io::readEntry(path, {}, [&] { return readData(path); });
     cache.insert(path, data);
     return data;
 }

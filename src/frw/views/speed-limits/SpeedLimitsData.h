@@ -14,7 +14,8 @@ struct SpeedLimitsData {
 };
 
 /** Reads a speed-limits data file of the bundle. Each path is parsed once per process; later calls
- *  return copies. The JSON library's errors propagate, and a failed read is not remembered. */
+ *  return copies. Fails with an io::DataError naming the file and the entry at fault; a failed
+ *  read is not remembered. */
 SpeedLimitsData loadSpeedLimitsData(const QString& path);
 
 } // namespace frw::speedlimits

@@ -12,6 +12,10 @@ TrackSegmentListViewModel::TrackSegmentListViewModel(Route* route, QObject* pare
 
 double TrackSegmentListViewModel::totalLength() const { return m_route->totalLength; }
 
+void TrackSegmentListViewModel::routeAboutToBeReplaced() { beginResetModel(); }
+
+void TrackSegmentListViewModel::routeReplaced() { endResetModel(); }
+
 int TrackSegmentListViewModel::numSegments() const
 {
     return static_cast<int>(m_route->sections.size());

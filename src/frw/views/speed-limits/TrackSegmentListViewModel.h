@@ -27,6 +27,9 @@ public:
 
     double totalLength() const;
     int numSegments() const;
+    /** Around a replacement of the route's sections, whose number may change. */
+    void routeAboutToBeReplaced();
+    void routeReplaced();
 
 public slots:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -15,10 +15,24 @@ int TrainListViewModel::numTrains() const { return static_cast<int>(m_units->siz
 void TrainListViewModel::refresh()
 {
     const int count = rowCount();
-    emit dataChanged(index(0), index(count - 1), {});
-    if (count != m_knownCount) {
-        m_knownCount = count;
-        emit layoutChanged();
+    if (count > 0)
+        emit dataChanged(index(0), index(count - 1), {});
+    announceCount();
+}
+
+void TrainListViewModel::unitsAboutToBeReplaced() { beginResetModel(); }
+
+void TrainListViewModel::unitsReplaced()
+{
+    endResetModel();
+    // With the rows, so that no view shows the new units under the old count.
+    announceCount();
+}
+
+void TrainListViewModel::announceCount()
+{
+    if (rowCount() != m_knownCount) {
+        m_knownCount = rowCount();
         emit change();
     }
 }

@@ -25,8 +25,12 @@ public:
     explicit TrainListViewModel(const std::vector<TrainState>* units, QObject* parent = nullptr);
 
     int numTrains() const;
-    /** Announces new values of every row, and a new layout when the number of units changed. */
+    /** Announces new values of every row, and change() when the number of units changed. */
     void refresh();
+    /** Around the simulator's replacing the units, whose number may change; the second also
+     *  announces a new number. */
+    void unitsAboutToBeReplaced();
+    void unitsReplaced();
 
 signals:
     void change();
@@ -37,6 +41,9 @@ public slots:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
+    /** change() when the number of units differs from the one last announced. */
+    void announceCount();
+
     const std::vector<TrainState>* m_units;
     int m_knownCount = 0;
 };

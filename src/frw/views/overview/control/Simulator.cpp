@@ -1,20 +1,9 @@
 #include "Simulator.h"
 
-#include <cmath>
-#include <cstdlib>
-#include <iostream>
-#include <optional>
+#include "frw/utils/Failure.h"
 
-// A log that does not fit the network is a broken build, not a state to recover from.
-#define FRW_UNREACHABLE_STATE()                                                                    \
-    do {                                                                                           \
-        std::cerr << "TODO found in " << __FILE__ << ":" << __LINE__ << "\n"                       \
-                  << "TODO-Message: "                                                              \
-                  << "THIS SHOULDN'T HAPPEN!?"                                                     \
-                  << "\n"                                                                          \
-                  << std::flush;                                                                   \
-        std::exit(1);                                                                              \
-    } while (false)
+#include <cmath>
+#include <optional>
 
 namespace frw::overview {
 
@@ -101,6 +90,7 @@ void Simulator::placeWagons(
                 w += m_segments.at(*edge).length;
             }
         } else if (w > headLength) {
+            // A checked log keeps every head within its segment.
             FRW_UNREACHABLE_STATE();
         }
         train.wagons[i].position = positionOnEdge(*edge, w);

@@ -1,21 +1,21 @@
-#include "TrackSegmentListViewModel.h"
+#include "TrackEdgeListViewModel.h"
 
 #include <iterator>
 
 namespace frw::overview {
 
-TrackSegmentListViewModel::TrackSegmentListViewModel(
+TrackEdgeListViewModel::TrackEdgeListViewModel(
     const std::unordered_map<std::string, TrackEdge>& segments)
     : m_segments(segments)
 {
 }
 
-int TrackSegmentListViewModel::rowCount(const QModelIndex& parent) const
+int TrackEdgeListViewModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_segments.size());
 }
 
-QVariant TrackSegmentListViewModel::data(const QModelIndex& index, int role) const
+QVariant TrackEdgeListViewModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return {};
@@ -36,7 +36,7 @@ QVariant TrackSegmentListViewModel::data(const QModelIndex& index, int role) con
     }
 }
 
-QHash<int, QByteArray> TrackSegmentListViewModel::roleNames() const
+QHash<int, QByteArray> TrackEdgeListViewModel::roleNames() const
 {
     return {
         { StartLatRole, "startLat" },

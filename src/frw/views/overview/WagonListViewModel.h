@@ -9,14 +9,14 @@
 namespace frw::overview {
 
 /** One row per wagon, through the trains in list order and each train's wagons in index order. */
-class TrainListViewModel : public QAbstractListModel {
+class WagonListViewModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
     enum Role { TrainIdRole = Qt::UserRole, LatRole, LonRole };
 
     /** trains: not owned; the shared train list outlives every model. */
-    explicit TrainListViewModel(const std::vector<ReplayTrain>& trains);
+    explicit WagonListViewModel(const std::vector<ReplayTrain>& trains);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -1,20 +1,20 @@
-#include "TrainListViewModel.h"
+#include "WagonListViewModel.h"
 
 namespace frw::overview {
 
-TrainListViewModel::TrainListViewModel(const std::vector<ReplayTrain>& trains)
+WagonListViewModel::WagonListViewModel(const std::vector<ReplayTrain>& trains)
     : m_trains(trains)
 {
     for (const ReplayTrain& train : m_trains)
         m_rowCount += static_cast<int>(train.wagons.size());
 }
 
-int TrainListViewModel::rowCount(const QModelIndex& parent) const
+int WagonListViewModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_rowCount;
 }
 
-QVariant TrainListViewModel::data(const QModelIndex& index, int role) const
+QVariant WagonListViewModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= m_rowCount)
         return {};
@@ -39,7 +39,7 @@ QVariant TrainListViewModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
-QHash<int, QByteArray> TrainListViewModel::roleNames() const
+QHash<int, QByteArray> WagonListViewModel::roleNames() const
 {
     return {
         { TrainIdRole, "trainId" },
@@ -48,7 +48,7 @@ QHash<int, QByteArray> TrainListViewModel::roleNames() const
     };
 }
 
-void TrainListViewModel::refresh()
+void WagonListViewModel::refresh()
 {
     if (m_rowCount > 0)
         emit dataChanged(index(0), index(m_rowCount - 1), {});

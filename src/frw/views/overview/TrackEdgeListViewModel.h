@@ -10,14 +10,14 @@
 namespace frw::overview {
 
 /** Every segment as a line from its start to its end node, in the segment map's order. */
-class TrackSegmentListViewModel : public QAbstractListModel {
+class TrackEdgeListViewModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
     enum Role { StartLatRole = Qt::UserRole, StartLonRole, EndLatRole, EndLonRole, LengthRole };
 
     /** segments: not owned; the shared network outlives every model. */
-    explicit TrackSegmentListViewModel(const std::unordered_map<std::string, TrackEdge>& segments);
+    explicit TrackEdgeListViewModel(const std::unordered_map<std::string, TrackEdge>& segments);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
