@@ -24,11 +24,12 @@ class StartupTest(unittest.TestCase):
             self.assertEqual(session.log.count(WATCHDOG_OFF), 1)
             session.screenshot("windows-start")
 
-            second = subprocess.run([session.program], env=session.env, capture_output=True, text=True,
-                                    timeout=60)
-            self.assertEqual(second.returncode, 255, second.stdout)
-            self.assertIn(SECOND_INSTANCE, second.stdout.splitlines())
-            self.assertNotIn("[I] Trains departing!", second.stdout)
+            second = subprocess.run([session.program], env=session.env, capture_output=True, timeout=60)
+            output = second.stdout.decode()
+            self.assertEqual(second.returncode, 255, output)
+            # Windows' line end, as the console sink writes it there.
+            self.assertIn(SECOND_INSTANCE + "\r\n", output)
+            self.assertNotIn("[I] Trains departing!", output)
             self.assertTrue(session.running())
 
             session.key("Escape")
