@@ -1,3 +1,11 @@
+# The scene compiler and linter run on the build machine. Qt's configuration points its rcc at the
+# build machine's tools, in a cross build too, and the scene tools sit beside it; set FRW_QMLCACHEGEN
+# or FRW_QMLLINT to use others.
+get_target_property(frw_qt_rcc Qt5::rcc IMPORTED_LOCATION)
+get_filename_component(frw_qt_tools ${frw_qt_rcc} DIRECTORY)
+find_program(FRW_QMLCACHEGEN qmlcachegen PATHS ${frw_qt_tools} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_program(FRW_QMLLINT qmllint PATHS ${frw_qt_tools} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
 # One resource collection of the bundle: a .qrc written from the files found under resources/,
 # each addressed by its path relative to that folder.
 #
@@ -38,10 +46,6 @@ endfunction()
 # compiler macro, the collection keeps its sources: the generated loader registers the whole
 # collection (under the name <name>_sources) beside the compiled units.
 function(frw_precompile_qml name qrc out_var)
-    # A tool of the build machine, also when the program is cross-compiled.
-    get_target_property(qmake Qt5::qmake IMPORTED_LOCATION)
-    get_filename_component(qt_tools ${qmake} DIRECTORY)
-    set(qmlcachegen ${qt_tools}/qmlcachegen)
     # qmlcachegen does not create its output folder, and not every generator does it for a command.
     set(output_folder ${CMAKE_CURRENT_BINARY_DIR}/qmlcache)
     file(MAKE_DIRECTORY ${output_folder})
@@ -52,7 +56,7 @@ function(frw_precompile_qml name qrc out_var)
             string(MAKE_C_IDENTIFIER ${relative} unit)
             set(unit_source ${output_folder}/${unit}.cpp)
             add_custom_command(OUTPUT ${unit_source}
-                COMMAND ${qmlcachegen} --resource=${qrc} ${file} -o ${unit_source}
+                COMMAND ${FRW_QMLCACHEGEN} --resource=${qrc} ${file} -o ${unit_source}
                 DEPENDS ${file} ${qrc} VERBATIM)
             list(APPEND outputs ${unit_source})
         endif()
@@ -63,7 +67,7 @@ function(frw_precompile_qml name qrc out_var)
     # qmlcachegen writes a loader, not a unit, for an output named like this.
     set(loader ${output_folder}/${name}_qmlcache_loader.cpp)
     add_custom_command(OUTPUT ${loader}
-        COMMAND ${qmlcachegen} --resource-file-mapping=${qrc}=${sources_qrc} ${qrc} -o ${loader}
+        COMMAND ${FRW_QMLCACHEGEN} --resource-file-mapping=${qrc}=${sources_qrc} ${qrc} -o ${loader}
         DEPENDS ${qrc} VERBATIM)
     qt5_add_resources(resources ${sources_qrc})
     set(${out_var} ${resources} ${outputs} ${loader} PARENT_SCOPE)

@@ -20,6 +20,8 @@ packages=(
     clang-14 libclang-rt-14-dev
     # tests: the German and Turkish locales, whose number formats the data must survive
     locales
+    # checks: spelling
+    codespell
 )
 # Generated from the locales package's sources; the program and the tests set LANG to them.
 locales=(de_DE tr_TR)

@@ -6,8 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt5/bin/lupdate}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+python3 scripts/page-titles.py "$scratch/page-titles.js"
 "$lupdate" -silent -locations none -no-obsolete -source-language en -target-language de resources/gui \
-    -ts resources/translations/ferrowline_de.ts
+    "$scratch/page-titles.js" -ts resources/translations/ferrowline_de.ts
 "$lupdate" -silent -locations none -no-obsolete -pluralonly -source-language en -target-language en \
-    resources/gui \
-    -ts resources/translations/ferrowline_en.ts
+    resources/gui "$scratch/page-titles.js" -ts resources/translations/ferrowline_en.ts

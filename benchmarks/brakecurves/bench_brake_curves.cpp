@@ -42,10 +42,10 @@ void setSliders(QObject* page, const std::vector<std::pair<const char*, double>>
 
 const std::vector<std::pair<const char*, double>> initialSettings = { { "delaySlider", 0 },
     { "speedSlider", 200 }, { "speedInaccuracySlider", 0 }, { "positionInaccuracySlider", 0 },
-    { "breakPowerSlider", 14 }, { "trainLengthSlider", 150 } };
+    { "brakePowerSlider", 14 }, { "trainLengthSlider", 150 } };
 const std::vector<std::pair<const char*, double>> farSettings = { { "delaySlider", 5 },
     { "speedSlider", 360 }, { "speedInaccuracySlider", 36 }, { "positionInaccuracySlider", 500 },
-    { "breakPowerSlider", 10 }, { "trainLengthSlider", 300 } };
+    { "brakePowerSlider", 10 }, { "trainLengthSlider", 300 } };
 
 void timeCalculation(QQmlEngine& engine)
 {
@@ -53,7 +53,7 @@ void timeCalculation(QQmlEngine& engine)
     component.setData("import QtQml 2.15\n"
                       "import \"qrc:/gui/brake-curves/calculations.js\" as Calc\n"
                       "QtObject { function run(power, speed, inaccuracy, offset) {\n"
-                      "    return Calc.calculateBreakCurve(power, Calc.TOTAL_MASS, speed,\n"
+                      "    return Calc.calculateBrakeCurve(power, Calc.TOTAL_MASS, speed,\n"
                       "                                    inaccuracy, offset).positions.length;\n"
                       "} }\n",
         QUrl(QStringLiteral("qrc:/bench/Calculation.qml")));

@@ -205,9 +205,9 @@ int main(int argc, char* argv[])
         std::printf("run at speed 100, %3d-%3d s: %d firings (%.1f per second), map scale %.4f, "
                     "leaders at %.0f and %.0f m, followers at %.0f and %.0f m%s\n",
             stretch * 2, stretch * 2 + 2, firings.count, firings.count / 2.0,
-            map->property("scale").toDouble(), position(page, "mctsTrainB"),
-            position(page, "vctsTrainB"), position(page, "mctsTrainA"),
-            position(page, "vctsTrainA"), finished ? ", finished" : "");
+            map->property("scale").toDouble(), position(page, "mctsLeaderTrain"),
+            position(page, "vctsLeaderTrain"), position(page, "mctsFollowerTrain"),
+            position(page, "vctsFollowerTrain"), finished ? ", finished" : "");
         printFigures("  firing interval", firings.intervals);
         frames.print(start, frames.now());
         if (finished)

@@ -10,6 +10,7 @@
 // Coupling and Switches; --overview, --coupling, ... measure only the pages named.
 #include "../support/Figures.h"
 #include "../support/FrameRecorder.h"
+#include "../support/PageList.h"
 #include "../support/ProgramWindow.h"
 
 #include <QApplication>
@@ -33,10 +34,24 @@ namespace {
 constexpr int TIMED_STEPS = 200;
 
 struct Page {
-    const char* name;
-    const char* file;
-    const char* demonstration; // the selector's button that loads it, if any
+    std::string name;
+    std::string file;
+    std::string demonstration; // the selector's button that loads it, if any
 };
+
+/** Every page that runs a simulation, the selector's second demonstration after its first. */
+std::vector<Page> runningPages()
+{
+    std::vector<Page> pages;
+    for (const ListedPage& page : listedPages()) {
+        if (page.simulation == "formulas")
+            continue;
+        pages.push_back({ page.id, page.file, "" });
+        if (page.id == "slip-coaching")
+            pages.push_back({ "slip-coaching-double", page.file, "Double Slip Coaching" });
+    }
+    return pages;
+}
 
 /** The page's simulation: its timer, what it advances per step and where its speed is set. */
 struct Simulation {
@@ -179,13 +194,13 @@ QObject* openPage(const ProgramWindow& program, const Page& page)
 {
     program.closePage();
     runEventsFor(200);
-    program.openPage(QString::fromLatin1(page.file));
+    program.openPage(QString::fromStdString(page.file));
     runEventsFor(1000);
     QObject* item = qvariant_cast<QObject*>(program.pageLoader()->property("item"));
-    if (item && page.demonstration) {
+    if (item && !page.demonstration.empty()) {
         for (QObject* object : item->findChildren<QObject*>()) {
             if (object->inherits("QQuickAbstractButton")
-                && object->property("text").toString() == QLatin1String(page.demonstration))
+                && object->property("text").toString() == QString::fromStdString(page.demonstration))
                 object->setProperty("checked", true);
         }
         runEventsFor(1000);
@@ -211,7 +226,7 @@ bool measure(const ProgramWindow& program, const FrameRecorder& frames, const Pa
         closeDescriptions(item);
     const Simulation simulation = simulationOf(item);
     if (!simulation.isValid()) {
-        std::printf("%s: no simulation found (timer %d, loop %d, model %d, slider %d)\n", page.name,
+        std::printf("%s: no simulation found (timer %d, loop %d, model %d, slider %d)\n", page.name.c_str(),
             simulation.timer != nullptr, simulation.runLoop != nullptr, simulation.model != nullptr,
             simulation.slider != nullptr);
         return false;
@@ -234,7 +249,7 @@ bool measure(const ProgramWindow& program, const FrameRecorder& frames, const Pa
     std::copy_if(log.firings().begin(), log.firings().end(), std::back_inserter(firings),
         [end](qint64 firing) { return firing < end; });
     if (firings.size() < 2) {
-        std::printf("%s: the timer did not fire\n", page.name);
+        std::printf("%s: the timer did not fire\n", page.name.c_str());
         return false;
     }
     const qint64 from = firings.front();
@@ -259,7 +274,7 @@ bool measure(const ProgramWindow& program, const FrameRecorder& frames, const Pa
     const Figures frame = Figures::of(intervals);
     const Figures steps = Figures::of(stepsPerFrame);
 
-    const std::string name = std::string(page.name) + (how.highest ? ".highest" : ".initial")
+    const std::string name = page.name + (how.highest ? ".highest" : ".initial")
         + (how.slowFrameMs > 0 ? ".slow" : "");
     std::printf("%s: speed %g, %.1f simulated s in %.2f real s: pace %.3f; frame interval p50 "
                 "%.1f ms, p99 %.1f ms; steps per frame p50 %.0f, p99 %.0f; one step %.3f ms, a "
@@ -285,12 +300,12 @@ std::optional<double> hold(
 {
     QObject* item = openPage(program, page);
     if (!item || !startAtHighestSpeed(item)) {
-        std::printf("%s: no page with a speed slider\n", page.name);
+        std::printf("%s: no page with a speed slider\n", page.name.c_str());
         return {};
     }
     const Simulation simulation = simulationOf(item);
     if (!simulation.isValid() || !simulation.runLoop) {
-        std::printf("%s: no run loop whose hold could be watched\n", page.name);
+        std::printf("%s: no run loop whose hold could be watched\n", page.name.c_str());
         return {};
     }
     StepLog log(simulation, frames);
@@ -299,7 +314,7 @@ std::optional<double> hold(
     while (log.restart() < 0 && clock.elapsed() < 120'000)
         runEventsFor(20);
     if (log.restart() < 0) {
-        std::printf("%s: no finished run was followed by a new one within 120 s\n", page.name);
+        std::printf("%s: no finished run was followed by a new one within 120 s\n", page.name.c_str());
         return {};
     }
     qint64 last = -1;
@@ -310,7 +325,7 @@ std::optional<double> hold(
     const auto next = std::find_if(log.steps().begin(), log.steps().end(),
         [&log](qint64 step) { return step > log.restart(); });
     if (last < 0 || next == log.steps().end()) {
-        std::printf("%s: no step before the hold or none after it\n", page.name);
+        std::printf("%s: no step before the hold or none after it\n", page.name.c_str());
         return {};
     }
     return static_cast<double>(*next - last) / 1e9;
@@ -352,16 +367,9 @@ int main(int argc, char* argv[])
         size.height(), seconds, slowFrameMs,
         frames.renderThread() ? "render thread" : "frames drawn on the GUI thread");
 
-    const std::vector<Page> pages = {
-        { "overview", "overview.qml", nullptr },
-        { "speed-limits", "speed-limits.qml", nullptr },
-        { "coupling", "coupling.qml", nullptr },
-        { "switches", "switches.qml", nullptr },
-        { "slip-coaching", "slip-coaching.qml", nullptr },
-        { "slip-coaching-double", "slip-coaching.qml", "Double Slip Coaching" },
-    };
+    const std::vector<Page> pages = runningPages();
     for (const Page& page : pages) {
-        if (!only.isEmpty() && !only.contains(QString::fromLatin1(page.name)))
+        if (!only.isEmpty() && !only.contains(QString::fromStdString(page.name)))
             continue;
         std::vector<Measure> measures = { { false, 0 }, { true, 0 } };
         if (slowFrameMs > 0)
@@ -377,7 +385,7 @@ int main(int argc, char* argv[])
         if (!only.isEmpty() && !only.contains(QString::fromLatin1(name)))
             continue;
         const Page& page = *std::find_if(pages.begin(), pages.end(),
-            [name](const Page& p) { return std::string(p.name) == name; });
+            [name](const Page& p) { return p.name == name; });
         const std::optional<double> seconds = hold(program, frames, page);
         if (!seconds)
             return 1;

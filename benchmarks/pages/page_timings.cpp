@@ -12,6 +12,7 @@
 // whoever started the process can count from the moment it did.
 #include "../support/Figures.h"
 #include "../support/FrameRecorder.h"
+#include "../support/PageList.h"
 #include "../support/ProcessMemory.h"
 #include "../support/ProgramWindow.h"
 
@@ -213,11 +214,29 @@ private:
 };
 
 struct Page {
-    const char* name;
-    const char* file; // none for a state of the page before
-    const char* from; // the page that holds the button
-    const char* buttonText;
+    std::string name;
+    std::string file; // none for a state of the page before
+    std::string from; // the page that holds the button
+    std::string buttonText;
 };
+
+/** Every page as a visitor opens it: the scenarios from the map, the selector's second
+ *  demonstration from its first, and the map again from the last scenario. */
+std::vector<Page> pagesToOpen()
+{
+    const std::vector<ListedPage> listed = listedPages();
+    const ListedPage& map = listed.front();
+    std::vector<Page> pages;
+    for (const ListedPage& page : listed) {
+        if (page.title.empty())
+            continue;
+        pages.push_back({ page.id, page.file, map.file, page.title });
+        if (page.id == "slip-coaching")
+            pages.push_back({ "slip-coaching-double", "", page.file, "Double Slip Coaching" });
+    }
+    pages.push_back({ map.id, map.file, listed.back().file, "Return to Map" });
+    return pages;
+}
 
 int startup()
 {
@@ -297,33 +316,24 @@ int pages(int seconds, const QStringList& only)
     QMetaObject::invokeMethod(
         currentPage(program)->findChild<QObject*>(QStringLiteral("scenarioDescription")), "close");
 
-    const std::vector<Page> pages = {
-        { "slip-coaching", "slip-coaching.qml", "overview.qml", "Slip Coaching" },
-        { "slip-coaching-double", nullptr, "slip-coaching.qml", "Double Slip Coaching" },
-        { "speed-limits", "speed-limits.qml", "overview.qml", "Speed Limits" },
-        { "brake-curves", "brake-curves.qml", "overview.qml", "Brake Curves" },
-        { "coupling", "coupling.qml", "overview.qml", "Coupling" },
-        { "switches", "switches.qml", "overview.qml", "Switches" },
-        { "overview", "overview.qml", "switches.qml", "Return to Map" },
-    };
-    for (const Page& page : pages) {
-        if (!only.isEmpty() && !only.contains(QString::fromLatin1(page.name)))
+    for (const Page& page : pagesToOpen()) {
+        if (!only.isEmpty() && !only.contains(QString::fromStdString(page.name)))
             continue;
-        program.openPage(QString::fromLatin1(page.from));
+        program.openPage(QString::fromStdString(page.from));
         firstCompleteFrame(program, frames);
         runEventsFor(1000);
         const qint64 clicked = frames.now();
-        if (!click(program.window(), QString::fromLatin1(page.buttonText))) {
-            std::printf("%s: no button \"%s\"\n", page.name, page.buttonText);
+        if (!click(program.window(), QString::fromStdString(page.buttonText))) {
+            std::printf("%s: no button \"%s\"\n", page.name.c_str(), page.buttonText.c_str());
             return 1;
         }
         const qint64 shown = firstCompleteFrame(program, frames);
         const double clickToFrame = shown < 0 ? -1 : static_cast<double>(shown - clicked) / 1e6;
-        std::printf("%s: click to the first complete frame %.1f ms\n", page.name, clickToFrame);
-        printFigure(std::string(page.name) + ".click_to_frame", clickToFrame);
+        std::printf("%s: click to the first complete frame %.1f ms\n", page.name.c_str(), clickToFrame);
+        printFigure(page.name + ".click_to_frame", clickToFrame);
 
         // The page alone: nothing before it left in memory, the peak counted from here.
-        if (page.file) {
+        if (!page.file.empty()) {
             program.closePage();
             runEventsFor(500);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -332,14 +342,14 @@ int pages(int seconds, const QStringList& only)
         }
         ProcessMemory::resetPeak();
         const double base = ProcessMemory::now().resident;
-        if (page.file)
-            program.openPage(QString::fromLatin1(page.file));
+        if (!page.file.empty())
+            program.openPage(QString::fromStdString(page.file));
         firstCompleteFrame(program, frames);
         std::unique_ptr<SliderWiggle> wiggle;
         if (!startAtHighestSpeed(currentPage(program)))
             wiggle = std::make_unique<SliderWiggle>(currentPage(program));
         std::printf(
-            "%s: %s\n", page.name, wiggle ? wiggle->what() : "simulation at its highest speed");
+            "%s: %s\n", page.name.c_str(), wiggle ? wiggle->what() : "simulation at its highest speed");
         runEventsFor(1000);
         const qint64 from = frames.now();
         runEventsFor(seconds * 1000);
@@ -347,9 +357,9 @@ int pages(int seconds, const QStringList& only)
         wiggle.reset();
         const ProcessMemory memory = ProcessMemory::now();
         std::printf(
-            "%s: peak memory %.1f MiB, %.1f MiB before the page\n", page.name, memory.peak, base);
-        printFigure(std::string(page.name) + ".peak_memory", memory.peak);
-        printFigure(std::string(page.name) + ".base_memory", base);
+            "%s: peak memory %.1f MiB, %.1f MiB before the page\n", page.name.c_str(), memory.peak, base);
+        printFigure(page.name + ".peak_memory", memory.peak);
+        printFigure(page.name + ".base_memory", base);
     }
     return 0;
 }

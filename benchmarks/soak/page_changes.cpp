@@ -4,6 +4,7 @@
 // leaves objects behind. Runs on any display, the offscreen one included:
 // soak_page_changes [changes [warm-up changes]]
 #include "../support/FrameRecorder.h"
+#include "../support/PageList.h"
 #include "../support/ProcessMemory.h"
 #include "../support/ProgramWindow.h"
 
@@ -76,8 +77,6 @@ void countProblems(QtMsgType type, const QMessageLogContext& context, const QStr
     frw::startup::handleMessage(type, context, message);
 }
 
-const char* const scenarios[] = { "slip-coaching.qml", "speed-limits.qml", "brake-curves.qml",
-    "coupling.qml", "switches.qml" };
 
 std::size_t objectCount()
 {
@@ -161,6 +160,11 @@ int main(int argc, char* argv[])
         return 1;
     QTest::qWait(500);
 
+    // The map's further scenarios, in the list's order; every other change returns to the map.
+    std::vector<ListedPage> scenarios = listedPages();
+    const QString map = QString::fromStdString(scenarios.front().file);
+    scenarios.erase(scenarios.begin());
+
     QElapsedTimer clock;
     clock.start();
     std::vector<Checkpoint> checkpoints;
@@ -174,8 +178,8 @@ int main(int argc, char* argv[])
     for (int change = 1; change <= warmUp + changes; ++change) {
         // Odd changes open a scenario, even ones return to the map.
         const QString page = change % 2 == 1
-            ? QString::fromLatin1(scenarios[(change / 2) % std::size(scenarios)])
-            : QStringLiteral("overview.qml");
+            ? QString::fromStdString(scenarios[(change / 2) % scenarios.size()].file)
+            : map;
         const std::size_t before = frames.swapCount();
         program.openPage(page);
         if (!QTest::qWaitFor([&] { return frames.swapCount() > before; }, 10000)) {

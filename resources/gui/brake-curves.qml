@@ -17,17 +17,17 @@ ScenarioPage {
     // The following train may overestimate while the leading one underestimates its speed.
     property real siSpeedInaccuracy: 2 * speedInaccuracy / 3.6
     property real positionInaccuracy: positionInaccuracySlider.current
-    property real maxBrakePower: breakPowerSlider.current
+    property real maxBrakePower: brakePowerSlider.current
     property real siMaxBrakePower: maxBrakePower * 1000000
     property real trainLength: trainLengthSlider.current
-    property var curveOne: Calc.calculateBreakCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed)
-    property var curveTwo: Calc.calculateBreakCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed,
+    property var curveOne: Calc.calculateBrakeCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed)
+    property var curveTwo: Calc.calculateBrakeCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed,
                                                     siSpeedInaccuracy,
                                                     positionInaccuracy + trainLength)
     property real startCurveOne: 0
     property real endConstSpeed: 0
-    property real relativeBreakingDistance: endConstSpeed - startCurveOne + positionInaccuracy
-    property real absoluteBreakingDistance: endConstSpeed - trainLength
+    property real relativeBrakingDistance: endConstSpeed - startCurveOne + positionInaccuracy
+    property real absoluteBrakingDistance: endConstSpeed - trainLength
 
     // About fifty points per curve keep the chart cheap to redraw while a handle is dragged.
     function drawCurve(line, curve) {
@@ -79,11 +79,12 @@ ScenarioPage {
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: (titleLabel.height + titleLabel.anchors.topMargin) * widgetScale
-        width: referenceWidth - 2 * horizontalMargin
-        height: sliderGrid.height + verticalMargin
+        // Its gap under the title is scaled once more than the margin it derives from.
+        anchors.topMargin: Metrics.titleBottom + Metrics.verticalMargin * Metrics.widgetScale - Metrics.verticalMargin
+        width: Metrics.referenceWidth - 2 * Metrics.horizontalMargin
+        height: sliderGrid.height + Metrics.verticalMargin
         transformOrigin: Item.Top
-        scale: widgetScale
+        scale: Metrics.widgetScale
         color: TavikTheme.backgroundLightGrey
         border.color: "black"
         radius: 5
@@ -93,9 +94,9 @@ ScenarioPage {
 
             readonly property real sliderWidth: width / 2 - spacing
 
-            x: horizontalMargin / 2
-            y: verticalMargin / 2
-            width: parent.width - horizontalMargin
+            x: Metrics.horizontalMargin / 2
+            y: Metrics.verticalMargin / 2
+            width: parent.width - Metrics.horizontalMargin
             columns: 2
             spacing: 10
 
@@ -156,9 +157,9 @@ ScenarioPage {
             }
 
             ValueSlider {
-                id: breakPowerSlider
+                id: brakePowerSlider
 
-                objectName: "breakPowerSlider"
+                objectName: "brakePowerSlider"
                 width: sliderGrid.sliderWidth
                 title: qsTr("Max Brake Power")
                 unit: "MW"
@@ -188,16 +189,16 @@ ScenarioPage {
     Row {
         id: infoRow
 
-        readonly property real boxWidth: width / 2 - horizontalMargin
+        readonly property real boxWidth: width / 2 - Metrics.horizontalMargin
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: (0.5 * verticalMargin + inputs.height) * widgetScale
+        anchors.topMargin: (0.5 * Metrics.verticalMargin + inputs.height) * Metrics.widgetScale
                            + inputs.anchors.topMargin
-        width: referenceWidth - 2 * horizontalMargin
-        spacing: 2 * horizontalMargin
+        width: Metrics.referenceWidth - 2 * Metrics.horizontalMargin
+        spacing: 2 * Metrics.horizontalMargin
         transformOrigin: Item.Top
-        scale: widgetScale
+        scale: Metrics.widgetScale
 
         Rectangle {
             width: infoRow.boxWidth
@@ -211,7 +212,7 @@ ScenarioPage {
 
                 objectName: "relativeLabel"
                 anchors.centerIn: parent
-                text: qsTr("Relative Braking Distance: %1 m").arg(Math.round(relativeBreakingDistance))
+                text: qsTr("Relative Braking Distance: %1 m").arg(Math.round(relativeBrakingDistance))
                 font.pointSize: 16
                 font.bold: true
             }
@@ -229,7 +230,7 @@ ScenarioPage {
 
                 objectName: "absoluteLabel"
                 anchors.centerIn: parent
-                text: qsTr("Absolute Braking Distance: %1 m").arg(Math.round(absoluteBreakingDistance))
+                text: qsTr("Absolute Braking Distance: %1 m").arg(Math.round(absoluteBrakingDistance))
                 font.pointSize: 16
                 font.bold: true
             }
@@ -242,12 +243,12 @@ ScenarioPage {
         objectName: "curveChart"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: infoRow.height * widgetScale + infoRow.anchors.topMargin
+        anchors.topMargin: infoRow.height * Metrics.widgetScale + infoRow.anchors.topMargin
         anchors.bottom: parent.bottom
         anchors.bottomMargin: showInfoButton.anchors.bottomMargin
-        width: referenceWidth * widgetScale - horizontalMargin
+        width: Metrics.referenceWidth * Metrics.widgetScale - Metrics.horizontalMargin
         antialiasing: true
-        legend.font: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
+        legend.font: Qt.font({ "family": "Arial", "pointSize": 14 * Metrics.widgetScale })
 
         ValueAxis {
             id: positionAxis
@@ -255,8 +256,8 @@ ScenarioPage {
             titleText: qsTr("X - Position [m]")
             reverse: true
             labelFormat: "%.0f"
-            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
-            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * widgetScale })
+            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * Metrics.widgetScale })
+            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * Metrics.widgetScale })
         }
 
         ValueAxis {
@@ -264,8 +265,8 @@ ScenarioPage {
 
             titleText: qsTr("Y - Speed [km/h]")
             labelFormat: "%.0f"
-            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * widgetScale })
-            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * widgetScale })
+            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * Metrics.widgetScale })
+            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * Metrics.widgetScale })
         }
 
         AreaSeries {

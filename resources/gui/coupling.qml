@@ -12,13 +12,16 @@ import "top-down/unit-placeholders.js" as Placeholders
 ScenarioPage {
     id: couplingRoot
 
-    readonly property var simParams: FRW.getSimParams(sliderGridFrame.couplingTime.current,
-                                                      sliderGridFrame.headwayTime.current,
-                                                      sliderGridFrame.fixDistance.current,
-                                                      sliderGridFrame.switchTime.current,
-                                                      sliderGridFrame.stopTime.current,
-                                                      sliderGridFrame.robustness.current,
-                                                      sliderGridFrame.gainDistribution.current / 100)
+    readonly property var settings: ({
+        couplingTime: sliderGridFrame.couplingTime.current,
+        headwayTime: sliderGridFrame.headwayTime.current,
+        fixDistance: sliderGridFrame.fixDistance.current,
+        switchTime: sliderGridFrame.switchTime.current,
+        stoppingTime: sliderGridFrame.stopTime.current,
+        mctsRobustness: sliderGridFrame.robustness.current,
+        gainDistribution: sliderGridFrame.gainDistribution.current / 100
+    })
+    readonly property var simParams: FRW.getSimParams(settings)
     readonly property real wagonLengthMeter: 21
     readonly property real halfWagonLengthMeter: wagonLengthMeter / 2
     readonly property real imageLengthMeters: 114
@@ -30,21 +33,15 @@ ScenarioPage {
     property alias simulationSpeed: timeRow.speedSlider
 
     function restart() {
-        FRW.createSimulation(sliderGridFrame.couplingTime.current, sliderGridFrame.headwayTime.current,
-                             sliderGridFrame.fixDistance.current, sliderGridFrame.switchTime.current,
-                             sliderGridFrame.stopTime.current, sliderGridFrame.robustness.current,
-                             sliderGridFrame.gainDistribution.current / 100);
-        simLoop.simulation = FRW.simulation;
-        simLoop.wait = 0;
-        simLoop.tick = 0;
+        simLoop.start(FRW.createRun(settings));
     }
 
     function update() {
-        const run = FRW.simulation;
-        mctsTrainA.trackPositionMeter = run.mctsFollower.position;
-        vctsTrainA.trackPositionMeter = run.vctsFollower.position;
-        mctsTrainB.trackPositionMeter = run.mctsLeader.position;
-        vctsTrainB.trackPositionMeter = run.vctsLeader.position;
+        const run = simLoop.simulation;
+        mctsFollowerTrain.trackPositionMeter = run.mctsFollower.position;
+        vctsFollowerTrain.trackPositionMeter = run.vctsFollower.position;
+        mctsLeaderTrain.trackPositionMeter = run.mctsLeader.position;
+        vctsLeaderTrain.trackPositionMeter = run.vctsLeader.position;
     }
 
     title: qsTr("Coupling")
@@ -64,8 +61,8 @@ ScenarioPage {
         lineLengthMeters: FRW.Track.end
         height: 2 * imageHeight
         y: couplingRoot.height / 2 + couplingRoot.height / 6 - height / 2
-        rearmost: Math.min(mctsTrainA.back, vctsTrainA.back)
-        foremost: Math.max(mctsTrainB.rightEdge, vctsTrainB.rightEdge)
+        rearmost: Math.min(mctsFollowerTrain.back, vctsFollowerTrain.back)
+        foremost: Math.max(mctsLeaderTrain.rightEdge, vctsLeaderTrain.rightEdge)
         viewFraction: 0.7
         maxScale: 0.15
 
@@ -77,9 +74,9 @@ ScenarioPage {
             track: FRW.Track
 
             PathTrain {
-                id: mctsTrainA
+                id: mctsFollowerTrain
 
-                objectName: "mctsTrainA"
+                objectName: "mctsFollowerTrain"
                 width: mctsTrack.width
                 height: mctsTrack.height
                 map: trackMap
@@ -92,9 +89,9 @@ ScenarioPage {
             }
 
             StraightTrain {
-                id: mctsTrainB
+                id: mctsLeaderTrain
 
-                objectName: "mctsTrainB"
+                objectName: "mctsLeaderTrain"
                 map: trackMap
                 trackPositionMeter: Placeholders.LEADER_METERS
                 trackCenterY: trackMap.upperTrackCenter
@@ -111,9 +108,9 @@ ScenarioPage {
             track: FRW.Track
 
             PathTrain {
-                id: vctsTrainA
+                id: vctsFollowerTrain
 
-                objectName: "vctsTrainA"
+                objectName: "vctsFollowerTrain"
                 width: vctsTrack.width
                 height: vctsTrack.height
                 map: trackMap
@@ -126,9 +123,9 @@ ScenarioPage {
             }
 
             StraightTrain {
-                id: vctsTrainB
+                id: vctsLeaderTrain
 
-                objectName: "vctsTrainB"
+                objectName: "vctsLeaderTrain"
                 map: trackMap
                 trackPositionMeter: Placeholders.LEADER_METERS
                 trackCenterY: trackMap.upperTrackCenter
@@ -150,22 +147,23 @@ ScenarioPage {
         id: sliderGridFrame
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: verticalMargin / 2 + (titleLabel.height + verticalMargin) * widgetScale
-        width: app.referenceWidth - 2 * horizontalMargin / widgetScale
+        // Its gap under the title is scaled once more than the margin it derives from.
+        y: Metrics.titleBottom + Metrics.verticalMargin * Metrics.widgetScale - Metrics.verticalMargin / 2
+        width: Metrics.referenceWidth - 2 * Metrics.horizontalMargin / Metrics.widgetScale
         transformOrigin: Item.Top
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
-        horizontalPadding: horizontalMargin
-        verticalPadding: verticalMargin
+        horizontalPadding: Metrics.horizontalMargin
+        verticalPadding: Metrics.verticalMargin
     }
 
     ResultsTable {
         id: resultGrid
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: verticalMargin / 2 + sliderGridFrame.height * widgetScale + sliderGridFrame.y
+        y: Metrics.verticalMargin / 2 + sliderGridFrame.height * Metrics.widgetScale + sliderGridFrame.y
         transformOrigin: Item.Top
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
         simParams: couplingRoot.simParams
     }
@@ -175,11 +173,11 @@ ScenarioPage {
 
         objectName: "timeRow"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        y: verticalMargin / 2 + resultGrid.height * widgetScale + resultGrid.y
-        width: app.referenceWidth / 4
+        anchors.rightMargin: Metrics.horizontalMargin
+        y: Metrics.verticalMargin / 2 + resultGrid.height * Metrics.widgetScale + resultGrid.y
+        width: Metrics.referenceWidth / 4
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
         onRestartClicked: couplingRoot.restart()
     }
@@ -197,13 +195,13 @@ ScenarioPage {
         id: miniMap
 
         objectName: "miniMap"
-        horizontalPadding: horizontalMargin
+        horizontalPadding: Metrics.horizontalMargin
         switchLengthMeters: couplingRoot.imageLengthMeters
         track: FRW.Track
         unitLengthMeters: FRW.TRAIN_LENGTH
-        mctsLeaderPosition: mctsTrainB.trackPositionMeter
-        mctsFollowerPosition: mctsTrainA.trackPositionMeter
-        vctsLeaderPosition: vctsTrainB.trackPositionMeter
-        vctsFollowerPosition: vctsTrainA.trackPositionMeter
+        mctsLeaderPosition: mctsLeaderTrain.trackPositionMeter
+        mctsFollowerPosition: mctsFollowerTrain.trackPositionMeter
+        vctsLeaderPosition: vctsLeaderTrain.trackPositionMeter
+        vctsFollowerPosition: vctsFollowerTrain.trackPositionMeter
     }
 }

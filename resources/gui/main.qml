@@ -4,36 +4,39 @@ import App 1.0
 import IO 1.0
 import "theme"
 import "components"
+import "navigation"
 
 Window {
     id: app
 
-    property int referenceWidth: 1600
-    property int referenceHeight: 900
-    property real widgetScale: Math.min(height / referenceHeight, width / referenceWidth)
-    property real horizontalMargin: 25 * widgetScale
-    property real verticalMargin: 25 * widgetScale
-    property bool readOverviewText: false
     property bool isFullscreen: false
-    // Where the language switch ends, for a page whose own corner item has to make room below it.
-    readonly property real languageSwitchBottom: languageSwitch.y + languageSwitch.height * widgetScale
+
+    // Full screen or maximised, as the command line asks; the idle reset returns to it too.
+    function showAsStarted() {
+        isFullscreen = Kiosk.fullScreen;
+        if (isFullscreen)
+            showFullScreen();
+        else
+            showMaximized();
+    }
 
     title: qsTr("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator")
     color: TavikTheme.backgroundWhite
     width: 1280
     height: 720
     visible: true
-    Component.onCompleted: {
-        if (Kiosk.fullScreen) {
-            isFullscreen = true;
-            showFullScreen();
-        } else {
-            showMaximized();
-        }
+    Component.onCompleted: showAsStarted()
+
+    Binding {
+        target: Metrics
+        property: "windowWidth"
+        value: app.width
     }
 
-    AppInfo {
-        id: appInfo
+    Binding {
+        target: Metrics
+        property: "windowHeight"
+        value: app.height
     }
 
     Loader {
@@ -42,7 +45,16 @@ Window {
 
         anchors.fill: parent
         clip: true
-        source: "overview.qml"
+        source: Navigator.pageSource
+
+        // Followed, not bound, so that a page put in by hand does not cut the loader off.
+        Connections {
+            target: Navigator
+
+            function onPageSourceChanged() {
+                pageLoader.source = Navigator.pageSource;
+            }
+        }
     }
 
     // Above every page, in the top-right corner that no page fills.
@@ -51,21 +63,21 @@ Window {
         objectName: "languageSwitch"
 
         anchors.top: parent.top
-        anchors.topMargin: 12 * widgetScale
+        anchors.topMargin: Metrics.languageSwitchTop
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
     }
 
     Image {
         id: signet
 
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
+        anchors.bottomMargin: Metrics.verticalMargin
         source: "../images/TavikSignet.png"
         transformOrigin: Item.BottomLeft
-        scale: 0.2 * widgetScale
+        scale: Metrics.signetScale * Metrics.widgetScale
         smooth: true
         mipmap: true
     }
@@ -78,7 +90,7 @@ Window {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 2
         transformOrigin: Item.BottomLeft
-        scale: widgetScale
+        scale: Metrics.widgetScale
         text: qsTr("© 2026 Tavik · Ferrowline demonstrator, licensed under the GNU GPL 3.0 · Licenses")
         color: "blue"
         font.underline: true
@@ -93,7 +105,7 @@ Window {
             anchors.fill: parent
             acceptedButtons: Qt.NoButton
             cursorShape: Qt.PointingHandCursor
-            visible: !appInfo.isWeb()
+            visible: !Platform.isWeb
         }
     }
 
@@ -119,8 +131,8 @@ Window {
         enabled: false
         title: qsTr("Licenses")
         buttonText: qsTr("Close")
-        panelWidth: 0.75 * app.referenceWidth
-        panelHeight: 0.9 * app.referenceHeight
+        panelWidth: 0.75 * Metrics.referenceWidth
+        panelHeight: 0.9 * Metrics.referenceHeight
         textPointSize: 11
         onDismissed: close()
 
@@ -135,25 +147,26 @@ Window {
 
         sourceComponent: IdleCountdown {
             // The overview with its introduction open is where a reset would lead anyway.
-            needed: readOverviewText || legalTextRoot.visible
-                    || pageLoader.source.toString() !== Qt.resolvedUrl("overview.qml").toString()
+            needed: Navigator.overviewTextRead || legalTextRoot.visible || Navigator.pageId !== Navigator.list.start
             onExpired: {
                 legalTextRoot.close();
-                readOverviewText = false;
                 Language.code = Language.startCode;
-                pageLoader.source = "";
-                pageLoader.source = "overview.qml";
+                Navigator.reset();
+                showAsStarted();
             }
         }
     }
 
+    // Locked down, the window stays full screen and only an operator's long press of Esc ends it.
     Shortcut {
         sequence: "Esc"
+        enabled: !Kiosk.lockedDown
         onActivated: app.close()
     }
 
     Shortcut {
         sequence: "f"
+        enabled: !Kiosk.lockedDown
         onActivated: {
             app.isFullscreen = !app.isFullscreen;
             if (app.isFullscreen)
@@ -169,33 +182,10 @@ Window {
 
         anchors.fill: parent
 
-        Rectangle {
-            id: tooltip
-        objectName: "tooltip"
-
-            property string text
+        Tooltip {
+            objectName: "tooltip"
 
             z: 1
-            visible: false
-            width: tooltipLabel.width + 8
-            height: tooltipLabel.height + 6
-            scale: widgetScale
-            color: "white"
-            border.color: "black"
-            radius: 3
-
-            TavikLabel {
-                id: tooltipLabel
-
-                anchors.centerIn: parent
-                width: 350
-                text: tooltip.text
-                textFormat: Text.MarkdownText
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pointSize: 12
-            }
         }
     }
 }

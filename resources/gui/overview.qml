@@ -5,6 +5,7 @@ import Overview 1.0
 import IO 1.0
 import "theme"
 import "components"
+import "navigation"
 import "overview"
 import "overview/components"
 import "overview/descriptions.js" as Descriptions
@@ -51,12 +52,12 @@ Item {
 
         objectName: "timeCol"
         anchors.top: parent.top
-        anchors.topMargin: languageSwitchBottom + 10 * widgetScale
+        anchors.topMargin: Metrics.languageSwitchBottom + 10 * Metrics.widgetScale
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        width: 0.25 * app.referenceWidth
+        anchors.rightMargin: Metrics.horizontalMargin
+        width: 0.25 * Metrics.referenceWidth
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
 
         ValueSlider {
             id: speedSlider
@@ -82,10 +83,10 @@ Item {
     TavikLabel {
         objectName: "titleLabel"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.verticalCenter: parent.verticalCenter
         transformOrigin: Item.Right
-        scale: widgetScale
+        scale: Metrics.widgetScale
         text: qsTr("Slip Coaching,\npowered by Virtual Coupling")
         font.pointSize: 25
         font.italic: true
@@ -97,12 +98,12 @@ Item {
 
         objectName: "descriptionBox"
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: Metrics.horizontalMargin
         anchors.verticalCenter: parent.verticalCenter
         width: 250
-        height: app.referenceHeight / 3
+        height: Metrics.referenceHeight / 3
         transformOrigin: Item.Left
-        scale: widgetScale
+        scale: Metrics.widgetScale
         radius: 10
         border.width: 2
         color: TavikTheme.backgroundLightGrey
@@ -149,13 +150,13 @@ Item {
 
         objectName: "navigation"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
+        anchors.bottomMargin: Metrics.verticalMargin
         width: navigationTitle.width + 30
         height: navigationColumn.height + 30
         transformOrigin: Item.BottomRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         radius: 10
         border.width: 2
         color: TavikTheme.backgroundLightGrey
@@ -176,29 +177,15 @@ Item {
                 font.bold: true
             }
 
-            ZoomButton {
-                labelText: qsTr("Slip Coaching")
-                targetView: "../slip-coaching.qml"
-            }
+            Repeater {
+                model: Navigator.scenarios
 
-            ZoomButton {
-                labelText: qsTr("Speed Limits")
-                targetView: "../speed-limits.qml"
-            }
-
-            ZoomButton {
-                labelText: qsTr("Brake Curves")
-                targetView: "../brake-curves.qml"
-            }
-
-            ZoomButton {
-                labelText: qsTr("Coupling")
-                targetView: "../coupling.qml"
-            }
-
-            ZoomButton {
-                labelText: qsTr("Switches")
-                targetView: "../switches.qml"
+                TavikButton {
+                    objectName: "scenarioButton_" + modelData.id
+                    width: parent.width
+                    text: qsTranslate("overview", modelData.title)
+                    onClicked: Navigator.open(modelData.id)
+                }
             }
         }
     }
@@ -208,13 +195,13 @@ Item {
 
         objectName: "legend"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
+        anchors.bottomMargin: Metrics.verticalMargin
         anchors.left: parent.left
-        anchors.leftMargin: signet.width * 0.2 * widgetScale + 2 * horizontalMargin
-        width: app.referenceWidth / 5
-        height: app.referenceHeight / 12
+        anchors.leftMargin: Metrics.signetWidth * Metrics.widgetScale + 2 * Metrics.horizontalMargin
+        width: Metrics.referenceWidth / 5
+        height: Metrics.referenceHeight / 12
         transformOrigin: Item.BottomLeft
-        scale: widgetScale
+        scale: Metrics.widgetScale
         radius: 10
         border.width: 2
         color: TavikTheme.backgroundLightGrey
@@ -231,7 +218,7 @@ Item {
 
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: app.referenceWidth / 6
+                width: Metrics.referenceWidth / 6
                 height: 1
                 color: "black"
             }
@@ -272,8 +259,8 @@ Item {
     TextOverlay {
         objectName: "detailsOverlay"
         z: 1000
-        panelWidth: 0.5 * app.referenceWidth
-        panelHeight: 0.75 * app.referenceHeight
+        panelWidth: 0.5 * Metrics.referenceWidth
+        panelHeight: 0.75 * Metrics.referenceHeight
         textPointSize: 14
         textGap: 0
         textBaseUrl: Qt.resolvedUrl("overview/")
@@ -286,8 +273,8 @@ Item {
     TextOverlay {
         objectName: "referenceLineOverlay"
         z: 2000
-        panelWidth: 0.5 * app.referenceWidth
-        panelHeight: 0.75 * app.referenceHeight
+        panelWidth: 0.5 * Metrics.referenceWidth
+        panelHeight: 0.75 * Metrics.referenceHeight
         textPointSize: 14
         textGap: 0
         textBaseUrl: Qt.resolvedUrl("overview/")
@@ -300,12 +287,12 @@ Item {
     TavikButton {
         objectName: "showInfoButton"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + navigation.height * widgetScale
+        anchors.bottomMargin: 1.5 * Metrics.verticalMargin + navigation.height * Metrics.widgetScale
         width: navigation.width
         transformOrigin: Item.BottomRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         text: qsTr("Show Info")
         onClicked: scenarioDescription.open()
     }
@@ -315,13 +302,13 @@ Item {
 
         objectName: "scenarioDescription"
         z: 2000
-        visible: !readOverviewText
+        visible: !Navigator.overviewTextRead
         title: qsTr("Map of Germany")
         descriptionURL: ":/gui/overview/description.html"
         onOpened: speedSlider.current = 0
         onClosed: {
             speedSlider.current = 5;
-            app.readOverviewText = true;
+            Navigator.overviewTextRead = true;
         }
     }
 
@@ -342,13 +329,13 @@ Item {
     Column {
         objectName: "scenarioButtons"
         anchors.top: parent.top
-        anchors.topMargin: verticalMargin
+        anchors.topMargin: Metrics.verticalMargin
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: Metrics.horizontalMargin
         z: 1500
         width: 250
         transformOrigin: Item.TopLeft
-        scale: widgetScale
+        scale: Metrics.widgetScale
         spacing: 5
 
         Repeater {

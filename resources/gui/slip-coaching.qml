@@ -11,8 +11,6 @@ Item {
     id: slipCoachingRoot
 
     PageTitle {
-        id: titleLabel
-
         z: Layer.controls
         text: qsTr("Slip Coaching")
     }
@@ -26,8 +24,6 @@ Item {
         source: !slipCoachingGroup.checkedButton || slipCoachingGroup.checkedButton.ssc
                 ? "slip-coaching/single-slip-coaching.qml"
                 : "slip-coaching/double-slip-coaching.qml"
-        // The demonstration lines its top rows up under this page's title.
-        onLoaded: item.titleLabel = titleLabel
     }
 
     ButtonGroup {
@@ -39,13 +35,13 @@ Item {
     Column {
         id: slipCoachingSwitch
 
-        x: horizontalMargin
-        y: verticalMargin + titleLabel.height * widgetScale + verticalMargin
+        x: Metrics.horizontalMargin
+        y: Metrics.titleBottom + Metrics.verticalMargin
         z: Layer.controls
         width: 250
         spacing: 5
         transformOrigin: Item.TopLeft
-        scale: widgetScale
+        scale: Metrics.widgetScale
 
         TavikButton {
             property bool ssc: true

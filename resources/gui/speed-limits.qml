@@ -13,8 +13,8 @@ import "components/picture-bands.mjs" as Bands
 ScenarioPage {
     id: speedLimitsRoot
 
-    readonly property int imageWidth: app.width
-    readonly property int imageHeight: app.height
+    readonly property int imageWidth: Metrics.windowWidth
+    readonly property int imageHeight: Metrics.windowHeight
     property int trackStart: 0.05 * width
     property int trackEnd: 0.95 * width
     property real leftBound: speedLimitsModel.bounds.x
@@ -188,7 +188,7 @@ ScenarioPage {
         id: minimap
 
         objectName: "minimap"
-        height: 0.06 * referenceHeight
+        height: 0.06 * Metrics.referenceHeight
 
         Item {
             id: minimapTrack
@@ -304,12 +304,13 @@ ScenarioPage {
 
         objectName: "nextSpeedLimits"
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: Metrics.horizontalMargin
         anchors.top: parent.top
-        anchors.topMargin: verticalMargin + (titleLabel.height + titleLabel.anchors.topMargin) * widgetScale
-        width: 0.5 * referenceWidth
+        // Its gap under the title is scaled once more than the margin it derives from.
+        anchors.topMargin: Metrics.titleBottom + Metrics.verticalMargin * Metrics.widgetScale
+        width: 0.5 * Metrics.referenceWidth
         transformOrigin: Item.TopLeft
-        scale: widgetScale
+        scale: Metrics.widgetScale
         track: speedLimitsModel.nextTrack
     }
 
@@ -318,13 +319,13 @@ ScenarioPage {
 
         objectName: "timeControl"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.top: parent.top
         anchors.topMargin: nextSpeedLimits.anchors.topMargin
-        width: 0.25 * referenceWidth
+        width: 0.25 * Metrics.referenceWidth
         buttonBottomMargin: 8
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         speedSlider.objectName: "speedSlider"
         rewindButton.objectName: "restartButton"
         onRestartClicked: speedLimitsModel.nextRun()
@@ -335,12 +336,12 @@ ScenarioPage {
 
         objectName: "trainProperties"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.top: parent.top
-        anchors.topMargin: verticalMargin + timeControl.height * widgetScale + timeControl.anchors.topMargin
-        width: 0.25 * referenceWidth
+        anchors.topMargin: Metrics.verticalMargin + timeControl.height * Metrics.widgetScale + timeControl.anchors.topMargin
+        width: 0.25 * Metrics.referenceWidth
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         segmentLength: speedLimitsRoot.trainSegmentLength
     }
 
@@ -348,13 +349,13 @@ ScenarioPage {
         id: travelTimes
 
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.top: parent.top
-        anchors.topMargin: verticalMargin + trainProperties.height * widgetScale
+        anchors.topMargin: Metrics.verticalMargin + trainProperties.height * Metrics.widgetScale
                            + trainProperties.anchors.topMargin
-        width: 0.25 * referenceWidth
+        width: 0.25 * Metrics.referenceWidth
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         spacing: 15
 
         TavikLabel {

@@ -22,8 +22,13 @@ ScenarioPage {
     readonly property real imageScaleH: imageHeight / 2160
     readonly property int currentScenario: radioGroup.checkedButton
                                            ? radioGroup.checkedButton.scenario
-                                           : FRW.Scenario.TRADITIONAL
-    readonly property real density: FRW.getFrequency(currentScenario, speed.current, switchTime.current) * 60 * 60
+                                           : FRW.DEFAULTS.scenario
+    readonly property var settings: ({
+        scenario: currentScenario,
+        initialSpeedKmh: speed.current,
+        switchTime: switchTime.current
+    })
+    readonly property real density: FRW.getFrequency(settings) * 60 * 60
     property alias simulationSpeed: timeRow.speedSlider
 
     // One scenario button with the badge that explains its technology.
@@ -85,7 +90,7 @@ ScenarioPage {
                 centerX: centre.x
                 centerY: centre.y
                 radius: (4 / (index / 16 + 1)) / brakePointsRoot.screenScale
-                scale: widgetScale
+                scale: Metrics.widgetScale
                 color: "red"
             }
         }
@@ -97,7 +102,7 @@ ScenarioPage {
         property TrackMap map
         // Screen pixels per map pixel.
         property real screenScale: map.scale
-        readonly property real sizeScale: widgetScale / screenScale
+        readonly property real sizeScale: Metrics.widgetScale / screenScale
 
         y: map.upperTrackCenter - 0.2 * height * sizeScale
         transformOrigin: Item.Bottom
@@ -105,16 +110,13 @@ ScenarioPage {
     }
 
     function restart() {
-        FRW.createSimulation(currentScenario, speed.current, switchTime.current);
-        simLoop.simulation = FRW.simulation;
-        simLoop.wait = 0;
-        simLoop.tick = 0;
+        simLoop.start(FRW.createRun(settings));
     }
 
     function update() {
-        const run = FRW.simulation;
-        trackTrainB.trackPositionMeter = run.leader.position;
-        trackTrainA.trackPositionMeter = run.follower.position;
+        const run = simLoop.simulation;
+        leaderTrain.trackPositionMeter = run.leader.position;
+        followerTrain.trackPositionMeter = run.follower.position;
         entrySignal.open = !run.entrySwitchBlocked;
         mmEntrySignal.open = !run.entrySwitchBlocked;
         exitSignal.open = !run.exitSwitchBlocked;
@@ -165,6 +167,7 @@ ScenarioPage {
     title: qsTr("Switches")
     descriptionURL: ":/gui/switches/description.html"
     heldTimeRow: timeRow
+    Component.onCompleted: restart()
 
     Meadow {}
 
@@ -178,11 +181,11 @@ ScenarioPage {
         lineLengthMeters: FRW.Track.end
         height: imageHeight
         y: switchesRoot.height / 2 + switchesRoot.height / 6 - height / 2
-        rearmost: Math.min(trackTrainA.back, trackTrainB.x)
-        foremost: Math.max(trackTrainA.front, trackTrainB.rightEdge)
+        rearmost: Math.min(followerTrain.back, leaderTrain.x)
+        foremost: Math.max(followerTrain.front, leaderTrain.rightEdge)
         // The follower may stand beside the leader on the second track, so only the leader is sure
         // to lie between the margins.
-        minimumSpan: trackTrainB.width
+        minimumSpan: leaderTrain.width
 
         BackgroundTiles {
             id: stripBackground
@@ -215,9 +218,9 @@ ScenarioPage {
         }
 
         PathTrain {
-            id: trackTrainA
+            id: followerTrain
 
-            objectName: "trackTrainA"
+            objectName: "followerTrain"
             width: trackMap.width
             height: trackMap.height
             map: trackMap
@@ -233,14 +236,14 @@ ScenarioPage {
 
             objectName: "followerBrakePoints"
             map: trackMap
-            frontMeter: trackTrainA.trackPositionMeter
+            frontMeter: followerTrain.trackPositionMeter
             lanePath: loopTrack.loopLane
         }
 
         StraightTrain {
-            id: trackTrainB
+            id: leaderTrain
 
-            objectName: "trackTrainB"
+            objectName: "leaderTrain"
             map: trackMap
             trackPositionMeter: Placeholders.LEADER_METERS
             trackCenterY: trackMap.upperTrackCenter
@@ -252,7 +255,7 @@ ScenarioPage {
 
             objectName: "leaderBrakePoints"
             map: trackMap
-            frontMeter: trackTrainB.trackPositionMeter
+            frontMeter: leaderTrain.trackPositionMeter
             trackCenterY: trackMap.upperTrackCenter
         }
 
@@ -270,7 +273,7 @@ ScenarioPage {
         objectName: "closeUp"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin + (miniMap.height + 8) * widgetScale
+        anchors.bottomMargin: Metrics.verticalMargin + (miniMap.height + 8) * Metrics.widgetScale
         strip: trackMap
 
         BackgroundTiles {
@@ -310,7 +313,7 @@ ScenarioPage {
             height: closeUp.map.height
             map: closeUp.map
             lanePath: closeUpTrack.loopLane
-            trackPositionMeter: trackTrainA.trackPositionMeter
+            trackPositionMeter: followerTrain.trackPositionMeter
             halfWagonLengthMeter: switchesRoot.halfWagonLengthMeter
             carSpacingMeter: switchesRoot.wagonLengthMeter
             markersShown: false
@@ -329,7 +332,7 @@ ScenarioPage {
 
             objectName: "closeUpLeader"
             map: closeUp.map
-            trackPositionMeter: trackTrainB.trackPositionMeter
+            trackPositionMeter: leaderTrain.trackPositionMeter
             trackCenterY: closeUp.map.upperTrackCenter
             markersShown: false
         }
@@ -354,25 +357,27 @@ ScenarioPage {
 
         objectName: "scenarioColumn"
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
-        y: (verticalMargin + titleLabel.height + verticalMargin) * widgetScale
+        anchors.leftMargin: Metrics.horizontalMargin
+        // Its gap under the title is scaled once more than the margin it derives from.
+        y: Metrics.titleBottom + 2 * Metrics.verticalMargin * Metrics.widgetScale - Metrics.verticalMargin
         width: 250
         spacing: 5
         transformOrigin: Item.TopLeft
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
 
         SwitchButton {
             objectName: "traditionalButton"
             scenario: FRW.Scenario.TRADITIONAL
+            checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Traditional")
-            checked: true
             tooltipText: qsTr("Traditional Switches. They require some time to change position and during the change the track section gets blocked.")
         }
 
         SwitchButton {
             objectName: "smartButton"
             scenario: FRW.Scenario.SMART
+            checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Smart")
             tooltipText: qsTr("The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to its own braking capability. (The train must always be sure that in case the switch fail to change, it will be able to brake before the switch).")
         }
@@ -380,6 +385,7 @@ ScenarioPage {
         SwitchButton {
             objectName: "passiveButton"
             scenario: FRW.Scenario.PASSIVE
+            checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Passive")
             tooltipText: qsTr("The merging switch does not require any switching time and is safe by design: it does not need to confirm that it managed to change positions. The separating switch works like a smart switch.")
         }
@@ -387,6 +393,7 @@ ScenarioPage {
         SwitchButton {
             objectName: "failsafeButton"
             scenario: FRW.Scenario.FAILSAFE
+            checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Failsafe")
             tooltipText: qsTr("Both switches have some switching time, but they assume that they always succeed in changing the position: trains can target its front end to pass over the switch directly after the switch changed its position.")
         }
@@ -397,12 +404,12 @@ ScenarioPage {
 
         objectName: "parameterColumn"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         y: scenarioColumn.y
-        width: app.referenceWidth / 4
+        width: Metrics.referenceWidth / 4
         spacing: 5
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
 
         ValueSlider {
@@ -413,7 +420,7 @@ ScenarioPage {
             title: qsTr("Train Initial Speed")
             unit: "km/h"
             start: 120
-            current: 200
+            current: FRW.DEFAULTS.initialSpeedKmh
             end: 320
             step: 10
             tooltipText: qsTr("Initial speed that the trains will approach the station.")
@@ -427,7 +434,7 @@ ScenarioPage {
             title: qsTr("Switch Time")
             unit: "s"
             start: 5
-            current: 10
+            current: FRW.DEFAULTS.switchTime
             end: 20
             step: 1
             tooltipText: qsTr("The time the switch requires to change its position. In the Passive mode, the switch time only applies for the first (separating) switch.")
@@ -458,7 +465,6 @@ ScenarioPage {
         id: simLoop
 
         objectName: "simLoop"
-        simulation: FRW.simulation
         speed: timeRow.speed
         onRefresh: switchesRoot.update()
         onHoldOver: switchesRoot.restart()
@@ -468,7 +474,7 @@ ScenarioPage {
         id: miniMap
 
         objectName: "miniMap"
-        height: 0.06 * app.referenceHeight
+        height: 0.06 * Metrics.referenceHeight
 
         PassingLoopMinimap {
             id: trackShape
@@ -534,7 +540,7 @@ ScenarioPage {
                 objectName: "minimapLeader"
                 path: trackShape.throughPath
                 // A position past the line's end counts as the end.
-                fraction: FRW.relativePosition(trackTrainB.trackPositionMeter)
+                fraction: FRW.relativePosition(leaderTrain.trackPositionMeter)
                 pathOrigin: Qt.point(trackShape.x, 0)
                 width: 12
                 radius: 3
@@ -547,7 +553,7 @@ ScenarioPage {
 
                 objectName: "minimapFollower"
                 path: trackShape.loopPath
-                fraction: FRW.relativePosition(trackTrainA.trackPositionMeter)
+                fraction: FRW.relativePosition(followerTrain.trackPositionMeter)
                 pathOrigin: Qt.point(trackShape.x, 0)
                 width: 12
                 radius: 3

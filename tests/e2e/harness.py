@@ -1,5 +1,6 @@
 """Drives the real demonstrator in a virtual X server of its own, with real input events."""
 
+import json
 import os
 import queue
 import re
@@ -51,15 +52,14 @@ SWITCHES_TECHNOLOGIES = {"traditional": ("topleft", 135, 131), "smart": ("toplef
                          "passive": ("topleft", 135, 215), "failsafe": ("topleft", 135, 257)}
 SWITCHES_REWIND = ("topright", 50, 380)
 
-# The overview's "Further Scenarios" buttons, as reference units from the page's bottom-right
-# corner (margins included) to each button's centre.
-SCENARIO_BUTTONS = {
-    "Slip Coaching": (156, 227),
-    "Speed Limits": (156, 185),
-    "Brake Curves": (156, 143),
-    "Coupling": (156, 101),
-    "Switches": (156, 59),
-}
+# The program's pages in the list the program reads, the map first; the further scenarios are those
+# with a button text.
+PAGES = json.loads((HERE.parent.parent / "resources" / "gui" / "navigation" / "pages.json").read_text())["pages"]
+SCENARIOS = [page for page in PAGES if "title" in page]
+# The overview's "Further Scenarios" buttons by their text, as reference units from the page's
+# bottom-right corner (margins included) to each button's centre: the last 59 up, each 42 above the next.
+SCENARIO_BUTTONS = {page["title"]: (156, 59 + 42 * (len(SCENARIOS) - 1 - index))
+                    for index, page in enumerate(SCENARIOS)}
 
 # The view of the close-up on the top-down pages, in reference units from the bottom centre: its
 # left and right edge, its top and bottom.
@@ -69,19 +69,22 @@ CLOSE_UP_VIEW = (-494, 494, 217, 93)
 class Session:
     """One run of the program in a screen of the given size.
 
-    Leaving the session ends the program (with "Esc" when it still runs) and fails on every
+    Leaving the session ends the program (with "Esc" when it still runs, with the service manager's
+    signal when it runs locked down) and fails on every
     warning, error or critical line of its log that was not announced with expect(). Variables in
-    environment reach the program alone, not the X server and window manager beside it.
+    environment reach the program alone, not the X server and window manager beside it;
+    window_manager names the window manager's configuration beside this file.
     """
 
     def __init__(self, width=REFERENCE_WIDTH, height=REFERENCE_HEIGHT, program=None, args=(),
-                 wait_for_window=True, environment=None):
+                 wait_for_window=True, environment=None, window_manager="openbox-rc.xml"):
         self.width = width
         self.height = height
         self.program = program or os.environ["FRW_PROGRAM"]
         self.args = list(args)
         self.wait_for_window = wait_for_window
         self.environment = dict(environment or {})
+        self.window_manager = window_manager
         self.log = []
         self.exit_code = None
         self._expected = []
@@ -106,7 +109,7 @@ class Session:
         self.env["XDG_RUNTIME_DIR"] = self._runtime.name
         self._wait(lambda: subprocess.run(["xdpyinfo"], env=self.env, capture_output=True).returncode == 0,
                    10, "the X server to start")
-        self._spawn(["openbox", "--sm-disable", "--config-file", str(HERE / "openbox-rc.xml")])
+        self._spawn(["openbox", "--sm-disable", "--config-file", str(HERE / self.window_manager)])
         time.sleep(0.5)
         self._app = subprocess.Popen([self.program, *self.args], env=dict(self.env, **self.environment), stdout=subprocess.PIPE,
                                      stderr=subprocess.STDOUT, text=True, bufsize=1)
@@ -121,7 +124,12 @@ class Session:
     def __exit__(self, kind, value, traceback):
         try:
             if self.running():
-                self.key("Escape")
+                # A locked-down window ends on a long press of Esc only; the service manager's
+                # way ends it quicker.
+                if "--kiosk" in self.args:
+                    self._app.terminate()
+                else:
+                    self.key("Escape")
                 self.wait_for_exit(20)
         finally:
             if self._app.poll() is None:
@@ -295,6 +303,24 @@ class Session:
             self._xdotool("windowactivate", "--sync", window)
         self._xdotool("key", name)
         time.sleep(pause)
+
+    def type_keys(self, *names):
+        """Types the keys one after the other into whichever window has the keyboard, without
+        bringing the program's window forward first (which would undo what a key did to it)."""
+        self._xdotool("key", "--clearmodifiers", *names)
+
+    def hold_key(self, name, seconds):
+        window = self.window_id()
+        if window is not None:
+            self._xdotool("windowactivate", "--sync", window)
+        self._xdotool("keydown", name)
+        time.sleep(seconds)
+        self._xdotool("keyup", name)
+
+    def window_state(self):
+        """The window manager's _NET_WM_STATE of the program's window."""
+        return subprocess.run(["xprop", "-id", self.window_id(), "_NET_WM_STATE"], env=self.env,
+                              capture_output=True, text=True).stdout
 
     def screenshot(self, name):
         """Saves the whole screen as <name>-<width>x<height>.png and returns its path."""

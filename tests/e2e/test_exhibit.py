@@ -9,10 +9,36 @@ import unittest
 
 from harness import LANGUAGE_BUTTONS, Session
 
+# Every key of a full-size keyboard, by its X name, and the modifiers a visitor could hold with it.
+KEYS = [*"abcdefghijklmnopqrstuvwxyz0123456789", *(f"F{n}" for n in range(1, 13)), "Escape", "Tab",
+        "Return", "BackSpace", "space", "Insert", "Delete", "Home", "End", "Prior", "Next", "Left",
+        "Right", "Up", "Down", "Print", "Scroll_Lock", "Pause", "Menu", "minus", "equal",
+        "bracketleft", "bracketright", "backslash", "semicolon", "apostrophe", "grave", "comma",
+        "period", "slash", "less", *(f"KP_{n}" for n in range(10)), "KP_Enter", "KP_Add",
+        "KP_Subtract", "KP_Multiply", "KP_Divide", "KP_Decimal", "Num_Lock", "Caps_Lock", "Super_L",
+        "Alt_L", "Control_L", "Shift_L", "ISO_Level3_Shift", "XF86AudioMute", "XF86Back",
+        "XF86HomePage", "XF86Search", "XF86Calculator", "XF86PowerOff", "XF86Sleep"]
+MODIFIERS = ["", "shift+", "ctrl+", "alt+", "super+", "ctrl+alt+", "ctrl+shift+", "alt+shift+"]
+LOCKED_DOWN = ["--kiosk", "--hide-cursor", "--idle-reset=180", "--language=de"]
+
 
 def start_second(session, *args):
     return subprocess.Popen([session.program, *args], env=session.env, stdout=subprocess.PIPE,
                             stderr=subprocess.STDOUT, text=True)
+
+
+def shown_full_screen(session, window):
+    """Full screen, not iconified, and mapped on the screen."""
+    state = subprocess.run(["xprop", "-id", window, "_NET_WM_STATE"], env=session.env,
+                           capture_output=True, text=True).stdout
+    mapped = subprocess.run(["xwininfo", "-id", window], env=session.env, capture_output=True,
+                            text=True).stdout
+    return "FULLSCREEN" in state and "HIDDEN" not in state and "IsViewable" in mapped
+
+
+def focused_window(session):
+    return subprocess.run(["xdotool", "getwindowfocus"], env=session.env, capture_output=True,
+                          text=True).stdout.strip()
 
 
 class ExhibitTest(unittest.TestCase):
@@ -88,6 +114,47 @@ class ExhibitTest(unittest.TestCase):
                 self.assertEqual(messages.count(b"READY=1"), 1, messages)
                 self.assertIn("[I] Watchdog: pinging the service manager every 500 ms.", session.log)
                 self.assertIn("[I] Reported ready to the service manager.", session.log)
+
+    def test_locked_down_window_stays_full_screen_after_every_key(self):
+        # A desktop's key bindings close, iconify, unmaximise and switch windows; the framework's
+        # own arguments are no unknown options.
+        with Session(1600, 900, args=["-platform", "xcb", *LOCKED_DOWN],
+                     window_manager="openbox-desktop-rc.xml") as session:
+            self.assertIn("FULLSCREEN", session.window_state())
+            window = session.window_id()
+            session.key("ctrl")
+            for key in KEYS:
+                # Each of them typed on its own, keys between them released.
+                session.type_keys(*(modifier + key for modifier in MODIFIERS))
+                session.settle(0.1)  # the window manager's turn
+                session.eventually(lambda: shown_full_screen(session, window), 5,
+                                   f"the window full screen again after {key} with every modifier")
+                self.assertTrue(session.running(), f"the program still running after {key}")
+                if focused_window(session) != window:
+                    session.key("ctrl")  # gives the window its keyboard back for the next key
+            self.assertEqual(session.window_geometry(), (0, 0, 1600, 900))
+            session.screenshot("exhibit-locked-down")
+        self.assertIn("[I] Received SIGTERM: ending the program.", session.log)
+        self.assertEqual(session.exit_code, 0)
+
+    def test_operator_ends_the_locked_down_program_by_holding_escape(self):
+        with Session(1600, 900, args=LOCKED_DOWN) as session:
+            session.hold_key("Escape", 1.5)
+            session.settle(0.5)
+            self.assertTrue(session.running(), "a short press of Esc ends nothing")
+            session.hold_key("Escape", 3.5)
+            self.assertEqual(session.wait_for_exit(10), 0)
+            self.assertIn("[I] Esc held for 3 s: ending the program.", session.log)
+
+    def test_idle_reset_returns_to_full_screen(self):
+        with Session(1600, 900, args=["--full-screen", "--idle-reset=2"]) as session:
+            session.key("f")
+            session.eventually(lambda: "FULLSCREEN" not in session.window_state(), 5,
+                               "a normal window after f")
+            session.open_scenario("Brake Curves")
+            session.wait_for_log(r"^\[I\] Returning to the map\.$", 15)
+            session.eventually(lambda: "FULLSCREEN" in session.window_state(), 5,
+                               "full screen after the reset")
 
     def test_kiosk_start_is_full_screen_without_a_cursor(self):
         with Session(1600, 900, args=["--full-screen", "--hide-cursor"]) as session:

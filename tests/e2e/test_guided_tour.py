@@ -12,7 +12,7 @@ import subprocess
 import unittest
 from pathlib import Path
 
-from harness import (GO, LANGUAGE_BUTTONS, LICENCES, OVERVIEW_IN_DETAIL, OVERVIEW_REFERENCE_LINE,
+from harness import (GO, LANGUAGE_BUTTONS, LICENCES, PAGES, OVERVIEW_IN_DETAIL, OVERVIEW_REFERENCE_LINE,
                      OVERVIEW_SCENARIOS, OVERVIEW_SHOW_INFO, SHOW_INFO, SLIP_COACHING_DEMONSTRATIONS,
                      SPEED_LIMITS_FAST_END, SWITCHES_REWIND, SWITCHES_TECHNOLOGIES, Session)
 
@@ -184,6 +184,11 @@ class GuidedTourTest(unittest.TestCase):
         s.return_to_map()
         self.shot(s, "overview-again")
 
+    def visit_every_page(self, s, options=None):
+        """Visits the program's pages in the list's order, each by the step named after its id."""
+        for page in PAGES:
+            getattr(self, page["id"].replace("-", "_"))(s, **(options or {}).get(page["id"], {}))
+
     def assert_each_page_its_own(self, s):
         """Each button led to its own page: the same title through a page's visit, a different
         one on every other page, and none on the map. Letters drawn over another background
@@ -211,16 +216,6 @@ class GuidedTourTest(unittest.TestCase):
         s.wait_for_log(r"^\[I\] Language switched to de\.$")
         self.assert_runs(s, "speed-limits-switch-german-again", 3.0)
 
-    def visit_every_page(self, s, switch_language=False):
-        """The tour itself: every page in turn, each checked and then left for the next."""
-        self.overview(s)
-        self.slip_coaching(s)
-        self.speed_limits(s, switch_language=switch_language)
-        self.brake_curves(s)
-        self.coupling(s)
-        self.switches(s)
-        self.assert_each_page_its_own(s)
-
     def keep_curated(self):
         folder = os.environ.get("FRW_TOUR_SCREENSHOTS")
         if not folder:
@@ -236,12 +231,14 @@ class GuidedTourTest(unittest.TestCase):
             with self.subTest(size=f"{width}x{height}"):
                 with Session(width, height) as s:
                     self.visit_every_page(s)
+                    self.assert_each_page_its_own(s)
                 self.keep_curated()
 
     def test_tour_in_german(self):
         self.suffix = "-de"
         with Session(*GERMAN_SIZE, args=["--language=de"], environment=GERMAN_SYSTEM) as s:
-            self.visit_every_page(s, switch_language=True)
+            self.visit_every_page(s, {"speed-limits": {"switch_language": True}})
+            self.assert_each_page_its_own(s)
         self.keep_curated()
 
 

@@ -18,12 +18,6 @@ START_UP = [
 ]
 
 
-def window_state(session):
-    window = session.window_id()
-    return subprocess.run(["xprop", "-id", window, "_NET_WM_STATE"], env=session.env,
-                          capture_output=True, text=True).stdout
-
-
 def text_in_introduction(session, name):
     """Dark pixels in the overview's introduction panel, which holds only text on a plain ground;
     their count follows the size of the text."""
@@ -51,7 +45,7 @@ class ShellTest(unittest.TestCase):
                 with Session(width, height) as session:
                     self.assertEqual([line for line in session.log if line in START_UP], START_UP)
                     self.assertEqual(session.problems(), [])
-                    self.assertIn("MAXIMIZED", window_state(session))
+                    self.assertIn("MAXIMIZED", session.window_state())
                     session.screenshot("shell-start")
 
                     session.click(*session.at(*LICENCES))
@@ -69,11 +63,11 @@ class ShellTest(unittest.TestCase):
         with Session(1600, 900) as session:
             session.key("f")
             session.settle(1.0)
-            self.assertIn("FULLSCREEN", window_state(session))
+            self.assertIn("FULLSCREEN", session.window_state())
             self.assertEqual(session.window_geometry(), (0, 0, 1600, 900))
             session.key("f")
             session.settle(1.0)
-            state = window_state(session)
+            state = session.window_state()
             self.assertNotIn("FULLSCREEN", state)
             self.assertNotIn("MAXIMIZED", state)
             self.assertEqual(session.window_geometry()[2:], (1280, 720))

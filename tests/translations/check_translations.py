@@ -12,12 +12,14 @@ lupdate, source_dir = sys.argv[1], pathlib.Path(sys.argv[2])
 translations = source_dir / "resources" / "translations"
 faults = []
 with tempfile.TemporaryDirectory() as scratch:
+    page_titles = pathlib.Path(scratch) / "page-titles.js"
+    subprocess.run([sys.executable, str(source_dir / "scripts" / "page-titles.py"), str(page_titles)], check=True)
     for language, options in (("de", []), ("en", ["-pluralonly"])):
         committed = translations / f"ferrowline_{language}.ts"
         updated = pathlib.Path(scratch) / committed.name
         shutil.copy(committed, updated)
         subprocess.run([lupdate, "-silent", "-locations", "none", *options, "-source-language", "en",
-                        "-target-language", language, str(source_dir / "resources" / "gui"),
+                        "-target-language", language, str(source_dir / "resources" / "gui"), str(page_titles),
                         "-ts", str(updated)], check=True)
         for context in ElementTree.parse(updated).getroot().iter("context"):
             for message in context.iter("message"):

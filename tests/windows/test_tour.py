@@ -16,6 +16,7 @@ class WindowsTourTest(GuidedTourTest):
     def test_tour(self):
         with Session(1600, 900) as s:
             self.visit_every_page(s)
+            self.assert_each_page_its_own(s)
 
 
 del GuidedTourTest  # imported for its steps; its own tests are the Linux build's

@@ -24,15 +24,22 @@ from pathlib import Path
 
 WIDTH, HEIGHT = 1920, 1080
 TICK_MS = 8.0
-PAGES = [
-    ("overview", "Overview (map)"),
-    ("slip-coaching", "Slip Coaching, single"),
-    ("slip-coaching-double", "Slip Coaching, double"),
-    ("speed-limits", "Speed Limits"),
-    ("brake-curves", "Brake Curves"),
-    ("coupling", "Coupling"),
-    ("switches", "Switches"),
-]
+
+def report_pages():
+    """The program's pages in the order of its list of pages, as the report names them: the map by
+    what it shows, the slip-coaching selector as its two demonstrations."""
+    listed = json.loads((Path(__file__).resolve().parents[2] / "resources" / "gui" / "navigation"
+                         / "pages.json").read_text())["pages"]
+    pages = []
+    for page in listed:
+        if page["id"] == "slip-coaching":
+            pages += [(page["id"], f"{page['title']}, single"), (page["id"] + "-double", f"{page['title']}, double")]
+        else:
+            pages.append((page["id"], page.get("title", "Overview (map)")))
+    return pages
+
+
+PAGES = report_pages()
 WHAT_RUNS = {"brake-curves": "a slider dragged, one report every 8 ms"}
 SOAK_GOAL_MIB = 5.0
 # What the figures cannot say by themselves, kept beside the script and appended to every report.

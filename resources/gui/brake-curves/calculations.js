@@ -31,7 +31,7 @@ const deceleration = function (power, mass, velocity) {
 
 // Integrates one braking run to standstill. Positions count the distance still to go to the
 // stopping point plus positionInaccuracy, so the first one is the braking distance plus the offset.
-const calculateBreakCurve = function (power, mass, velocity, velocityInaccuracy,
+const calculateBrakeCurve = function (power, mass, velocity, velocityInaccuracy,
                                        positionInaccuracy) {
     if (velocityInaccuracy === undefined)
         velocityInaccuracy = 0;

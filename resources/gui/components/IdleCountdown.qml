@@ -79,7 +79,7 @@ Item {
         anchors.centerIn: parent
         width: 560
         height: 170
-        scale: widgetScale
+        scale: Metrics.widgetScale
         radius: 10
         border.width: 2
         color: TavikTheme.backgroundLightGrey

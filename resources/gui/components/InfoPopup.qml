@@ -20,39 +20,6 @@ Rectangle {
     property string tooltipText: ""
     property int popupPosition: InfoPopup.Right
 
-    function showTooltip() {
-        tooltip.visible = true;
-        tooltip.text = tooltipText;
-        const badge = mapToItem(frame, 0, 0, width, height);
-        const left = badge.x - tooltip.width;
-        const right = badge.x + badge.width;
-        const centreX = badge.x + (badge.width - tooltip.width) / 2;
-        const above = badge.y - tooltip.height;
-        const below = badge.y + badge.height;
-        const centreY = badge.y + (badge.height - tooltip.height) / 2;
-        const placements = {
-            [InfoPopup.TopLeft]: [Item.BottomRight, left, above],
-            [InfoPopup.Top]: [Item.Bottom, centreX, above],
-            [InfoPopup.TopRight]: [Item.BottomLeft, right, above],
-            [InfoPopup.Right]: [Item.Left, right, centreY],
-            [InfoPopup.BottomRight]: [Item.TopLeft, right, below],
-            [InfoPopup.Bottom]: [Item.Top, centreX, below],
-            [InfoPopup.BottomLeft]: [Item.TopRight, left, below],
-            [InfoPopup.Left]: [Item.Right, left, centreY]
-        };
-        const placement = placements[popupPosition];
-        tooltip.transformOrigin = placement[0];
-        tooltip.x = placement[1];
-        tooltip.y = placement[2];
-    }
-
-    function hideTooltip() {
-        tooltip.visible = false;
-        tooltip.text = "";
-        tooltip.x = 0;
-        tooltip.y = 0;
-    }
-
     width: 24
     height: 24
     radius: 12
@@ -75,10 +42,12 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         Component.onCompleted: {
-            if (!appInfo.isWeb())
+            if (!Platform.isWeb)
                 cursorShape = Qt.WhatsThisCursor;
         }
-        onEntered: infoPopup.showTooltip()
-        onExited: infoPopup.hideTooltip()
+        // The window's tooltip lies over every page at the window's origin.
+        onEntered: TooltipRequest.show(infoPopup.tooltipText, infoPopup.mapToItem(null, 0, 0, width, height),
+                                       infoPopup.popupPosition)
+        onExited: TooltipRequest.hide()
     }
 }

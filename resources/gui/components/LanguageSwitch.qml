@@ -1,9 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import App 1.0
+import "../theme"
 
 // German and English side by side, each named in its own language so that a visitor finds theirs
-// whatever the page speaks; scaled by widgetScale about its top-right corner.
+// whatever the page speaks; scaled by Metrics.widgetScale about its top-right corner.
 Row {
     id: languageSwitchRoot
 
@@ -12,14 +13,14 @@ Row {
 
         objectName: "language_" + code
         width: 110
-        height: 48
+        height: Metrics.languageSwitchHeight
         checked: Language.code === code
         onClicked: Language.code = code
     }
 
     spacing: 6
     transformOrigin: Item.TopRight
-    scale: widgetScale
+    scale: Metrics.widgetScale
 
     LanguageButton {
         code: "de"

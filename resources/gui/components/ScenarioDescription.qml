@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import App 1.0
 import IO 1.0
+import "../theme"
 
 TextOverlay {
     id: root
@@ -24,8 +25,8 @@ TextOverlay {
         closed();
     }
 
-    panelWidth: 0.5 * app.referenceWidth
-    panelHeight: 0.75 * app.referenceHeight
+    panelWidth: 0.5 * Metrics.referenceWidth
+    panelHeight: 0.75 * Metrics.referenceHeight
     textPointSize: 14
     buttonText: qsTr("Go!")
     text: descriptionURL === "" ? "" : reader.readFile(Language.localized(descriptionURL))

@@ -62,6 +62,6 @@ Button {
         anchors.fill: parent
         acceptedButtons: Qt.NoButton
         cursorShape: Qt.PointingHandCursor
-        visible: !appInfo.isWeb()
+        visible: !Platform.isWeb
     }
 }

@@ -54,7 +54,7 @@ Slider {
             anchors.fill: parent
             acceptedButtons: Qt.NoButton
             cursorShape: control.pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
-            visible: !appInfo.isWeb()
+            visible: !Platform.isWeb
         }
     }
 
@@ -64,6 +64,6 @@ Slider {
         anchors.fill: parent
         acceptedButtons: Qt.NoButton
         cursorShape: Qt.PointingHandCursor
-        visible: !appInfo.isWeb()
+        visible: !Platform.isWeb
     }
 }

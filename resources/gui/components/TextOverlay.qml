@@ -38,7 +38,7 @@ MouseArea {
         anchors.centerIn: parent
         width: textOverlayRoot.panelWidth
         height: textOverlayRoot.panelHeight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         radius: 10
         border.color: "black"
         border.width: 2
@@ -46,9 +46,9 @@ MouseArea {
 
         TavikLabel {
             anchors.top: parent.top
-            anchors.topMargin: 0.25 * verticalMargin
+            anchors.topMargin: 0.25 * Metrics.verticalMargin
             anchors.right: parent.right
-            anchors.rightMargin: 0.5 * horizontalMargin
+            anchors.rightMargin: 0.5 * Metrics.horizontalMargin
             visible: !button.visible
             text: "x"
             font.pointSize: 32

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../theme"
 import "../components"
+import "simulation.js" as FRW
 
 // The seven sliders of a run, four to a row in a framed panel. The scene reads their current
 // values through the aliases.
@@ -43,7 +44,7 @@ Rectangle {
             title: qsTr("Mechanical Coupling Time")
             unit: "s"
             start: 60
-            current: 120
+            current: FRW.DEFAULTS.couplingTime
             end: 180
             step: 10
             tooltipText: qsTr("The time trains require to mechanically couple.")
@@ -57,7 +58,7 @@ Rectangle {
             title: qsTr("VCTS Headway")
             unit: "s"
             start: 1
-            current: 3
+            current: FRW.DEFAULTS.headwayTime
             end: 5
             step: 1
             tooltipText: qsTr("The headway that trains inside the VCTS will keep from each other.")
@@ -71,7 +72,7 @@ Rectangle {
             title: qsTr("VCTS Fixed Distance")
             unit: "m"
             start: 1
-            current: 3
+            current: FRW.DEFAULTS.fixDistance
             end: 5
             step: 1
             tooltipText: qsTr("The distance that trains inside the VCTS will keep from each other in standstill.")
@@ -85,7 +86,7 @@ Rectangle {
             title: qsTr("Switch Time")
             unit: "s"
             start: 1
-            current: 10
+            current: FRW.DEFAULTS.switchTime
             end: 20
             step: 1
             tooltipText: qsTr("The time required by the switch to change position safely.")
@@ -99,7 +100,7 @@ Rectangle {
             title: qsTr("Stop Time")
             unit: "s"
             start: 30
-            current: 60
+            current: FRW.DEFAULTS.stoppingTime
             end: 180
             step: 10
             tooltipText: qsTr("Time the trains will provide for disembark and embarking passengers.")
@@ -113,7 +114,7 @@ Rectangle {
             title: qsTr("Initial Line Robustness")
             unit: "s"
             start: 0
-            current: 300
+            current: FRW.DEFAULTS.mctsRobustness
             end: 600
             step: 10
             tooltipText: qsTr("Buffer between trains, to mitgate unpredictable delays. A delay smaller than the line robustness will not impact the next train on the line.")
@@ -127,7 +128,7 @@ Rectangle {
             title: qsTr("Gain Distribution")
             unit: "%"
             start: 0
-            current: 50
+            current: 100 * FRW.DEFAULTS.gainDistribution
             end: 100
             step: 10
             tooltipText: qsTr("The extra time that is gained with VCTS is distributed by increasing the line robustness or increasing the track capacity. 100% means all the gain will be used to increase track capacity.")

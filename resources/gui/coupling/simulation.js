@@ -1,3 +1,4 @@
+.pragma library
 .import "../scenario/scripted-run.mjs" as Run
 .import "table-texts.js" as TableTexts
 
@@ -15,7 +16,19 @@ var Track = {
     end: 10032
 };
 
-var breakPoint = Track.station - Run.brakingDistance(initialSpeed, ACCELERATION);
+var brakePoint = Track.station - Run.brakingDistance(initialSpeed, ACCELERATION);
+
+// What a run starts from where its settings say nothing; the scene's sliders start here too.
+var DEFAULTS = Object.freeze({
+    couplingTime: 120,
+    headwayTime: 3,
+    fixDistance: 3,
+    switchTime: 10,
+    stoppingTime: 60,
+    mctsRobustness: 300,
+    // The share of the saved time that goes to robustness, 0 to 1.
+    gainDistribution: 0.5
+});
 
 // Time a unit needs to cover the given distance from standstill.
 function timeFromStandstill(siDistance) {
@@ -23,8 +36,9 @@ function timeFromStandstill(siDistance) {
 }
 
 class SimulationParameters {
-    constructor(couplingTime, headwayTime, fixDistance, switchTime, stoppingTime, mctsRobustness,
-                gainDistribution) {
+    constructor(settings) {
+        const { couplingTime, headwayTime, fixDistance, switchTime, stoppingTime, mctsRobustness,
+                gainDistribution } = Object.assign({}, DEFAULTS, settings);
         this.switchTime = switchTime;
         this.stoppingTime = stoppingTime;
         this.couplingTime = couplingTime;
@@ -57,12 +71,11 @@ class UnitRoute extends Run.StopRoute {
 }
 
 class Simulation extends Run.ScriptedRun {
-    constructor(couplingTime, headwayTime, fixDistance, switchTime, stoppingTime, mctsRobustness,
-                gainDistribution) {
+    constructor(settings) {
         super();
-        const p = new SimulationParameters(couplingTime, headwayTime, fixDistance, switchTime,
-                                           stoppingTime, mctsRobustness, gainDistribution);
+        const p = new SimulationParameters(settings);
         this.simParameters = p;
+        const { couplingTime, headwayTime, fixDistance, switchTime, stoppingTime } = p;
 
         // The leaders' head start makes them rest switchTime seconds before the MCTS follower.
         const leaderStart = switchTime * initialSpeed + 2 * TRAIN_LENGTH;
@@ -83,19 +96,19 @@ class Simulation extends Run.ScriptedRun {
 
         const L = TRAIN_LENGTH;
         const f = fixDistance;
-        this.mctsLeaderRoute = new UnitRoute(breakPoint, Track.station, stoppingTime + couplingTime,
+        this.mctsLeaderRoute = new UnitRoute(brakePoint, Track.station, stoppingTime + couplingTime,
                                              Track.end);
-        this.mctsFollowerRoute = new UnitRoute(breakPoint - L, Track.station - L,
+        this.mctsFollowerRoute = new UnitRoute(brakePoint - L, Track.station - L,
                                                stoppingTime + couplingTime, Track.end - L);
-        this.vctsLeaderRoute = new UnitRoute(breakPoint, Track.station, stoppingTime, Track.end);
-        this.vctsFollowerRoute = new UnitRoute(breakPoint - L - f, Track.station - L - f,
+        this.vctsLeaderRoute = new UnitRoute(brakePoint, Track.station, stoppingTime, Track.end);
+        this.vctsFollowerRoute = new UnitRoute(brakePoint - L - f, Track.station - L - f,
                                                stoppingTime + headwayTime, Track.end - L);
         // Bound once, so that a step hands over the same functions.
         this.mctsDwellOver = this.mctsDwellOver.bind(this);
         this.vctsDwellOver = this.vctsDwellOver.bind(this);
     }
 
-    breakDistance(siSpeed) {
+    brakeDistance(siSpeed) {
         return Run.brakingDistance(siSpeed, ACCELERATION);
     }
 
@@ -143,18 +156,14 @@ class Simulation extends Run.ScriptedRun {
     }
 }
 
-function getSimParams(couplingTime, headwayTime, fixDistance, switchTime, stoppingTime,
-                      mctsRobustness, gainDistribution) {
-    return new SimulationParameters(couplingTime, headwayTime, fixDistance, switchTime,
-                                    stoppingTime, mctsRobustness, gainDistribution);
+// The figures of the results table; settings as for createRun.
+function getSimParams(settings) {
+    return new SimulationParameters(settings);
 }
 
-var simulation = new Simulation(120, 3, 3, 10, 60, 300, 0.5);
-
-function createSimulation(couplingTime, headwayTime, fixDistance, switchTime, stoppingTime,
-                          mctsRobustness, gainDistribution) {
-    simulation = new Simulation(couplingTime, headwayTime, fixDistance, switchTime, stoppingTime,
-                                mctsRobustness, gainDistribution);
+// A new run of both cases from settings named like DEFAULTS' fields; those left out take DEFAULTS.
+function createRun(settings) {
+    return new Simulation(settings);
 }
 
 function relativePosition(siPosition) {

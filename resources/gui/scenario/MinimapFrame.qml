@@ -5,12 +5,12 @@ import "../theme"
 // scaled about its bottom centre.
 Rectangle {
     anchors.bottom: parent.bottom
-    anchors.bottomMargin: verticalMargin
+    anchors.bottomMargin: Metrics.verticalMargin
     anchors.horizontalCenter: parent.horizontalCenter
-    width: 0.6 * app.referenceWidth
-    height: 0.12 * app.referenceHeight
+    width: 0.6 * Metrics.referenceWidth
+    height: 0.12 * Metrics.referenceHeight
     transformOrigin: Item.Bottom
-    scale: widgetScale
+    scale: Metrics.widgetScale
     radius: 12
     border.color: "black"
     border.width: 2

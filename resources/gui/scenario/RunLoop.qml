@@ -21,6 +21,13 @@ PacedTimer {
     signal refresh()
     signal holdOver()
 
+    // Runs run from its start: nothing of the run before carries over.
+    function start(run) {
+        simulation = run;
+        wait = 0;
+        tick = 0;
+    }
+
     interval: 1
     onStep: {
         if (!simulation)

@@ -11,8 +11,6 @@ Item {
 
     // Left empty by a demonstration whose host page shows the title.
     property string title
-    // The label the page's top rows line up under: the page's own, or its host's.
-    property Item titleLabel: pageTitle
     // The description's heading: the page's title unless the page names another.
     property string descriptionTitle: title
     property alias descriptionURL: description.descriptionURL
@@ -35,11 +33,11 @@ Item {
 
         objectName: "showInfoButton"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1.5 * verticalMargin + returnButton.height * widgetScale
+        anchors.bottomMargin: 1.5 * Metrics.verticalMargin + returnButton.height * Metrics.widgetScale
         transformOrigin: Item.BottomRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         z: Layer.controls
         text: qsTr("Show Info")
         onClicked: description.open()
@@ -66,9 +64,9 @@ Item {
 
         objectName: "returnButton"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
+        anchors.bottomMargin: Metrics.verticalMargin
         z: Layer.aboveOverlay
     }
 }

@@ -37,13 +37,13 @@ ScenarioPage {
 
         objectName: "timeRow"
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
-        y: verticalMargin + demonstrationRoot.titleLabel.height * widgetScale + verticalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
+        y: Metrics.titleBottom + Metrics.verticalMargin
         z: Layer.controls
-        width: app.referenceWidth / 4
+        width: Metrics.referenceWidth / 4
         maximumSpeed: 10
         transformOrigin: Item.TopRight
-        scale: widgetScale
+        scale: Metrics.widgetScale
         onRestartClicked: demonstrationRoot.restartRequested()
     }
 

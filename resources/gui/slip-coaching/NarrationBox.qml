@@ -10,7 +10,7 @@ Rectangle {
 
     width: 500
     height: infoText.height + 20
-    scale: widgetScale
+    scale: Metrics.widgetScale
     radius: 10
     border.color: "black"
     border.width: 2

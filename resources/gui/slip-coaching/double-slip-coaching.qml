@@ -20,14 +20,12 @@ Demonstration {
     readonly property real imageScaleH: imageHeight / 2160
 
     function restart() {
-        FRW.createSimulation();
-        simLoop.simulation = FRW.simulation;
-        simLoop.wait = 0;
+        simLoop.start(FRW.createRun());
         render();
     }
 
     function render() {
-        const run = FRW.simulation;
+        const run = simLoop.simulation;
         trackTrainA.trackPositionMeter = run.trainA.position;
         trackTrainB.trackPositionMeter = run.trainB.position;
         trackTrainC.trackPositionMeter = run.trainC.position;
@@ -193,7 +191,7 @@ Demonstration {
         objectName: "closeUp"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin + (miniMap.height + 8) * widgetScale
+        anchors.bottomMargin: Metrics.verticalMargin + (miniMap.height + 8) * Metrics.widgetScale
         strip: trackMap
 
         BackgroundTiles {
@@ -240,7 +238,7 @@ Demonstration {
         id: miniMap
         objectName: "miniMap"
 
-        height: 0.06 * app.referenceHeight
+        height: 0.06 * Metrics.referenceHeight
 
         PassingLoopMinimap {
             id: trackShape

@@ -74,13 +74,13 @@ export class Simulation extends NarratedRun {
         this.exitSwitchSwitchTime = 0;
     }
 
-    breakDistance(speed) {
+    brakeDistance(speed) {
         return brakingDistance(speed, ACCELERATION);
     }
 
     // Whether a section has to brake now to stop at a mark ahead of its front.
     reachesBrakingPoint(train, mark) {
-        return mark - train.position < this.breakDistance(train.speed);
+        return mark - train.position < this.brakeDistance(train.speed);
     }
 
     simulate(dt) {
@@ -113,7 +113,7 @@ export class Simulation extends NarratedRun {
         switch (phase) {
         case ShortPhase.CRUISE:
             train.cruise(dt);
-            return Track.station - train.position - stopOffset < this.breakDistance(train.speed)
+            return Track.station - train.position - stopOffset < this.brakeDistance(train.speed)
                     ? ShortPhase.BRAKE : ShortPhase.CRUISE;
         case ShortPhase.BRAKE:
             return train.brakeToStop(ACCELERATION, dt) ? ShortPhase.WAIT : ShortPhase.BRAKE;
@@ -179,7 +179,7 @@ export class Simulation extends NarratedRun {
             if (rear >= Track.exitSwitch)
                 this.exitSwitchSwitchTime += dt;
             // Holds 120 km/h until the first short unit has closed up to braking distance.
-            if (rear - front.position - HEADWAY < this.breakDistance(front.speed - train.speed)
+            if (rear - front.position - HEADWAY < this.brakeDistance(front.speed - train.speed)
                     && train.speed < front.speed)
                 this.trainAPhase = LongPhase.ACCELERATE_TO_200;
             break;
@@ -200,10 +200,9 @@ export class Simulation extends NarratedRun {
     }
 }
 
-export let simulation = new Simulation();
-
-export function createSimulation() {
-    simulation = new Simulation();
+// A new run of the demonstration, whose figures are fixed.
+export function createRun() {
+    return new Simulation();
 }
 
 export const relativePosition = relativePositionOn(Track);

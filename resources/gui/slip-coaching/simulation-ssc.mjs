@@ -39,10 +39,10 @@ export class Simulation extends NarratedRun {
         this.leader = new Train(v, v * HEADWAY_TIME + TRAIN_LENGTH);
         this.main = new Train(v, 0);
         this.follower = new Train(v, -(v * (HEADWAY_TIME + stopGoDiff) + TRAIN_LENGTH));
-        this.breakPoint = Track.station - brakingDistance(v, a);
+        this.brakePoint = Track.station - brakingDistance(v, a);
         this.phase = StopPhase.CRUISE;
         // Unit 2 stays where it came to rest, not on the station mark.
-        this.mainRoute = new StopRoute({ brakePoint: this.breakPoint, deceleration: a, speed: v,
+        this.mainRoute = new StopRoute({ brakePoint: this.brakePoint, deceleration: a, speed: v,
                                          acceleration: a, end: Track.end });
         // Bound once, so that a step hands over the same function.
         this.mainDwellOver = this.mainDwellOver.bind(this);
@@ -73,10 +73,9 @@ export class Simulation extends NarratedRun {
     }
 }
 
-export let simulation = new Simulation();
-
-export function createSimulation() {
-    simulation = new Simulation();
+// A new run of the demonstration, whose figures are fixed.
+export function createRun() {
+    return new Simulation();
 }
 
 // Positions off the line give fractions outside 0 to 1; the minimap hides units 1 and 3 there.

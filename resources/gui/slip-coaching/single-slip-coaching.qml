@@ -64,15 +64,13 @@ Demonstration {
     }
 
     function restart() {
-        FRW.createSimulation();
-        simLoop.simulation = FRW.simulation;
-        simLoop.wait = 0;
+        simLoop.start(FRW.createRun());
         pan = -panStart;
         render(0);
     }
 
     function render(elapsed) {
-        const run = FRW.simulation;
+        const run = simLoop.simulation;
         const main = run.main.position;
         foreground.x = -2 * pixelsForDistance(main) + pan;
         background.x = (-pixelsForDistance(main) + pan) / 3;
@@ -210,11 +208,11 @@ Demonstration {
         id: miniMap
         objectName: "miniMap"
 
-        height: 0.06 * app.referenceHeight
+        height: 0.06 * Metrics.referenceHeight
 
         Shape {
             id: trackShape
-        objectName: "trackShape"
+            objectName: "trackShape"
 
             anchors.centerIn: parent
             width: 0.9 * parent.width
@@ -241,7 +239,7 @@ Demonstration {
 
             MinimapMarker {
                 id: minimapStation
-        objectName: "minimapStation"
+                objectName: "minimapStation"
 
                 path: trainPath
                 fraction: FRW.relativePosition(FRW.Track.station)
@@ -255,7 +253,7 @@ Demonstration {
 
             MinimapMarker {
                 id: minimapFollower
-        objectName: "minimapFollower"
+                objectName: "minimapFollower"
 
                 path: trainPath
                 pathOrigin: Qt.point(trackShape.x, 0)
@@ -270,7 +268,7 @@ Demonstration {
 
             MinimapMarker {
                 id: minimapMain
-        objectName: "minimapMain"
+                objectName: "minimapMain"
 
                 path: trainPath
                 pathOrigin: Qt.point(trackShape.x, 0)
@@ -283,7 +281,7 @@ Demonstration {
 
             MinimapMarker {
                 id: minimapLeader
-        objectName: "minimapLeader"
+                objectName: "minimapLeader"
 
                 path: trainPath
                 pathOrigin: Qt.point(trackShape.x, 0)
@@ -303,12 +301,12 @@ Demonstration {
         objectName: "speedDisplay"
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: miniMap.y - verticalMargin * widgetScale - height
+        y: miniMap.y - Metrics.verticalMargin * Metrics.widgetScale - height
         z: Layer.controls
         width: speedGauge.width + 2
         height: width
         transformOrigin: Item.Bottom
-        scale: 0.4 * widgetScale
+        scale: 0.4 * Metrics.widgetScale
 
         Rectangle {
             anchors.fill: parent
@@ -320,7 +318,7 @@ Demonstration {
 
         CircularGauge {
             id: speedGauge
-        objectName: "speedGauge"
+            objectName: "speedGauge"
 
             anchors.centerIn: parent
             width: 320

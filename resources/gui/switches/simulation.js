@@ -1,3 +1,4 @@
+.pragma library
 .import "../scenario/scripted-run.mjs" as Run
 
 // Two virtually coupled units through a station between a separating and a merging switch: how
@@ -16,6 +17,13 @@ var Scenario = {
     PASSIVE: 3,
     FAILSAFE: 4
 };
+
+// What a run starts from where its settings say nothing; the scene's controls start here too.
+var DEFAULTS = Object.freeze({
+    scenario: Scenario.TRADITIONAL,
+    initialSpeedKmh: 200,
+    switchTime: 10
+});
 
 // Whole multiples of the 114 m tile: 0, 94, 112, 114 and 206 tiles.
 var Track = {
@@ -38,7 +46,8 @@ function brakeDistanceWithReaction(siSpeed) {
 }
 
 class SimulationParameters {
-    constructor(scenario, initialSpeedKmh, switchTime) {
+    constructor(settings) {
+        const { scenario, initialSpeedKmh, switchTime } = Object.assign({}, DEFAULTS, settings);
         this.currentScenario = scenario;
         this.switchTime = switchTime;
         this.initialSpeed = initialSpeedKmh / 3.6;
@@ -124,9 +133,9 @@ class TrackSwitch {
 }
 
 class Simulation extends Run.ScriptedRun {
-    constructor(scenario, initialSpeedKmh, switchTime) {
+    constructor(settings) {
         super();
-        const p = new SimulationParameters(scenario, initialSpeedKmh, switchTime);
+        const p = new SimulationParameters(settings);
         this.simParameters = p;
         this.leader = new Run.Train(p.initialSpeed, p.initialRelativeDistance + TRAIN_LENGTH);
         this.follower = new Run.Train(p.initialSpeed, 2 * TRAIN_LENGTH);
@@ -192,14 +201,14 @@ class Simulation extends Run.ScriptedRun {
     }
 }
 
-var simulation = new Simulation(Scenario.TRADITIONAL, 200, 10);
-
-function createSimulation(scenario, initialSpeedKmh, switchTime) {
-    simulation = new Simulation(scenario, initialSpeedKmh, switchTime);
+// A new run from settings named like DEFAULTS' fields; those left out take DEFAULTS.
+function createRun(settings) {
+    return new Simulation(settings);
 }
 
-function getFrequency(scenario, initialSpeedKmh, switchTime) {
-    return new SimulationParameters(scenario, initialSpeedKmh, switchTime).maxFrequency;
+// Trains per second that the line takes at these settings.
+function getFrequency(settings) {
+    return new SimulationParameters(settings).maxFrequency;
 }
 
 // Not clamped: the leader's last step takes it past the end of the line.

@@ -27,8 +27,8 @@ Rectangle {
     readonly property real targetMeter: d.targetMeter
     // The middle of the stretch shown now, easing from fromMeter towards targetMeter.
     readonly property real shownMeter: d.fromMeter + (d.targetMeter - d.fromMeter) * d.blend
-    // Map scale inside the panel, which itself is scaled by widgetScale.
-    readonly property real mapScale: tileFraction * app.referenceWidth / closeUpMap.imageWidth
+    // Map scale inside the panel, which itself is scaled by Metrics.widgetScale.
+    readonly property real mapScale: tileFraction * Metrics.referenceWidth / closeUpMap.imageWidth
     // Screen pixels per map pixel.
     readonly property real screenScale: mapScale * scale
     readonly property real spanMeters: view.width / mapScale * imageLengthMeters / closeUpMap.imageWidth
@@ -58,7 +58,7 @@ Rectangle {
     width: 1000
     height: 136
     transformOrigin: Item.Bottom
-    scale: widgetScale
+    scale: Metrics.widgetScale
     z: Layer.closeUp
     radius: 8
     border.color: "black"

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../theme"
 
 // The thin frame on a strip around the stretch that a close-up shows, so that the visitor can tell
 // where the closer look is. A child of the strip's map; its line keeps one width on screen.
@@ -15,5 +16,5 @@ Rectangle {
     height: closeUp.rows
     color: "transparent"
     border.color: closeUp.ringColour
-    border.width: closeUp.frameWidth * widgetScale / map.scale
+    border.width: closeUp.frameWidth * Metrics.widgetScale / map.scale
 }

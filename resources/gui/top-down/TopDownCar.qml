@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../components"
+import "../theme"
 
 // One car seen from above. The item is the car's body; its picture, drawn larger because it carries
 // a drop shadow, sits at a fixed offset from the body. The marker dot keeps one size on screen and
@@ -18,7 +19,7 @@ Item {
     readonly property TrackMap map: train ? train.map : null
     readonly property real imageScaleW: map ? map.imageScaleW : 1
     readonly property real imageScaleH: map ? map.imageScaleH : 1
-    readonly property real markerScale: map ? widgetScale / map.scale : 1
+    readonly property real markerScale: map ? Metrics.widgetScale / map.scale : 1
     property alias marker: marker
 
     width: bodyWidthPixels * imageScaleW

@@ -4,10 +4,12 @@
 #include "ArgumentList.h"
 #include "ConsoleLog.h"
 #include "MessageHandler.h"
+#include "SignalEnding.h"
 #include "SingleInstance.h"
 #include "StartupProbe.h"
 #include "TypeRegistration.h"
 
+#include "frw/utils/CacheFolder.h"
 #include "frw/utils/Failure.h"
 #include "frw/utils/Language.h"
 #include "frw/utils/ServiceWatchdog.h"
@@ -36,6 +38,7 @@ namespace {
         // reads files through XMLHttpRequest.
         qputenv("QML_XHR_ALLOW_FILE_READ", "1");
         qputenv("QT_SCALE_FACTOR", "1");
+        utils::placeCaches();
 #ifndef Q_OS_WIN
         // Point sizes as on a display that is not DPI-aware, whatever the X server or the
         // environment claims.
@@ -61,6 +64,8 @@ namespace {
         const StartupProbe probe;
         probe.holdBeforeApplication();
         auto application = std::make_unique<QApplication>(arguments.count(), arguments.values());
+        // Owned by the application; a signal during start-up ends the loop as soon as it runs.
+        new SignalEnding(application.get());
         // The map replays them from its first frame on: read while the window is being built, but
         // not before the application object has set the process's locale.
         const overview::ScenarioLogPreload scenarioLogs;

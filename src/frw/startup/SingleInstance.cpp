@@ -15,7 +15,9 @@ namespace {
     /** One lock per display, so that separate screens may each run one. */
     QString lockName()
     {
-        QString display = qEnvironmentVariable("WAYLAND_DISPLAY", qEnvironmentVariable("DISPLAY"));
+        QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+        if (display.isEmpty())
+            display = SingleInstance::xServer(qEnvironmentVariable("DISPLAY"));
         display.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
         return display.isEmpty() ? QStringLiteral("ferrowline.lock")
                                  : QStringLiteral("ferrowline-%1.lock").arg(display);
@@ -35,6 +37,23 @@ namespace {
     }
 
 } // namespace
+
+QString SingleInstance::xServer(const QString& display)
+{
+    // [host]:number[.screen], the host empty or "unix" for the local socket; the screen is one of
+    // the same server's.
+    static const QRegularExpression form(QStringLiteral("^(?<host>.*):(?<number>\\d+)(\\.\\d+)?$"));
+    const QRegularExpressionMatch parts = form.match(display);
+    if (!parts.hasMatch())
+        return display;
+    QString host = parts.captured(QStringLiteral("host"));
+    if (host == QLatin1String("unix"))
+        host.clear();
+    QString number = parts.captured(QStringLiteral("number"));
+    while (number.size() > 1 && number.startsWith(QLatin1Char('0')))
+        number.remove(0, 1);
+    return host + QLatin1Char(':') + number;
+}
 
 SingleInstance::SingleInstance()
     : m_path(QDir(lockFolder()).filePath(lockName()))

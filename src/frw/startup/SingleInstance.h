@@ -16,6 +16,10 @@ public:
      * exhibit that cannot check must still start. */
     bool acquire();
 
+    /** The X server a DISPLAY value names, as the server knows itself: ":72" for ":72", ":72.0"
+     * and "unix:72"; a value of another form is returned as it is. */
+    static QString xServer(const QString& display);
+
 private:
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;

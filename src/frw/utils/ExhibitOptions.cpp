@@ -4,33 +4,100 @@
 
 #include <spdlog/spdlog.h>
 
+#include <QHash>
+
 namespace frw::utils {
+
+namespace {
+
+    const QString idleResetPrefix = QStringLiteral("--idle-reset=");
+    const QString languagePrefix = QStringLiteral("--language=");
+
+    /** Every option as a technician would write it, for naming the one a misspelt argument meant.
+     */
+    const QStringList& knownOptions()
+    {
+        static const QStringList options { QStringLiteral("--full-screen"),
+            QStringLiteral("--hide-cursor"), QStringLiteral("--kiosk"),
+            idleResetPrefix + QStringLiteral("SECONDS"), languagePrefix + QStringLiteral("de|en") };
+        return options;
+    }
+
+    /** An option's name without dashes, underscores, case or value, so that --Idle_Reset 90 and
+     * --idle-reset=90 compare equal. */
+    QString looseName(const QString& argument)
+    {
+        QString name = argument.section(QLatin1Char('='), 0, 0).toLower();
+        name.remove(QLatin1Char('-'));
+        name.remove(QLatin1Char('_'));
+        return name;
+    }
+
+    void warnUnknown(const QString& argument)
+    {
+        const QString loose = looseName(argument);
+        for (const QString& option : knownOptions()) {
+            if (!loose.isEmpty() && looseName(option) == loose) {
+                spdlog::warn(
+                    "Ignoring {}: did you mean {}?", argument.toStdString(), option.toStdString());
+                return;
+            }
+        }
+        spdlog::warn("Ignoring {}: not an option of this program.", argument.toStdString());
+    }
+
+} // namespace
 
 ExhibitOptions ExhibitOptions::fromArguments(const QStringList& arguments)
 {
-    static const QString idleReset = QStringLiteral("--idle-reset=");
-    static const QString language = QStringLiteral("--language=");
     ExhibitOptions options;
-    for (const QString& argument : arguments) {
+    // The argument that set each value option, to name it when a later one replaces it.
+    QHash<QString, QString> taken;
+    const auto take = [&taken](const QString& option, const QString& argument) {
+        const QString earlier = taken.value(option);
+        if (!earlier.isEmpty() && earlier != argument)
+            spdlog::warn(
+                "{} replaces the earlier {}.", argument.toStdString(), earlier.toStdString());
+        taken.insert(option, argument);
+    };
+    const auto refuse = [&taken](const QString& option, const QString& argument,
+                            const std::string& expected, const char* otherwise) {
+        const QString earlier = taken.value(option);
+        if (earlier.isEmpty())
+            spdlog::warn(
+                "Ignoring {}: expected {}{}.", argument.toStdString(), expected, otherwise);
+        else
+            spdlog::warn("Ignoring {}: expected {}; {} stays.", argument.toStdString(), expected,
+                earlier.toStdString());
+    };
+    for (const QString& argument : arguments.mid(1)) {
         if (argument == QLatin1String("--hide-cursor")) {
             options.hideCursor = true;
         } else if (argument == QLatin1String("--full-screen")) {
             options.fullScreen = true;
-        } else if (argument.startsWith(language)) {
-            const QString code = argument.mid(language.size());
-            if (Language::isKnown(code))
+        } else if (argument == QLatin1String("--kiosk")) {
+            options.kiosk = true;
+            options.fullScreen = true;
+        } else if (argument.startsWith(languagePrefix)) {
+            const QString code = argument.mid(languagePrefix.size());
+            if (Language::isKnown(code)) {
                 options.language = code;
-            else
-                spdlog::warn("Ignoring {}: expected de or en; the system locale decides.",
-                    argument.toStdString());
-        } else if (argument.startsWith(idleReset)) {
+                take(languagePrefix, argument);
+            } else {
+                refuse(languagePrefix, argument, "de or en", "; the system locale decides");
+            }
+        } else if (argument.startsWith(idleResetPrefix)) {
             bool isNumber = false;
-            const int seconds = argument.mid(idleReset.size()).toInt(&isNumber);
-            if (isNumber && seconds > 0 && seconds <= maxIdleResetSeconds)
+            const int seconds = argument.mid(idleResetPrefix.size()).toInt(&isNumber);
+            if (isNumber && seconds > 0 && seconds <= maxIdleResetSeconds) {
                 options.idleResetSeconds = seconds;
-            else
-                spdlog::warn("Ignoring {}: expected a whole number of seconds from 1 to {}.",
-                    argument.toStdString(), maxIdleResetSeconds);
+                take(idleResetPrefix, argument);
+            } else {
+                refuse(idleResetPrefix, argument,
+                    fmt::format("a whole number of seconds from 1 to {}", maxIdleResetSeconds), "");
+            }
+        } else {
+            warnUnknown(argument);
         }
     }
     return options;

@@ -16,11 +16,14 @@ struct ExhibitOptions {
     bool hideCursor = false;
     /** Starts full screen instead of maximised. */
     bool fullScreen = false;
+    /** Locks the window full screen: no key or window-manager close ends or shrinks it. Implies
+     * fullScreen. */
+    bool kiosk = false;
     /** The starting language, "de" or "en"; empty leaves it to the system locale. */
     QString language;
 
-    /** Reads the options it knows and leaves every other argument to the framework; logs what it
-     * cannot use. */
+    /** Reads the options it knows from the arguments the framework left (the program's name first)
+     * and logs every argument it cannot use, and every option that a later one replaces. */
     static ExhibitOptions fromArguments(const QStringList& arguments);
 };
 

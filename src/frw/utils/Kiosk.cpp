@@ -1,5 +1,7 @@
 #include "Kiosk.h"
 
+#include "FullScreenLock.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -12,6 +14,11 @@ Kiosk::Kiosk(const ExhibitOptions& options, QObject* parent)
     // Only an idle reset needs to see input; without it the program runs untouched.
     if (m_options.idleResetSeconds > 0)
         QCoreApplication::instance()->installEventFilter(this);
+    if (m_options.kiosk) {
+        auto* lock = new FullScreenLock(FullScreenLock::exitHoldMs, this);
+        connect(lock, &FullScreenLock::exitHeld, QCoreApplication::instance(),
+            &QCoreApplication::quit, Qt::QueuedConnection);
+    }
 }
 
 bool Kiosk::eventFilter(QObject* watched, QEvent* event)

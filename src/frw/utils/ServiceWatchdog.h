@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <cstdint>
+
 class QQuickWindow;
 
 namespace frw::utils {
@@ -14,7 +16,11 @@ class ServiceWatchdog : public QObject {
     Q_OBJECT
 
 public:
-    /** Starts pinging at half the interval the service manager asks for, if it asks. */
+    /** The longest time between two pings, whatever interval the service manager asks for. */
+    static constexpr uint64_t maxPingIntervalMs = 60 * 60 * 1000;
+
+    /** Starts pinging at half the interval the service manager asks for, if it asks; logs why not
+     * when it asks in a way that switches the watchdog off or cannot be understood. */
     explicit ServiceWatchdog(QObject* parent = nullptr);
 
     /** Reports ready once the window has shown its first frame. The window is not owned; it must
@@ -23,8 +29,10 @@ public:
 
 private:
     void reportReady();
+    void ping();
 
     bool m_managed = false;
+    bool m_pingFailing = false;
     QMetaObject::Connection m_firstFrame;
     QTimer m_pings;
 };

@@ -24,6 +24,8 @@ private slots:
     void lockFolder_data();
     void lockFolder();
     void secondInstanceIsRefusedUntilTheFirstEnds();
+    void oneInstancePerXServer_data();
+    void oneInstancePerXServer();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -101,6 +103,51 @@ void SingleInstanceTest::secondInstanceIsRefusedUntilTheFirstEnds()
     }
     SingleInstance next;
     QVERIFY(next.acquire());
+    QVERIFY(log.lines().empty());
+}
+
+void SingleInstanceTest::oneInstancePerXServer_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("sameServer");
+
+    QTest::newRow("same value") << ":72"
+                                << ":72" << true;
+    QTest::newRow("with the screen") << ":72"
+                                     << ":72.0" << true;
+    QTest::newRow("another screen of the server") << ":72.0"
+                                                  << ":72.1" << true;
+    QTest::newRow("local socket named") << ":72"
+                                        << "unix:72" << true;
+    QTest::newRow("local socket with the screen") << "unix:72.0"
+                                                  << ":72" << true;
+    QTest::newRow("leading zero") << ":072"
+                                  << ":72" << true;
+    QTest::newRow("another display") << ":72"
+                                     << ":73" << false;
+    QTest::newRow("display 7 is not 72") << ":7"
+                                         << ":72" << false;
+    QTest::newRow("another host") << ":72"
+                                  << "exhibit-2:72" << false;
+    QTest::newRow("same host") << "exhibit-2:72"
+                               << "exhibit-2:72.0" << true;
+}
+
+void SingleInstanceTest::oneInstancePerXServer()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, sameServer);
+    qputenv("XDG_RUNTIME_DIR", m_root->filePath(QStringLiteral("runtime")).toUtf8());
+
+    LogCapture log;
+    qputenv("DISPLAY", first.toUtf8());
+    SingleInstance running;
+    QVERIFY(running.acquire());
+    qputenv("DISPLAY", second.toUtf8());
+    SingleInstance starting;
+    QCOMPARE(starting.acquire(), !sameServer);
     QVERIFY(log.lines().empty());
 }
 

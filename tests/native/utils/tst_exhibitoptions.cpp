@@ -14,6 +14,8 @@ private slots:
     void readsTheCommandLine();
     void readsTheLanguage_data();
     void readsTheLanguage();
+    void namesWhatItCannotUse_data();
+    void namesWhatItCannotUse();
 };
 
 void ExhibitOptionsTest::readsTheCommandLine_data()
@@ -26,9 +28,6 @@ void ExhibitOptionsTest::readsTheCommandLine_data()
 
     const QString program = QStringLiteral("ferrowline");
     QTest::newRow("all off") << QStringList { program } << 0 << false << false << 0;
-    QTest::newRow("framework arguments are left alone")
-        << QStringList { program, QStringLiteral("-platform"), QStringLiteral("xcb") } << 0 << false
-        << false << 0;
     QTest::newRow("all on") << QStringList { program, QStringLiteral("--idle-reset=90"),
         QStringLiteral("--hide-cursor"), QStringLiteral("--full-screen") }
                             << 90 << true << true << 0;
@@ -50,9 +49,8 @@ void ExhibitOptionsTest::readsTheCommandLine_data()
     QTest::newRow("idle reset beyond a whole number")
         << QStringList { program, QStringLiteral("--idle-reset=99999999999") } << 0 << false
         << false << 1;
-    QTest::newRow("the last idle reset counts") << QStringList { program,
-        QStringLiteral("--idle-reset=5"), QStringLiteral("--idle-reset=7") }
-                                                << 7 << false << false << 0;
+    QTest::newRow("kiosk is full screen")
+        << QStringList { program, QStringLiteral("--kiosk") } << 0 << false << true << 0;
 }
 
 void ExhibitOptionsTest::readsTheCommandLine()
@@ -68,6 +66,7 @@ void ExhibitOptionsTest::readsTheCommandLine()
     QCOMPARE(options.idleResetSeconds, idleResetSeconds);
     QCOMPARE(options.hideCursor, hideCursor);
     QCOMPARE(options.fullScreen, fullScreen);
+    QCOMPARE(options.kiosk, arguments.contains(QStringLiteral("--kiosk")));
     QCOMPARE(int(log.lines().size()), warnings);
     static const std::string range = ": expected a whole number of seconds from 1 to 86400.";
     for (const std::string& line : log.lines()) {
@@ -90,9 +89,6 @@ void ExhibitOptionsTest::readsTheLanguage_data()
                             << QStringLiteral("de") << false;
     QTest::newRow("English") << QStringList { program, QStringLiteral("--language=en") }
                              << QStringLiteral("en") << false;
-    QTest::newRow("the last one counts")
-        << QStringList { program, QStringLiteral("--language=en"), QStringLiteral("--language=de") }
-        << QStringLiteral("de") << false;
     QTest::newRow("unknown language")
         << QStringList { program, QStringLiteral("--language=fr") } << QString() << true;
     QTest::newRow("upper case") << QStringList { program, QStringLiteral("--language=DE") }
@@ -113,6 +109,80 @@ void ExhibitOptionsTest::readsTheLanguage()
     if (warns)
         expected.push_back("[W] Ignoring " + arguments.last().toStdString()
             + ": expected de or en; the system locale decides.");
+    QCOMPARE(log.lines(), expected);
+}
+
+void ExhibitOptionsTest::namesWhatItCannotUse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("idleResetSeconds");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString program = QStringLiteral("ferrowline");
+    QTest::newRow("misspelt option")
+        << QStringList { program, QStringLiteral("--fullscreen") } << 0 << QString()
+        << QStringList { QStringLiteral("[W] Ignoring --fullscreen: did you mean --full-screen?") };
+    QTest::newRow("underscore instead of dash")
+        << QStringList { program, QStringLiteral("--idle_reset=180") } << 0 << QString()
+        << QStringList { QStringLiteral(
+               "[W] Ignoring --idle_reset=180: did you mean --idle-reset=SECONDS?") };
+    QTest::newRow("value as a separate argument")
+        << QStringList { program, QStringLiteral("--idle-reset"), QStringLiteral("180") } << 0
+        << QString()
+        << QStringList { QStringLiteral(
+                             "[W] Ignoring --idle-reset: did you mean --idle-reset=SECONDS?"),
+               QStringLiteral("[W] Ignoring 180: not an option of this program.") };
+    QTest::newRow("unknown option")
+        << QStringList { program, QStringLiteral("--foo") } << 0 << QString()
+        << QStringList { QStringLiteral("[W] Ignoring --foo: not an option of this program.") };
+    QTest::newRow("language without its value")
+        << QStringList { program, QStringLiteral("--language"), QStringLiteral("--Kiosk") } << 0
+        << QString()
+        << QStringList { QStringLiteral("[W] Ignoring --language: did you mean --language=de|en?"),
+               QStringLiteral("[W] Ignoring --Kiosk: did you mean --kiosk?") };
+    QTest::newRow("the last language wins")
+        << QStringList { program, QStringLiteral("--language=de"), QStringLiteral("--language=en") }
+        << 0 << QStringLiteral("en")
+        << QStringList { QStringLiteral("[W] --language=en replaces the earlier --language=de.") };
+    QTest::newRow("the last idle reset wins")
+        << QStringList { program, QStringLiteral("--idle-reset=5"),
+               QStringLiteral("--idle-reset=7") }
+        << 7 << QString()
+        << QStringList { QStringLiteral(
+               "[W] --idle-reset=7 replaces the earlier --idle-reset=5.") };
+    QTest::newRow("a repeat of the same value changes nothing")
+        << QStringList { program, QStringLiteral("--language=de"), QStringLiteral("--language=de") }
+        << 0 << QStringLiteral("de") << QStringList {};
+    QTest::newRow("a refused value leaves the earlier one")
+        << QStringList { program, QStringLiteral("--idle-reset=60"),
+               QStringLiteral("--idle-reset=0"), QStringLiteral("--language=en"),
+               QStringLiteral("--language=fr") }
+        << 60 << QStringLiteral("en")
+        << QStringList {
+               QStringLiteral(
+                   "[W] Ignoring --idle-reset=0: expected a whole number of seconds from 1 "
+                   "to 86400; --idle-reset=60 stays."),
+               QStringLiteral(
+                   "[W] Ignoring --language=fr: expected de or en; --language=en stays.")
+           };
+}
+
+void ExhibitOptionsTest::namesWhatItCannotUse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, idleResetSeconds);
+    QFETCH(QString, language);
+    QFETCH(QStringList, lines);
+
+    LogCapture log;
+    const ExhibitOptions options = ExhibitOptions::fromArguments(arguments);
+    QCOMPARE(options.idleResetSeconds, idleResetSeconds);
+    QCOMPARE(options.language, language);
+    QVERIFY(!options.fullScreen && !options.kiosk && !options.hideCursor);
+    std::vector<std::string> expected;
+    for (const QString& line : lines)
+        expected.push_back(line.toStdString());
     QCOMPARE(log.lines(), expected);
 }
 

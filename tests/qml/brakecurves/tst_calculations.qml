@@ -46,7 +46,7 @@ TestCase {
 
     function test_curve(data) {
         const initial = data.speed / 3.6 + data.speedInaccuracy;
-        const curve = Calc.calculateBreakCurve(data.power, Calc.TOTAL_MASS, data.speed / 3.6,
+        const curve = Calc.calculateBrakeCurve(data.power, Calc.TOTAL_MASS, data.speed / 3.6,
                                                data.speedInaccuracy, data.offset);
         const n = curve.positions.length;
         compare(n, data.samples);
@@ -64,14 +64,14 @@ TestCase {
     }
 
     function test_defaults() {
-        const implicit = Calc.calculateBreakCurve(14e6, Calc.TOTAL_MASS, 50);
-        const explicit = Calc.calculateBreakCurve(14e6, Calc.TOTAL_MASS, 50, 0, 0);
+        const implicit = Calc.calculateBrakeCurve(14e6, Calc.TOTAL_MASS, 50);
+        const explicit = Calc.calculateBrakeCurve(14e6, Calc.TOTAL_MASS, 50, 0, 0);
         compare(implicit.positions, explicit.positions);
         compare(implicit.speeds, explicit.speeds);
     }
 
     function test_standstill() {
-        const curve = Calc.calculateBreakCurve(14e6, Calc.TOTAL_MASS, 0);
+        const curve = Calc.calculateBrakeCurve(14e6, Calc.TOTAL_MASS, 0);
         compare(curve.positions, [0]);
         compare(curve.speeds, [0]);
     }

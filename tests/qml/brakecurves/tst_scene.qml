@@ -59,11 +59,11 @@ ProgramTestCase {
               absolute: "2159", positionEnd: 2309, speedEnd: 200 },
             { tag: "all at the far end", sliders: { delaySlider: 5, speedSlider: 360,
                   speedInaccuracySlider: 36, positionInaccuracySlider: 500,
-                  breakPowerSlider: 10, trainLengthSlider: 300 },
+                  brakePowerSlider: 10, trainLengthSlider: 300 },
               relative: "6959", absolute: "16924", positionEnd: 17224, speedEnd: 432 },
             { tag: "past every end: the ranges hold", sliders: { delaySlider: 50,
                   speedSlider: 1000, speedInaccuracySlider: 100, positionInaccuracySlider: 5000,
-                  breakPowerSlider: 0, trainLengthSlider: 3000 },
+                  brakePowerSlider: 0, trainLengthSlider: 3000 },
               relative: "6959", absolute: "16924", positionEnd: 17224, speedEnd: 432 },
             { tag: "lowest speed", sliders: { speedSlider: 30 }, relative: "150", absolute: "43",
               positionEnd: 193, speedEnd: 30 },
@@ -105,7 +105,7 @@ ProgramTestCase {
         return [
             { tag: "initial settings", sliders: {}, samples: 7180, points: 51 },
             { tag: "lowest speed", sliders: { speedSlider: 30 }, samples: 1043, points: 53 },
-            { tag: "fastest, weakest brakes", sliders: { speedSlider: 360, breakPowerSlider: 10 },
+            { tag: "fastest, weakest brakes", sliders: { speedSlider: 360, brakePowerSlider: 10 },
               samples: 18747, points: 51 }
         ];
     }
@@ -133,7 +133,7 @@ ProgramTestCase {
         compare(two.count, one.count);
         for (let i = 0; i < one.count; ++i)
             compare(two.at(i), one.at(i));
-        compare(page.relativeBreakingDistance, 0);
+        compare(page.relativeBrakingDistance, 0);
     }
 
     // Each slider recomputes only the curves that depend on it.
@@ -144,15 +144,15 @@ ProgramTestCase {
             { tag: "speed inaccuracy", slider: "speedInaccuracySlider", value: 10, one: 0, two: 1 },
             { tag: "position inaccuracy", slider: "positionInaccuracySlider", value: 120, one: 0,
               two: 1 },
-            { tag: "brake power", slider: "breakPowerSlider", value: 17, one: 1, two: 1 },
+            { tag: "brake power", slider: "brakePowerSlider", value: 17, one: 1, two: 1 },
             { tag: "train length", slider: "trainLengthSlider", value: 90, one: 0, two: 1 }
         ];
     }
 
     function test_recomputation(data) {
         const page = openPage();
-        const before = { relative: page.relativeBreakingDistance,
-                         absolute: page.absoluteBreakingDistance,
+        const before = { relative: page.relativeBrakingDistance,
+                         absolute: page.absoluteBrakingDistance,
                          end: positionAxis(page).max };
         const maxSpeed = page.curveTwo.speeds[0];
         curveOneSpy.target = page;
@@ -164,8 +164,8 @@ ProgramTestCase {
         compare(curveTwoSpy.count, data.two);
         if (data.slider === "delaySlider") {
             const shift = maxSpeed * data.value;
-            fuzzyCompare(page.relativeBreakingDistance - before.relative, shift, 1e-6);
-            fuzzyCompare(page.absoluteBreakingDistance - before.absolute, shift, 1e-6);
+            fuzzyCompare(page.relativeBrakingDistance - before.relative, shift, 1e-6);
+            fuzzyCompare(page.absoluteBrakingDistance - before.absolute, shift, 1e-6);
             fuzzyCompare(positionAxis(page).max - before.end, shift, 1e-6);
         }
     }

@@ -3,6 +3,7 @@ import QtTest 1.15
 import "../support"
 import "qrc:/gui/coupling/simulation.js" as FRW
 import "qrc:/gui/top-down/unit-placeholders.js" as Placeholders
+import "qrc:/gui/theme"
 
 ProgramTestCase {
     id: testCase
@@ -15,7 +16,7 @@ ProgramTestCase {
     }
 
     function positions(page) {
-        return ["mctsTrainA", "vctsTrainA", "mctsTrainB", "vctsTrainB"].map(
+        return ["mctsFollowerTrain", "vctsFollowerTrain", "mctsLeaderTrain", "vctsLeaderTrain"].map(
                     name => part(page, name).trackPositionMeter);
     }
 
@@ -34,15 +35,15 @@ ProgramTestCase {
         const page = openPage(1600, 900);
         const loop = part(page, "simLoop");
         tryVerify(() => loop.tick >= 12);
-        for (const name of ["mctsTrainA", "vctsTrainA"]) {
+        for (const name of ["mctsFollowerTrain", "vctsFollowerTrain"]) {
             verify(part(page, name).back < 0, name + " starts before the line");
             verify(!part(page, name).visible, name);
         }
         part(page, "timeRow").speed = 100;
         const start = loop.tick;
         tryVerify(() => loop.tick >= start + 24);
-        verify(part(page, "mctsTrainA").visible);
-        verify(part(page, "vctsTrainA").visible);
+        verify(part(page, "mctsFollowerTrain").visible);
+        verify(part(page, "vctsFollowerTrain").visible);
     }
 
     function test_table_data() {
@@ -75,12 +76,12 @@ ProgramTestCase {
         part(page, "switchTime").current = 20;
         verify(part(page, "mctsDensityCell").text !== mctsDensity);
         tryVerify(() => loop.tick >= 12);
-        compare(part(page, "mctsTrainB").trackPositionMeter, 664);
+        compare(part(page, "mctsLeaderTrain").trackPositionMeter, 664);
         part(page, "timeRow").restartClicked();
         compare(loop.tick, 0);
         tryVerify(() => loop.tick >= 12);
-        compare(part(page, "mctsTrainB").trackPositionMeter, 20 * 50 + 164);
-        compare(part(page, "vctsTrainB").trackPositionMeter, 20 * 50 + 164);
+        compare(part(page, "mctsLeaderTrain").trackPositionMeter, 20 * 50 + 164);
+        compare(part(page, "vctsLeaderTrain").trackPositionMeter, 20 * 50 + 164);
     }
 
     function test_descriptionHoldsTheRun() {
@@ -207,6 +208,6 @@ ProgramTestCase {
             verify(part(page, name).z > map.z, name);
         const frame = part(page, "miniMap");
         const bottom = frame.mapToItem(page, 0, frame.height).y;
-        fuzzyCompare(bottom, data.height - window.verticalMargin, 1e-6);
+        fuzzyCompare(bottom, data.height - Metrics.verticalMargin, 1e-6);
     }
 }

@@ -7,19 +7,9 @@ TestCase {
 
     name: "CouplingSimulation"
 
-    readonly property var initialInputs: [120, 3, 3, 10, 60, 300, 0.5]
-
-    function params(overrides) {
-        const inputs = initialInputs.slice();
-        for (const index in overrides)
-            inputs[index] = overrides[index];
-        return FRW.getSimParams.apply(null, inputs);
-    }
-
-    // Steps the current run as the scene's run loop does at the given speed and notes the time
-    // of every phase change and the position each unit had right after it.
-    function runEvents(speed) {
-        const sim = FRW.simulation;
+    // Steps the run as the scene's run loop does at the given speed and notes the time of every
+    // phase change and the position each unit had right after it.
+    function runEvents(sim, speed) {
         const units = ["mctsLeader", "mctsFollower", "vctsLeader", "vctsFollower"];
         const events = {};
         let firings = 0;
@@ -38,23 +28,22 @@ TestCase {
     }
 
     function test_table_data() {
-        // Inputs by index: 0 coupling, 1 headway, 2 fixed distance, 3 switch, 4 stop,
-        // 5 robustness, 6 gain.
         return [
-            { tag: "initial values", overrides: {}, mctsRobustness: "05:00", vctsRobustness: "05:58",
+            { tag: "initial values", settings: {}, mctsRobustness: "05:00", vctsRobustness: "05:58",
               robustnessChange: "19.47", mctsDensity: "7.09", vctsDensity: "8.01", densityChange: "12.99" },
-            { tag: "gain 100 %", overrides: { 6: 1 }, mctsRobustness: "05:00", vctsRobustness: "06:56",
+            { tag: "gain 100 %", settings: { gainDistribution: 1 }, mctsRobustness: "05:00", vctsRobustness: "06:56",
               robustnessChange: "38.95", mctsDensity: "7.09", vctsDensity: "7.09", densityChange: "0.00" },
-            { tag: "gain 0 %", overrides: { 6: 0 }, mctsRobustness: "05:00", vctsRobustness: "05:00",
+            { tag: "gain 0 %", settings: { gainDistribution: 0 }, mctsRobustness: "05:00", vctsRobustness: "05:00",
               robustnessChange: "0.00", mctsDensity: "7.09", vctsDensity: "9.20", densityChange: "29.86" },
-            { tag: "largest robustness", overrides: { 0: 180, 1: 1, 2: 1, 5: 600, 6: 1 },
+            { tag: "largest robustness",
+              settings: { couplingTime: 180, headwayTime: 1, fixDistance: 1, mctsRobustness: 600, gainDistribution: 1 },
               mctsRobustness: "10:00", vctsRobustness: "12:58", robustnessChange: "29.82",
               mctsDensity: "4.15", vctsDensity: "4.15", densityChange: "0.00" }
         ];
     }
 
     function test_table(data) {
-        const p = params(data.overrides);
+        const p = FRW.getSimParams(data.settings);
         compare(FRW.toMinutesTime(p.mctsRobustness), data.mctsRobustness);
         compare(FRW.toMinutesTime(p.vctsRobustness), data.vctsRobustness);
         compare(p.robustnessImprovement.toFixed(2), data.robustnessChange);
@@ -65,32 +54,58 @@ TestCase {
 
     function test_robustnessChangeText_data() {
         return [
-            { tag: "initial values", overrides: {}, text: "19.47%" },
-            { tag: "no initial robustness: the gained buffer", overrides: { 5: 0 }, text: "+00:58" },
-            { tag: "no initial robustness, all gain to robustness", overrides: { 5: 0, 6: 1 },
+            { tag: "initial values", settings: {}, text: "19.47%" },
+            { tag: "no initial robustness: the gained buffer", settings: { mctsRobustness: 0 }, text: "+00:58" },
+            { tag: "no initial robustness, all gain to robustness",
+              settings: { mctsRobustness: 0, gainDistribution: 1 },
               text: "+01:56" },
-            { tag: "no initial robustness and none gained", overrides: { 5: 0, 6: 0 }, text: "+00:00" }
+            { tag: "no initial robustness and none gained", settings: { mctsRobustness: 0, gainDistribution: 0 },
+              text: "+00:00" }
         ];
     }
 
     // Without an initial robustness the relative change divides by zero; the cell shows no
     // infinite or undefined number but the buffer gained.
     function test_robustnessChangeText(data) {
-        compare(FRW.robustnessChangeText(params(data.overrides), value => value.toFixed(2) + "%"),
+        compare(FRW.robustnessChangeText(FRW.getSimParams(data.settings), value => value.toFixed(2) + "%"),
                 data.text);
     }
 
     function test_largestRobustnessIsBelowThirteenMinutes() {
-        fuzzyCompare(params({ 0: 180, 1: 1, 2: 1, 5: 600, 6: 1 }).vctsRobustness, 778.9, 0.05);
+        const largest = FRW.getSimParams({ couplingTime: 180, headwayTime: 1, fixDistance: 1, mctsRobustness: 600,
+                                           gainDistribution: 1 });
+        fuzzyCompare(largest.vctsRobustness, 778.9, 0.05);
     }
 
-    function test_getSimParamsLeavesTheRunAlone() {
-        FRW.createSimulation.apply(null, initialInputs);
-        const run = FRW.simulation;
-        const other = FRW.getSimParams(180, 1, 1, 20, 30, 0, 1);
-        verify(FRW.simulation === run);
-        compare(run.simParameters.couplingTime, 120);
-        compare(other.couplingTime, 180);
+    function test_settingsLeftOutTakeTheDefaults_data() {
+        return [
+            { tag: "none", settings: {} },
+            { tag: "no settings at all", settings: undefined },
+            { tag: "one", settings: { couplingTime: 180 } },
+            { tag: "all", settings: { couplingTime: 60, headwayTime: 1, fixDistance: 1, switchTime: 1, stoppingTime: 30,
+                                      mctsRobustness: 0, gainDistribution: 0 } }
+        ];
+    }
+
+    function test_settingsLeftOutTakeTheDefaults(data) {
+        const p = FRW.createRun(data.settings).simParameters;
+        const settings = data.settings || {};
+        for (const name of ["couplingTime", "headwayTime", "fixDistance", "switchTime", "stoppingTime",
+                            "mctsRobustness"])
+            compare(p[name], name in settings ? settings[name] : FRW.DEFAULTS[name], name);
+        compare(JSON.stringify(FRW.getSimParams(data.settings)), JSON.stringify(p));
+    }
+
+    // Runs hold their own state: stepping one leaves the other where it was.
+    function test_runsAreIndependent() {
+        const first = FRW.createRun({});
+        const second = FRW.createRun({ switchTime: 20 });
+        for (let i = 0; i < 1000; ++i)
+            second.simulate(0.1);
+        compare(first.elapsedTime, 0);
+        compare(first.mctsLeader.position, 664);
+        compare(second.simParameters.switchTime, 20);
+        compare(first.simParameters.switchTime, 10);
     }
 
     function test_switchTime_data() {
@@ -104,22 +119,19 @@ TestCase {
     // The switch time gives the leaders their head start and enters the MCTS headway; nothing
     // the followers do, and no departure, depends on it.
     function test_switchTime(data) {
-        const inputs = initialInputs.slice();
-        inputs[3] = data.switchTime;
-        FRW.createSimulation.apply(null, inputs);
-        const sim = FRW.simulation;
+        const sim = FRW.createRun({ switchTime: data.switchTime });
         compare(sim.mctsLeader.position, data.switchTime * 50 + 164);
         compare(sim.vctsLeader.position, data.switchTime * 50 + 164);
         compare(sim.mctsFollower.position, 82);
         compare(sim.vctsFollower.position, 82);
 
         const p = sim.simParameters;
-        const initial = params({});
+        const initial = FRW.getSimParams({});
         fuzzyCompare(3600 / p.mctsDensity - 3600 / initial.mctsDensity, data.switchTime - 10, 1e-9);
         compare(p.improvementTime, initial.improvementTime);
         compare(p.vctsRobustness, initial.vctsRobustness);
 
-        const events = runEvents(1);
+        const events = runEvents(sim, 1);
         // Within two steps of 0.001 s.
         fuzzyCompare(events.mctsFollower2.time - events.mctsLeader2.time, data.switchTime, 0.0025);
         fuzzyCompare(events.mctsFollower2.time, 101.52, 0.0025);
@@ -140,8 +152,7 @@ TestCase {
     }
 
     function test_run(data) {
-        FRW.createSimulation.apply(null, initialInputs);
-        const events = runEvents(data.speed);
+        const events = runEvents(FRW.createRun({}), data.speed);
         const expected = [
             ["mctsLeader1", 41.5], ["vctsLeader1", 41.5],
             ["mctsLeader2", 91.5], ["vctsLeader2", 91.5],
@@ -170,9 +181,8 @@ TestCase {
     }
 
     function test_finishedRunStays() {
-        FRW.createSimulation.apply(null, initialInputs);
-        const sim = FRW.simulation;
-        runEvents(100);
+        const sim = FRW.createRun({});
+        runEvents(sim, 100);
         verify(sim.finished);
         sim.simulate(0.1);
         verify(sim.finished);
@@ -181,8 +191,7 @@ TestCase {
     }
 
     function test_speedZeroStandsStill() {
-        FRW.createSimulation.apply(null, initialInputs);
-        const sim = FRW.simulation;
+        const sim = FRW.createRun({});
         for (let i = 0; i < 1000; ++i)
             sim.simulate(0);
         compare(sim.mctsLeader.position, 664);
@@ -191,9 +200,10 @@ TestCase {
         verify(!sim.finished);
     }
 
-    function test_breakDistance() {
-        compare(FRW.simulation.breakDistance(50), 1250);
-        compare(FRW.simulation.breakDistance(0), 0);
+    function test_brakeDistance() {
+        const sim = FRW.createRun({});
+        compare(sim.brakeDistance(50), 1250);
+        compare(sim.brakeDistance(0), 0);
     }
 
     function test_toMinutesTime_data() {

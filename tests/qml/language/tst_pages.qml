@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../support"
 import App 1.0
+import "qrc:/gui/navigation"
 
 // Every page in German: each text fits its box and the window, and a switch of language changes
 // the texts of the page on screen without building it again or losing what the visitor set.
@@ -195,18 +196,20 @@ ProgramTestCase {
         return texts(window.contentItem, []).some(item => item.text === text);
     }
 
+    // Every page of the list, each followed by the states of it that show texts of their own.
     function pages() {
-        return [
-            { tag: "overview", page: "qrc:/gui/overview.qml" },
-            { tag: "overview single", page: "qrc:/gui/overview.qml", scenario: 1 },
-            { tag: "overview double", page: "qrc:/gui/overview.qml", scenario: 2 },
-            { tag: "single slip coaching", page: "qrc:/gui/slip-coaching.qml" },
-            { tag: "double slip coaching", page: "qrc:/gui/slip-coaching.qml", double: true },
-            { tag: "speed limits", page: "qrc:/gui/speed-limits.qml" },
-            { tag: "brake curves", page: "qrc:/gui/brake-curves.qml" },
-            { tag: "coupling", page: "qrc:/gui/coupling.qml" },
-            { tag: "switches", page: "qrc:/gui/switches.qml" }
-        ];
+        const states = {
+            "overview": [{ tag: "overview single", scenario: 1 }, { tag: "overview double", scenario: 2 }],
+            "slip-coaching": [{ tag: "double slip coaching", double: true }]
+        };
+        const rows = [];
+        for (const page of Navigator.pages) {
+            const url = "qrc:/gui/" + page.file;
+            rows.push({ tag: page.id, page: url });
+            for (const state of states[page.id] || [])
+                rows.push(Object.assign({ page: url }, state));
+        }
+        return rows;
     }
 
     function test_textsFit_data() {

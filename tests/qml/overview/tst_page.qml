@@ -3,6 +3,7 @@ import QtTest 1.15
 import "../support"
 import IO 1.0
 import "qrc:/gui/overview/descriptions.js" as Descriptions
+import "qrc:/gui/navigation"
 
 ProgramTestCase {
     id: testCase
@@ -43,9 +44,9 @@ ProgramTestCase {
     }
 
     function reloadOverview() {
-        loader.source = "qrc:/gui/brake-curves.qml";
+        Navigator.open("brake-curves");
         tryCompare(loader, "status", Loader.Ready);
-        loader.source = "qrc:/gui/overview.qml";
+        Navigator.open("overview");
         tryCompare(loader, "status", Loader.Ready);
         page = loader.item;
     }
@@ -196,14 +197,14 @@ ProgramTestCase {
 
     function test_introductionOnlyOnTheFirstVisit(data) {
         openOverview();
-        compare(window.readOverviewText, false);
+        compare(Navigator.overviewTextRead, false);
         const description = child("scenarioDescription");
         if (data.byButton)
             mouseClick(description.startButton);
         else
             mouseClick(description, 10, 10);
         compare(description.visible, false);
-        compare(window.readOverviewText, true);
+        compare(Navigator.overviewTextRead, true);
         reloadOverview();
         compare(child("scenarioDescription").visible, false);
         compare(child("speedSlider").current, 5);
@@ -329,22 +330,20 @@ ProgramTestCase {
         }
     }
 
+    // Every page of the list but the map, top to bottom in the list's order.
     function test_furtherScenarioButtons_data() {
-        return [
-            { tag: "Brake Curves", page: "qrc:/gui/brake-curves.qml" },
-            { tag: "Slip Coaching", page: "qrc:/gui/slip-coaching.qml" },
-            { tag: "Speed Limits", page: "qrc:/gui/speed-limits.qml" },
-            { tag: "Coupling", page: "qrc:/gui/coupling.qml" },
-            { tag: "Switches", page: "qrc:/gui/switches.qml" }
-        ];
+        return Navigator.scenarios.map((scenario, index) => ({ tag: scenario.title, id: scenario.id, index: index,
+                                                                page: "qrc:/gui/" + scenario.file }));
     }
 
     function test_furtherScenarioButtons(data) {
-        if (Qt.createComponent(data.page).status === Component.Error)
-            skip("the page is not in the bundle yet");
         openOverview();
         closeIntroduction();
-        const target = findAll(page, item => item.labelText === data.tag)[0];
+        const target = child("scenarioButton_" + data.id);
+        compare(target.text, data.tag);
+        const next = Navigator.scenarios[data.index + 1];
+        if (next)
+            verify(target.y < child("scenarioButton_" + next.id).y, "in the list's order");
         verify(target);
         mouseClick(target);
         compare(loader.source, data.page);

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/gui/components"
+import "qrc:/gui/theme"
 
 // The shared components as a scenario page holds them.
 Item {
@@ -45,8 +46,8 @@ Item {
         id: returnButton
 
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: verticalMargin
+        anchors.bottomMargin: Metrics.verticalMargin
     }
 }

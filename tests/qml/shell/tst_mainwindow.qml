@@ -3,6 +3,8 @@ import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
 import "qrc:/gui/components"
+import "qrc:/gui/theme"
+import "qrc:/gui/navigation"
 
 TestCase {
     id: testCase
@@ -57,16 +59,16 @@ TestCase {
 
     function test_scaleAndMargins(data) {
         resize(data.width, data.height);
-        compare(window.widgetScale, data.scale);
-        compare(window.horizontalMargin, data.margin);
-        compare(window.verticalMargin, data.margin);
+        compare(Metrics.widgetScale, data.scale);
+        compare(Metrics.horizontalMargin, data.margin);
+        compare(Metrics.verticalMargin, data.margin);
     }
 
     function test_windowDefaults() {
         compare(window.title, "Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator");
-        compare(window.referenceWidth, 1600);
-        compare(window.referenceHeight, 900);
-        compare(window.readOverviewText, false);
+        compare(Metrics.referenceWidth, 1600);
+        compare(Metrics.referenceHeight, 900);
+        compare(Navigator.overviewTextRead, false);
         compare(window.isFullscreen, false);
         verify(child("pageLoader").item, "the first page is loaded");
         verify(!child("tooltip").visible);

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../support"
+import "qrc:/gui/navigation"
 
 // What every scenario page shares: the description on entry, the hold of its simulation while the
 // description is open, and the way back to the map above the description.
@@ -30,18 +31,28 @@ ProgramTestCase {
 
     name: "ScenarioPages"
 
+    // Every scenario of the list, by what its page holds; a scenario missing here is a fault.
     function pages() {
-        return [
-            { tag: "switches", file: "switches.qml", timeRow: "timeRow", running: 1, info: "showInfoButton" },
-            { tag: "coupling", file: "coupling.qml", timeRow: "timeRow", running: 1, info: "showInfoButton" },
-            { tag: "speed limits", file: "speed-limits.qml", timeRow: "timeControl", running: 10,
-              info: "infoButton" },
-            { tag: "brake curves", file: "brake-curves.qml", timeRow: "", info: "infoButton" },
-            { tag: "single slip coaching", file: "slip-coaching.qml", demonstration: "singleSlipCoachingButton",
-              timeRow: "timeRow", running: 1, info: "showInfoButton" },
-            { tag: "double slip coaching", file: "slip-coaching.qml", demonstration: "doubleSlipCoachingButton",
-              timeRow: "timeRow", running: 1, info: "showInfoButton" }
-        ];
+        const held = {
+            "switches": [{ timeRow: "timeRow", running: 1, info: "showInfoButton" }],
+            "coupling": [{ timeRow: "timeRow", running: 1, info: "showInfoButton" }],
+            "speed-limits": [{ timeRow: "timeControl", running: 10, info: "infoButton" }],
+            "brake-curves": [{ timeRow: "", info: "infoButton" }],
+            "slip-coaching": [
+                { tag: "single slip coaching", demonstration: "singleSlipCoachingButton", timeRow: "timeRow",
+                  running: 1, info: "showInfoButton" },
+                { tag: "double slip coaching", demonstration: "doubleSlipCoachingButton", timeRow: "timeRow",
+                  running: 1, info: "showInfoButton" }
+            ]
+        };
+        const rows = [];
+        for (const page of Navigator.scenarios) {
+            if (!held[page.id])
+                throw new Error("no row for " + page.id);
+            for (const row of held[page.id])
+                rows.push(Object.assign({ tag: page.id, file: page.file }, row));
+        }
+        return rows;
     }
 
     function test_descriptionHoldsTheRun_data() {

@@ -11,9 +11,7 @@ TestCase {
     // Steps a new run as the scene does at the given speed until it is finished, noting for every
     // phase change the time, the section's position and speed right after it, and which phases
     // the sections went through.
-    function runEvents(speed) {
-        FRW.createSimulation();
-        const sim = FRW.simulation;
+    function runEvents(speed, sim = FRW.createRun()) {
         const events = { phasesSeen: {} };
         let phases = sections.map(name => sim[name + "Phase"]);
         let firings = 0;
@@ -41,8 +39,7 @@ TestCase {
     }
 
     function test_newRun() {
-        FRW.createSimulation();
-        const sim = FRW.simulation;
+        const sim = FRW.createRun();
         fuzzyCompare(FRW.HEADWAY_TIME, 1.8, 1e-12);
         const starts = { trainA: 252, trainB: 436, trainC: 620, trainD: 804 };
         for (const name of sections) {
@@ -117,8 +114,8 @@ TestCase {
     }
 
     function test_finishedRunKeepsEveryone() {
-        runEvents(1);
-        const sim = FRW.simulation;
+        const sim = FRW.createRun();
+        runEvents(1, sim);
         const positions = sections.map(name => sim[name].position);
         for (let i = 0; i < 10; ++i)
             sim.simulate(0.012);
@@ -127,8 +124,7 @@ TestCase {
     }
 
     function test_narrationAtSpeedOne() {
-        FRW.createSimulation();
-        const sim = FRW.simulation;
+        const sim = FRW.createRun();
         const shown = [];
         let text = sim.infoText;
         while (!sim.finished) {
@@ -147,8 +143,7 @@ TestCase {
     }
 
     function test_narrationOneEntryPerStep() {
-        FRW.createSimulation();
-        const sim = FRW.simulation;
+        const sim = FRW.createRun();
         // One long step passes every entry's time; the entries still come one per step.
         sim.simulate(300);
         for (let i = 0; i < Texts.infoTexts.length; ++i) {
@@ -159,8 +154,7 @@ TestCase {
     }
 
     function test_speedZero() {
-        FRW.createSimulation();
-        const sim = FRW.simulation;
+        const sim = FRW.createRun();
         for (let i = 0; i < 1000; ++i)
             sim.simulate(0);
         compare(sim.infoText, "");

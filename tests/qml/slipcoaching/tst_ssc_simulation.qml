@@ -9,9 +9,7 @@ TestCase {
     // Steps a new run as the scene does at the given speed until it is finished, noting the time
     // of every phase change of unit 2 with its position and unit 3's gap right after it, and when
     // the minimap markers of units 3 and 1 come into view or leave it.
-    function runEvents(speed) {
-        FRW.createSimulation();
-        const sim = FRW.simulation;
+    function runEvents(speed, sim = FRW.createRun()) {
         const events = {};
         let phase = sim.phase;
         let firings = 0;
@@ -37,12 +35,11 @@ TestCase {
     }
 
     function test_newRun() {
-        FRW.createSimulation();
-        const sim = FRW.simulation;
+        const sim = FRW.createRun();
         fuzzyCompare(sim.leader.position, 155.56, 0.005);
         compare(sim.main.position, 0);
         fuzzyCompare(sim.follower.position, -3797.53, 0.005);
-        fuzzyCompare(sim.breakPoint, 456.79, 0.005);
+        fuzzyCompare(sim.brakePoint, 456.79, 0.005);
         for (const unit of [sim.leader, sim.main, sim.follower])
             compare(unit.speed, FRW.TARGET_SPEED);
         compare(sim.phase, 0);
@@ -50,14 +47,14 @@ TestCase {
         verify(!sim.finished);
     }
 
-    function test_createSimulationReplacesTheRun() {
-        FRW.createSimulation();
-        const first = FRW.simulation;
+    // Runs hold their own state: a new one starts afresh beside one that ran.
+    function test_runsAreIndependent() {
+        const first = FRW.createRun();
         first.simulate(1);
-        FRW.createSimulation();
-        verify(FRW.simulation !== first);
-        compare(FRW.simulation.elapsedTime, 0);
-        compare(FRW.simulation.main.position, 0);
+        const second = FRW.createRun();
+        compare(second.elapsedTime, 0);
+        compare(second.main.position, 0);
+        compare(first.elapsedTime, 1);
     }
 
     function test_run_data() {
@@ -99,8 +96,8 @@ TestCase {
 
     // The last step ends the run before units 1 and 3 move, and a finished run stands still.
     function test_finishedRunStandsStill() {
-        runEvents(1);
-        const sim = FRW.simulation;
+        const sim = FRW.createRun();
+        runEvents(1, sim);
         const leader = sim.leader.position;
         const follower = sim.follower.position;
         const time = sim.elapsedTime;
@@ -113,8 +110,7 @@ TestCase {
     }
 
     function test_narrationAtSpeedOne() {
-        FRW.createSimulation();
-        const sim = FRW.simulation;
+        const sim = FRW.createRun();
         const shown = [];
         let text = sim.infoText;
         while (!sim.finished) {
@@ -135,8 +131,7 @@ TestCase {
     }
 
     function test_narrationOneEntryPerStep() {
-        FRW.createSimulation();
-        const sim = FRW.simulation;
+        const sim = FRW.createRun();
         const last = Texts.infoTexts.length - 1;
         // One step passes the times of all entries but the last; they still come one per step.
         sim.simulate(140);
@@ -157,8 +152,7 @@ TestCase {
     }
 
     function test_speedZero() {
-        FRW.createSimulation();
-        const sim = FRW.simulation;
+        const sim = FRW.createRun();
         for (let i = 0; i < 1000; ++i)
             sim.simulate(0);
         compare(sim.infoText, "");

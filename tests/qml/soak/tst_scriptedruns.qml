@@ -59,28 +59,29 @@ TestCase {
     }
 
     function test_runs_data() {
-        // Coupling: coupling, headway, fixed distance, switch and stop times, robustness, gain;
-        // Switches: technology, speed in km/h, switch time. Besides the first settings, the
-        // sliders' ends, where a division or a root would go wrong first.
+        // Besides the first settings, the sliders' ends, where a division or a root would go wrong
+        // first.
         return [
-            { tag: "coupling", library: Coupling, settings: [120, 3, 3, 10, 60, 300, 0.5], step: fastStep },
-            { tag: "coupling, sliders at their starts", library: Coupling, settings: [60, 1, 1, 1, 30, 0, 0],
+            { tag: "coupling", library: Coupling, settings: {}, step: fastStep },
+            { tag: "coupling, sliders at their starts", library: Coupling, step: fastStep,
+              settings: { couplingTime: 60, headwayTime: 1, fixDistance: 1, switchTime: 1, stoppingTime: 30,
+                          mctsRobustness: 0, gainDistribution: 0 } },
+            { tag: "coupling, sliders at their ends", library: Coupling, step: fastStep,
+              settings: { couplingTime: 180, headwayTime: 5, fixDistance: 5, switchTime: 20, stoppingTime: 180,
+                          mctsRobustness: 600, gainDistribution: 1 } },
+            { tag: "switches, traditional", library: Switches, settings: {}, step: fastStep },
+            { tag: "switches, smart", library: Switches, settings: { scenario: Switches.Scenario.SMART },
               step: fastStep },
-            { tag: "coupling, sliders at their ends", library: Coupling, settings: [180, 5, 5, 20, 180, 600, 1],
+            { tag: "switches, passive", library: Switches, settings: { scenario: Switches.Scenario.PASSIVE },
               step: fastStep },
-            { tag: "switches, traditional", library: Switches, settings: [Switches.Scenario.TRADITIONAL, 200, 10],
+            { tag: "switches, fail-safe", library: Switches, settings: { scenario: Switches.Scenario.FAILSAFE },
               step: fastStep },
-            { tag: "switches, smart", library: Switches, settings: [Switches.Scenario.SMART, 200, 10], step: fastStep },
-            { tag: "switches, passive", library: Switches, settings: [Switches.Scenario.PASSIVE, 200, 10],
-              step: fastStep },
-            { tag: "switches, fail-safe", library: Switches, settings: [Switches.Scenario.FAILSAFE, 200, 10],
-              step: fastStep },
-            { tag: "switches, slowest and quickest", library: Switches, settings: [Switches.Scenario.TRADITIONAL, 120, 5],
-              step: fastStep },
-            { tag: "switches, fastest and slowest", library: Switches, settings: [Switches.Scenario.FAILSAFE, 320, 20],
-              step: fastStep },
-            { tag: "single slip coaching", library: Single, settings: [], step: slipCoachingStep },
-            { tag: "double slip coaching", library: Double, settings: [], step: slipCoachingStep }
+            { tag: "switches, slowest and quickest", library: Switches, step: fastStep,
+              settings: { scenario: Switches.Scenario.TRADITIONAL, initialSpeedKmh: 120, switchTime: 5 } },
+            { tag: "switches, fastest and slowest", library: Switches, step: fastStep,
+              settings: { scenario: Switches.Scenario.FAILSAFE, initialSpeedKmh: 320, switchTime: 20 } },
+            { tag: "single slip coaching", library: Single, step: slipCoachingStep },
+            { tag: "double slip coaching", library: Double, step: slipCoachingStep }
         ];
     }
 
@@ -88,8 +89,7 @@ TestCase {
         let firstEnd = "";
         let firstSteps = 0;
         for (let run = 1; run <= runs; ++run) {
-            data.library.createSimulation.apply(null, data.settings);
-            const simulation = data.library.simulation;
+            const simulation = data.library.createRun(data.settings);
             let steps = 0;
             while (!simulation.finished) {
                 simulation.simulate(data.step);

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
+import "qrc:/gui/navigation"
 
 // A test on the program's own main window: opened as the program opens it, maximised, then made a
 // normal window of the size under test, with a page loaded into it as the map's buttons do.
@@ -13,6 +14,8 @@ TestCase {
     when: windowShown
 
     function openWindow(width, height) {
+        // The visitor's round lives in the engine, beyond one window: each window starts it anew.
+        Navigator.reset();
         const component = Qt.createComponent("qrc:/gui/main.qml");
         compare(component.status, Component.Ready, component.errorString());
         window = createTemporaryObject(component, programTestCaseRoot);
@@ -26,10 +29,15 @@ TestCase {
         return window;
     }
 
-    // The page at url, loaded in place of the one shown.
+    // The page at url, loaded in place of the one shown: opened by the navigator when it is one
+    // of the program's pages.
     function loadPage(url) {
         const pageLoader = part(window.contentItem, "pageLoader");
-        pageLoader.source = url;
+        const page = Navigator.pages.find(page => Qt.resolvedUrl("qrc:/gui/" + page.file) === Qt.resolvedUrl(url));
+        if (page)
+            Navigator.open(page.id);
+        else
+            pageLoader.source = url;
         tryCompare(pageLoader, "status", Loader.Ready);
         return pageLoader.item;
     }

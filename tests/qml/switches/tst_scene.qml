@@ -3,6 +3,7 @@ import QtTest 1.15
 import "../support"
 import "qrc:/gui/switches/simulation.js" as FRW
 import "qrc:/gui/top-down/unit-placeholders.js" as Placeholders
+import "qrc:/gui/theme"
 
 ProgramTestCase {
     id: testCase
@@ -52,8 +53,8 @@ ProgramTestCase {
     function test_placeholdersThenTheInitialRunAtSpeedZero() {
         const page = openPage(1600, 900);
         const loop = part(page, "simLoop");
-        const follower = part(page, "trackTrainA");
-        const leader = part(page, "trackTrainB");
+        const follower = part(page, "followerTrain");
+        const leader = part(page, "leaderTrain");
         compare(part(page, "timeRow").speed, 0);
         compare([follower.trackPositionMeter, leader.trackPositionMeter],
                 [Placeholders.FOLLOWER_METERS, Placeholders.LEADER_METERS]);
@@ -83,7 +84,7 @@ ProgramTestCase {
               sliders: { speed: 120, switchTime: 20 }, density: 215 },
             // Dragged values are not rounded to the step.
             { tag: "Smart, 203.7 km/h", button: "smartButton", sliders: { speed: 203.7 },
-              density: Math.round(FRW.getFrequency(FRW.Scenario.SMART, 203.7, 10) * 60 * 60) }
+              density: Math.round(FRW.getFrequency({ scenario: FRW.Scenario.SMART, initialSpeedKmh: 203.7 }) * 60 * 60) }
         ];
     }
 
@@ -176,7 +177,7 @@ ProgramTestCase {
     // above the through track at its switch.
     function test_sizesOnScreen(data) {
         const page = openPage(data.width, data.height);
-        const scale = window.widgetScale;
+        const scale = Metrics.widgetScale;
         advance(page, data.time, 1);
         const map = part(page, "trackMap");
         for (const [name, meters] of [["entrySignal", FRW.Track.entrySwitch], ["exitSignal", FRW.Track.exitSwitch]]) {
@@ -215,7 +216,7 @@ ProgramTestCase {
         const leader = dots(page, "leaderBrakePoints");
         const followerDistance = run.brakeDistance(run.follower.speed);
         const leaderDistance = run.brakeDistance(run.leader.speed);
-        const lane = part(page, "trackTrainA");
+        const lane = part(page, "followerTrain");
         for (const i of [0, 7, 19]) {
             const onPath = lane.lanePath.pointAtPercent(
                         map.meterToPercent(run.follower.position + i / 19 * followerDistance));
@@ -225,7 +226,7 @@ ProgramTestCase {
                          1e-6, "leader dot " + i);
             fuzzyCompare(leader[i].centerY, map.upperTrackCenter, 1e-9, "leader dot " + i);
         }
-        fuzzyCompare(leader[0].centerX, part(page, "trackTrainB").rightEdge, 1e-6);
+        fuzzyCompare(leader[0].centerX, part(page, "leaderTrain").rightEdge, 1e-6);
         if (data.time === 230) {
             compare(run.leader.speed, 0);
             compare(leader[19].centerX, leader[0].centerX, "a standing unit's dots gather at its front");
@@ -249,7 +250,7 @@ ProgramTestCase {
     function test_lanePath(data) {
         const page = openPage(1600, 900);
         const map = part(page, "trackMap");
-        const path = part(page, "trackTrainA").lanePath;
+        const path = part(page, "followerTrain").lanePath;
         const p = path.pointAtPercent(map.meterToPercent(data.meters));
         const upper = map.upperTrackCenter;
         const lower = map.lowerTrackCenter;
@@ -274,8 +275,8 @@ ProgramTestCase {
         const page = openPage(data.width, data.height);
         advance(page, data.time, 1);
         const map = part(page, "trackMap");
-        const follower = part(page, "trackTrainA");
-        const leader = part(page, "trackTrainB");
+        const follower = part(page, "followerTrain");
+        const leader = part(page, "leaderTrain");
         const rearmost = Math.min(follower.back, leader.x);
         const foremost = Math.max(follower.front, leader.x + leader.width);
         fuzzyCompare(map.mapToItem(page, rearmost - 500, 0).x, 0, 1e-6);
@@ -392,21 +393,21 @@ ProgramTestCase {
     // columns below the title at the sides, the minimap at the bottom, all above the map.
     function test_layout(data) {
         const page = openPage(data.width, data.height);
-        const scale = window.widgetScale;
+        const scale = Metrics.widgetScale;
         const map = part(page, "trackMap");
         compare(map.width, 206 * data.width);
         compare(map.height, data.height);
         fuzzyCompare(map.mapToItem(page, 0, map.height / 2).y, data.height * 2 / 3, 1e-6);
         const scenarios = screenRect(part(page, "scenarioColumn"));
         const parameters = screenRect(part(page, "parameterColumn"));
-        fuzzyCompare(scenarios.x, window.horizontalMargin, 1e-6);
+        fuzzyCompare(scenarios.x, Metrics.horizontalMargin, 1e-6);
         fuzzyCompare(scenarios.width, 250 * scale, 1e-6);
-        fuzzyCompare(parameters.x + parameters.width, data.width - window.horizontalMargin, 1e-6);
+        fuzzyCompare(parameters.x + parameters.width, data.width - Metrics.horizontalMargin, 1e-6);
         fuzzyCompare(parameters.width, 400 * scale, 1e-6);
         compare(scenarios.y, parameters.y);
         verify(scenarios.y > 0);
         const frame = screenRect(part(page, "miniMap"));
-        fuzzyCompare(frame.y + frame.height, data.height - window.verticalMargin, 1e-6);
+        fuzzyCompare(frame.y + frame.height, data.height - Metrics.verticalMargin, 1e-6);
         fuzzyCompare(frame.x + frame.width / 2, data.width / 2, 1e-6);
         fuzzyCompare(frame.height, 54 * scale, 1e-6);
         // The density text sits between the sliders and the time row, centred in its column.

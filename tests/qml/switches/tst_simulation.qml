@@ -12,15 +12,15 @@ TestCase {
 
     // What the density text shows.
     function density(scenario, speed, switchTime) {
-        return Math.round(FRW.getFrequency(scenarios[scenario], speed, switchTime) * 60 * 60);
+        return Math.round(FRW.getFrequency({ scenario: scenarios[scenario], initialSpeedKmh: speed,
+                                             switchTime: switchTime }) * 60 * 60);
     }
 
     // Steps a new run as the scene's run loop does at the given simulation speed (one firing is
     // 0.001 × speed simulated seconds) and notes the simulated time of each event: a unit set on
     // the station, a unit leaving it, a signal turning red and green again, and the run's end.
     function runEvents(scenario, speed, switchTime, simulationSpeed) {
-        FRW.createSimulation(scenarios[scenario], speed, switchTime);
-        const run = FRW.simulation;
+        const run = FRW.createRun({ scenario: scenarios[scenario], initialSpeedKmh: speed, switchTime: switchTime });
         const events = { entryRed: [], entryGreen: [], exitRed: [], exitGreen: [] };
         // Red is what the scene's signals show after a step: the switch still blocked.
         const seenBlocked = { entry: false, exit: false };
@@ -94,7 +94,7 @@ TestCase {
     }
 
     function test_traditional320IsJustBelowTheHalf() {
-        const frequency = FRW.getFrequency(FRW.Scenario.TRADITIONAL, 320, 10);
+        const frequency = FRW.getFrequency({ initialSpeedKmh: 320 });
         verify(frequency * 60 * 60 < 40.5);
         verify(frequency * 60 * 60 > 40.49);
     }
@@ -108,8 +108,9 @@ TestCase {
     }
 
     function test_smartEqualsPassive(data) {
-        compare(FRW.getFrequency(FRW.Scenario.PASSIVE, data.speed, data.switchTime),
-                FRW.getFrequency(FRW.Scenario.SMART, data.speed, data.switchTime));
+        const settings = { initialSpeedKmh: data.speed, switchTime: data.switchTime };
+        compare(FRW.getFrequency(Object.assign({ scenario: FRW.Scenario.PASSIVE }, settings)),
+                FRW.getFrequency(Object.assign({ scenario: FRW.Scenario.SMART }, settings)));
     }
 
     function test_parameters_data() {
@@ -128,8 +129,7 @@ TestCase {
     }
 
     function test_parameters(data) {
-        FRW.createSimulation(scenarios[data.scenario], 200, 10);
-        const run = FRW.simulation;
+        const run = FRW.createRun({ scenario: scenarios[data.scenario] });
         const p = run.simParameters;
         compare(p.currentScenario, scenarios[data.scenario]);
         compare(p.entrySwitchTime, data.entrySwitchTime);
@@ -157,31 +157,36 @@ TestCase {
         fuzzyCompare(events.followerAway - events.followerAtStation, 60, 0.005);
     }
 
-    // Each page that imports the library starts from its own run for the initial choices, so a
-    // later visit does not resume the run an earlier one left behind.
-    function test_initialRunPerImport() {
-        const source = 'import QtQuick 2.15; import "qrc:/gui/switches/simulation.js" as FRW; '
-                + 'QtObject { function library() { return FRW; } }';
-        const first = createTemporaryQmlObject(source, testCase).library();
-        first.createSimulation(FRW.Scenario.FAILSAFE, 320, 20);
-        first.simulation.simulate(1);
-        const second = createTemporaryQmlObject(source, testCase).library();
-        const run = second.simulation;
-        compare(run.simParameters.currentScenario, FRW.Scenario.TRADITIONAL);
-        fuzzyCompare(run.simParameters.initialSpeed, 200 / 3.6, 1e-12);
-        compare(run.simParameters.switchTime, 10);
-        compare(run.elapsedTime, 0);
-        verify(!run.finished);
+    function test_settingsLeftOutTakeTheDefaults_data() {
+        return [
+            { tag: "none", settings: {}, scenario: FRW.Scenario.TRADITIONAL, speed: 200, switchTime: 10 },
+            { tag: "no settings at all", settings: undefined, scenario: FRW.Scenario.TRADITIONAL, speed: 200,
+              switchTime: 10 },
+            { tag: "the technology", settings: { scenario: FRW.Scenario.SMART }, scenario: FRW.Scenario.SMART,
+              speed: 200, switchTime: 10 },
+            { tag: "all", settings: { scenario: FRW.Scenario.FAILSAFE, initialSpeedKmh: 320, switchTime: 20 },
+              scenario: FRW.Scenario.FAILSAFE, speed: 320, switchTime: 20 }
+        ];
     }
 
-    function test_getFrequencyLeavesTheRunAlone() {
-        FRW.createSimulation(FRW.Scenario.SMART, 250, 7);
-        const run = FRW.simulation;
-        const leader = run.leader.position;
-        FRW.getFrequency(FRW.Scenario.FAILSAFE, 120, 20);
-        verify(FRW.simulation === run);
-        compare(run.simParameters.currentScenario, FRW.Scenario.SMART);
-        compare(run.leader.position, leader);
+    function test_settingsLeftOutTakeTheDefaults(data) {
+        const p = FRW.createRun(data.settings).simParameters;
+        compare(p.currentScenario, data.scenario);
+        fuzzyCompare(p.initialSpeed, data.speed / 3.6, 1e-12);
+        compare(p.switchTime, data.switchTime);
+        compare(FRW.getFrequency(data.settings), p.maxFrequency);
+    }
+
+    // Runs hold their own state: stepping one leaves the other where it was.
+    function test_runsAreIndependent() {
+        const first = FRW.createRun({});
+        const leader = first.leader.position;
+        const second = FRW.createRun({ scenario: FRW.Scenario.FAILSAFE, initialSpeedKmh: 320, switchTime: 20 });
+        for (let i = 0; i < 1000; ++i)
+            second.simulate(0.1);
+        compare(first.leader.position, leader);
+        compare(first.elapsedTime, 0);
+        verify(!first.finished);
     }
 
     function test_traditionalRun_data() {
@@ -251,8 +256,7 @@ TestCase {
     }
 
     function test_unitAtTheStation(data) {
-        FRW.createSimulation(FRW.Scenario.FAILSAFE, data.speed, 10);
-        const run = FRW.simulation;
+        const run = FRW.createRun({ scenario: FRW.Scenario.FAILSAFE, initialSpeedKmh: data.speed });
         let before = run.leader.position;
         while (run.leader.position !== FRW.Track.station) {
             before = run.leader.position;
@@ -299,7 +303,7 @@ TestCase {
     }
 
     function test_brakeDistance(data) {
-        fuzzyCompare(FRW.simulation.brakeDistance(data.speed), data.distance, 0.01);
+        fuzzyCompare(FRW.createRun({}).brakeDistance(data.speed), data.distance, 0.01);
     }
 
     // The minimap places a unit by it; past the end it keeps counting, and the marker's path clamps.

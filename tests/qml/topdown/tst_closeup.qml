@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../support"
+import "qrc:/gui/theme"
 
 // The close-up panel of the top-down pages, in the real program window: where it sits, how its
 // frame on the strip matches it, and how it moves from one subject to the next.
@@ -211,7 +212,7 @@ ProgramTestCase {
         fuzzyCompare(frame.y, inCloseUp.y, 1e-3);
         fuzzyCompare(frame.height, inCloseUp.height, 1e-3);
         fuzzyCompare(meters(inCloseUp.x + inCloseUp.width / 2), closeUp.shownMeter, 1e-3);
-        fuzzyCompare(frame.border.width * strip.scale, closeUp.frameWidth * window.widgetScale, 1e-6);
+        fuzzyCompare(frame.border.width * strip.scale, closeUp.frameWidth * Metrics.widgetScale, 1e-6);
 
         // Each map draws just the landscape tiles its view shows, without a gap.
         for (const [map, shown] of [[closeUp.map, inCloseUp], [strip, strip.mapFromItem(null, 0, 0, data.width, 1)]]) {

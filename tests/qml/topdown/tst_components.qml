@@ -2,13 +2,11 @@ import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/gui/top-down"
 import "qrc:/gui/scenario"
+import "qrc:/gui/theme"
 
 // The top-down building blocks on a small map of ten tiles: 1600 × 900 tiles, 114 m each.
 Item {
     id: fixtureRoot
-
-    // Window-wide name that the car markers read.
-    property real widgetScale: 1
 
     width: 1600
     height: 900
@@ -94,6 +92,12 @@ Item {
 
         name: "TopDownComponents"
 
+        // As a window of the reference size times scale would set it.
+        function showAtScale(scale) {
+            Metrics.windowWidth = Metrics.referenceWidth * scale;
+            Metrics.windowHeight = Metrics.referenceHeight * scale;
+        }
+
         // The cars of a unit, without the repeater that makes its middle cars.
         function carsOf(train) {
             const found = [];
@@ -105,7 +109,7 @@ Item {
         }
 
         function init() {
-            fixtureRoot.widgetScale = 1;
+            showAtScale(1);
             map.rearmost = 0;
             map.foremost = 0;
             map.maxScale = Infinity;
@@ -232,7 +236,7 @@ Item {
 
         // Dots keep one size on screen and show only when the map is zoomed far out.
         function test_markers(data) {
-            fixtureRoot.widgetScale = data.widgetScale;
+            showAtScale(data.widgetScale);
             map.maxScale = data.mapScale;
             compare(map.scale, data.mapScale);
             const cars = carsOf(straightTrain);

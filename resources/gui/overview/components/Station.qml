@@ -25,7 +25,7 @@ Item {
         width: 2 * radius
         height: 2 * radius
         radius: 5
-        scale: widgetScale
+        scale: Metrics.widgetScale
         color: TavikTheme.teaserYellow
         border.color: "black"
     }
@@ -33,14 +33,14 @@ Item {
     TavikLabel {
         readonly property real centreX: circle.x + circle.radius
         // The gap is measured from the circle as drawn, that is after its scaling.
-        readonly property real gap: (circle.radius + 10) * widgetScale
+        readonly property real gap: (circle.radius + 10) * Metrics.widgetScale
 
         objectName: "stationLabel"
         visible: stationRoot.displayName
         x: stationRoot.showLeft ? centreX - gap - width : centreX + gap
         y: circle.y + circle.radius - height / 2
         transformOrigin: stationRoot.showLeft ? Item.Right : Item.Left
-        scale: widgetScale
+        scale: Metrics.widgetScale
         text: stationRoot.name
     }
 }

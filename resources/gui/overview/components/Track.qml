@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Shapes 1.14
+import "../../theme"
 
 // One segment of the network: a pale halo with the line itself drawn over it.
 Item {
@@ -16,7 +17,7 @@ Item {
     Shape {
         ShapePath {
             strokeColor: "#48ffffff"
-            strokeWidth: 10 * widgetScale
+            strokeWidth: 10 * Metrics.widgetScale
             capStyle: ShapePath.RoundCap
             fillColor: "transparent"
             startX: trackRoot.xStart
@@ -30,7 +31,7 @@ Item {
 
         ShapePath {
             strokeColor: "#ffffff"
-            strokeWidth: 1 * widgetScale
+            strokeWidth: 1 * Metrics.widgetScale
             fillColor: "transparent"
             startX: trackRoot.xStart
             startY: trackRoot.yStart

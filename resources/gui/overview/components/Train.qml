@@ -21,7 +21,7 @@ Item {
         width: 2 * radius
         height: 2 * radius
         radius: 3
-        scale: widgetScale
+        scale: Metrics.widgetScale
         color: TavikTheme.teaserGreen
         border.color: "black"
     }

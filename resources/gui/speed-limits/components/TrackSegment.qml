@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../components"
+import "../../theme"
 
 // The speed-limit sign at the start of a section, hanging from its parent's top edge.
 Item {
@@ -15,7 +16,7 @@ Item {
         height: 40
         radius: 20
         transformOrigin: Item.Top
-        scale: widgetScale
+        scale: Metrics.widgetScale
         color: "red"
 
         Rectangle {

@@ -48,7 +48,7 @@ Item {
                 centerX: parent.width / 2
                 centerY: parent.height / 2
                 radius: 5
-                scale: widgetScale
+                scale: Metrics.widgetScale
                 color: trainRoot.circleColor
                 visible: trainRoot.pHeight < 7
                 opacity: 1 - (trainRoot.pHeight - 4) / 3
