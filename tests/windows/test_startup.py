@@ -9,7 +9,7 @@ import wine
 from harness import Session
 from test_shell import START_UP
 
-WATCHDOG_OFF = "[I] Watchdog: off, there is no service manager to ping on Windows."
+WATCHDOG_OFF = "[I] Watchdog off: Windows has no service manager to ping."
 SECOND_INSTANCE = "[C] Another demonstrator is already running on this display! Terminating."
 
 

@@ -8,7 +8,7 @@ ServiceWatchdog::ServiceWatchdog(QObject* parent)
     : QObject(parent)
 {
     // Windows restarts the exhibit through its log-on task or shell instead; nothing pings there.
-    spdlog::info("Watchdog: off, there is no service manager to ping on Windows.");
+    spdlog::info("Watchdog off: Windows has no service manager to ping.");
 }
 
 void ServiceWatchdog::reportReadyOnFirstFrame(QQuickWindow*) { }
