@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import App 1.0
 import QtCharts 2.14
 import "theme"
 import "components"
@@ -111,7 +112,7 @@ ScenarioPage {
                 end: 5
                 current: 0
                 step: 0.1
-                tooltipText: qsTr("The worst case reaction delay the second train may need to react to a brake from the first train.")
+                tooltipText: qsTr("The worst-case reaction delay the second train may need to react to braking by the first train.")
             }
 
             ValueSlider {
@@ -167,7 +168,7 @@ ScenarioPage {
                 end: 18
                 current: 14
                 step: 1
-                tooltipText: qsTr("The maximal brake power of both trains.")
+                tooltipText: qsTr("The maximum brake power of both trains.")
             }
 
             ValueSlider {
@@ -212,7 +213,7 @@ ScenarioPage {
 
                 objectName: "relativeLabel"
                 anchors.centerIn: parent
-                text: qsTr("Relative Braking Distance: %1 m").arg(Math.round(relativeBrakingDistance))
+                text: qsTr("Relative Braking Distance: %1").arg(Language.quantity(relativeBrakingDistance, 0, "m"))
                 font.pointSize: 16
                 font.bold: true
             }
@@ -230,7 +231,7 @@ ScenarioPage {
 
                 objectName: "absoluteLabel"
                 anchors.centerIn: parent
-                text: qsTr("Absolute Braking Distance: %1 m").arg(Math.round(absoluteBrakingDistance))
+                text: qsTr("Absolute Braking Distance: %1").arg(Language.quantity(absoluteBrakingDistance, 0, "m"))
                 font.pointSize: 16
                 font.bold: true
             }
@@ -253,7 +254,7 @@ ScenarioPage {
         ValueAxis {
             id: positionAxis
 
-            titleText: qsTr("X - Position [m]")
+            titleText: qsTr("X \u2013 Position [m]")
             reverse: true
             labelFormat: "%.0f"
             titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * Metrics.widgetScale })
@@ -263,7 +264,7 @@ ScenarioPage {
         ValueAxis {
             id: speedAxis
 
-            titleText: qsTr("Y - Speed [km/h]")
+            titleText: qsTr("Y \u2013 Speed [km/h]")
             labelFormat: "%.0f"
             titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * Metrics.widgetScale })
             labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * Metrics.widgetScale })

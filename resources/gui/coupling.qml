@@ -182,6 +182,16 @@ ScenarioPage {
         onRestartClicked: couplingRoot.restart()
     }
 
+    TrainSetLegend {
+        objectName: "trainSetLegend"
+        anchors.left: parent.left
+        anchors.leftMargin: Metrics.horizontalMargin
+        y: timeRow.y
+        transformOrigin: Item.TopLeft
+        scale: Metrics.widgetScale
+        z: Layer.controls
+    }
+
     RunLoop {
         id: simLoop
 

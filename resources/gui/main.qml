@@ -20,7 +20,7 @@ Window {
             showMaximized();
     }
 
-    title: qsTr("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator")
+    title: qsTr("Ferrowline (FRW) \u2013 Slip Coaching and Virtual Coupling Demonstrator")
     color: TavikTheme.backgroundWhite
     width: 1280
     height: 720
@@ -57,11 +57,13 @@ Window {
         }
     }
 
-    // Above every page, in the top-right corner that no page fills.
+    // Above every page, in the top-right corner that no page fills, and above the licences too,
+    // which follow the switch.
     LanguageSwitch {
         id: languageSwitch
         objectName: "languageSwitch"
 
+        z: 1
         anchors.top: parent.top
         anchors.topMargin: Metrics.languageSwitchTop
         anchors.right: parent.right
@@ -91,10 +93,20 @@ Window {
         anchors.bottomMargin: 2
         transformOrigin: Item.BottomLeft
         scale: Metrics.widgetScale
-        text: qsTr("© 2026 Tavik · Ferrowline demonstrator, licensed under the GNU GPL 3.0 · Licenses")
+        text: qsTr("© 2026 Tavik · Ferrowline demonstrator, licensed under the GNU GPL 3.0 · Licences")
         color: "blue"
         font.underline: true
-        font.pointSize: 8
+        font.pointSize: 9
+
+        // Pages end in meadow or map: the link keeps a light ground of its own.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -1
+            z: -1
+            radius: 2
+            color: TavikTheme.backgroundWhite
+            opacity: 0.85
+        }
 
         MouseArea {
             anchors.fill: parent
@@ -129,7 +141,7 @@ Window {
 
         visible: false
         enabled: false
-        title: qsTr("Licenses")
+        title: qsTr("Licences")
         buttonText: qsTr("Close")
         panelWidth: 0.75 * Metrics.referenceWidth
         panelHeight: 0.9 * Metrics.referenceHeight
@@ -138,6 +150,17 @@ Window {
 
         FileReader {
             id: legalReader
+        }
+
+        // Kept once read, until the language changes; an open page is read again at once.
+        Connections {
+            target: Language
+
+            function onCodeChanged() {
+                legalTextRoot.legalText.text = "";
+                if (legalTextRoot.visible)
+                    legalTextRoot.open();
+            }
         }
     }
 

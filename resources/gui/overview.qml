@@ -9,7 +9,6 @@ import "navigation"
 import "overview"
 import "overview/components"
 import "overview/descriptions.js" as Descriptions
-import "overview/descriptions.de.js" as GermanDescriptions
 
 // The network overview: the replayed trains of three operating scenarios on the map of Germany,
 // with the texts that explain them and the way to the further scenarios.
@@ -21,7 +20,8 @@ Item {
 
     // The short text and the page of a scenario in the current language.
     function scenarioTexts(scenario) {
-        return (Language.code === "de" ? GermanDescriptions : Descriptions).getTexts(scenario);
+        const texts = Descriptions.getTexts(scenario);
+        return { short: texts.short, url: Language.localized(texts.url) };
     }
 
     OverviewModel {
@@ -65,7 +65,7 @@ Item {
             objectName: "speedSlider"
             width: parent.width
             title: qsTr("Simulation Speed")
-            unit: "x"
+            unit: "\u00D7"
             start: 0
             end: 100
             step: 1
@@ -75,7 +75,7 @@ Item {
         TavikLabel {
             objectName: "zoomLabel"
             anchors.right: parent.right
-            text: qsTr("Zoom: %1x").arg(Math.round(overviewMap.touchMap.currentZoom))
+            text: qsTr("Zoom: %1\u00D7").arg(Math.round(overviewMap.touchMap.currentZoom))
             font.pointSize: 18
         }
     }
@@ -229,7 +229,7 @@ Item {
 
                 Repeater {
                     model: [
-                        { text: qsTr("Train Wagon"), size: 7, colour: TavikTheme.teaserGreen },
+                        { text: qsTr("Coach"), size: 7, colour: TavikTheme.teaserGreen },
                         { text: qsTr("Station"), size: 10, colour: TavikTheme.teaserYellow },
                         { text: qsTr("Switch"), size: 10, colour: "white" }
                     ]

@@ -239,10 +239,18 @@ ScenarioPage {
                         color: "red"
                     }
 
+                    // On the frame's grey, which covers the two lines behind the number.
                     TavikLabel {
                         anchors.centerIn: parent
                         text: Math.round(model.speedLimit)
-                        font.pointSize: 7
+                        font.pointSize: 9
+
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: -1
+                            z: -1
+                            color: TavikTheme.backgroundLightGrey
+                        }
                     }
                 }
             }
@@ -256,8 +264,7 @@ ScenarioPage {
                 width: speedLimitsModel.relativePosition(speedLimitsModel.stationLength * 1000) * minimapTrack.width
                 color: TavikTheme.teaserGreen
                 label: qsTr("Station")
-                labelPointSize: 7
-                labelPosition: "right"
+                labelPosition: "above"
             }
 
             MinimapMarker {
@@ -272,7 +279,6 @@ ScenarioPage {
                 radius: 3
                 color: TavikTheme.teaserBlue
                 label: "MCTS"
-                labelPointSize: 7
             }
 
             Repeater {
@@ -292,7 +298,6 @@ ScenarioPage {
                     visible: fraction > 0
                     color: TavikTheme.teaserYellow
                     label: index + 1
-                    labelPointSize: 7
                     labelPosition: "below"
                 }
             }
@@ -374,6 +379,10 @@ ScenarioPage {
             objectName: "vctsTime"
             text: speedLimitsRoot.travelTimeText("VCTS:", speedLimitsModel.vctsTime)
             font.pointSize: 16
+        }
+
+        TrainSetLegend {
+            objectName: "trainSetLegend"
         }
     }
 }

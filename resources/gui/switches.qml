@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import App 1.0
 import QtQuick.Controls 2.15
 import "theme"
 import "components"
@@ -371,7 +372,7 @@ ScenarioPage {
             scenario: FRW.Scenario.TRADITIONAL
             checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Traditional")
-            tooltipText: qsTr("Traditional Switches. They require some time to change position and during the change the track section gets blocked.")
+            tooltipText: qsTr("Traditional switches. They require some time to change position, and during the change the track section is blocked.")
         }
 
         SwitchButton {
@@ -379,7 +380,7 @@ ScenarioPage {
             scenario: FRW.Scenario.SMART
             checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Smart")
-            tooltipText: qsTr("The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to its own braking capability. (The train must always be sure that in case the switch fail to change, it will be able to brake before the switch).")
+            tooltipText: qsTr("The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to their own braking capability. (The train must always be sure that, in case the switch fails to change, it will be able to brake before the switch.)")
         }
 
         SwitchButton {
@@ -395,7 +396,7 @@ ScenarioPage {
             scenario: FRW.Scenario.FAILSAFE
             checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Failsafe")
-            tooltipText: qsTr("Both switches have some switching time, but they assume that they always succeed in changing the position: trains can target its front end to pass over the switch directly after the switch changed its position.")
+            tooltipText: qsTr("Both switches have some switching time, but they assume that they always succeed in changing the position: a train can target its front end to pass over the switch directly after the switch has changed its position.")
         }
     }
 
@@ -423,7 +424,7 @@ ScenarioPage {
             current: FRW.DEFAULTS.initialSpeedKmh
             end: 320
             step: 10
-            tooltipText: qsTr("Initial speed that the trains will approach the station.")
+            tooltipText: qsTr("Initial speed at which the trains approach the station.")
         }
 
         ValueSlider {
@@ -447,7 +448,7 @@ ScenarioPage {
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 20
             bottomPadding: 20
-            text: qsTr("Maximal Track Density: %1 services/hour").arg(Math.round(switchesRoot.density))
+            text: qsTr("Maximum Track Density: %1\u00A0services/hour").arg(Language.number(switchesRoot.density, 0))
             font.pointSize: 16
         }
 
@@ -508,7 +509,6 @@ ScenarioPage {
                 height: 6
                 color: TavikTheme.teaserGreen
                 label: qsTr("Station")
-                labelPointSize: 7
                 labelPosition: "left"
             }
 

@@ -16,14 +16,144 @@
     </message>
 </context>
 <context>
-    <name>IdleCountdown</name>
+    <name>Descriptions</name>
     <message>
-        <source>Returning to the map in %1 s</source>
-        <translation>Zurück zur Karte in %1 s</translation>
+        <source>Conventional Trains</source>
+        <translation>Konventionelle Züge</translation>
     </message>
+    <message>
+        <source>Conventional operation with long trains, stopping at every long-distance station</source>
+        <translation>Heutiger Betrieb mit langen Zügen, die an jedem Fernverkehrsbahnhof halten</translation>
+    </message>
+    <message>
+        <source>Train composition is not changed during the trip</source>
+        <translation>Die Zugbildung bleibt während der ganzen Fahrt gleich</translation>
+    </message>
+    <message>
+        <source>Trains are not virtually coupled (standard mechanical coupling)</source>
+        <translation>Keine virtuelle Kupplung, die Einheiten sind wie üblich mechanisch gekuppelt</translation>
+    </message>
+    <message>
+        <source>Single Slip Coaching</source>
+        <translation>Einfaches Abhängen</translation>
+    </message>
+    <message>
+        <source>Shorter trains can both fall behind to stop at smaller stations on the route and accelerate again to be picked up at the front by a following train</source>
+        <translation>Kürzere Zugteile bleiben zurück, um an kleineren Bahnhöfen der Strecke zu halten, beschleunigen danach wieder und werden von einem folgenden Zug an dessen Spitze aufgenommen</translation>
+    </message>
+    <message>
+        <source>Double Slip Coaching</source>
+        <translation>Doppeltes Abhängen</translation>
+    </message>
+    <message>
+        <source>Like Single Slip Coaching, but for maximum capacity</source>
+        <translation>Wie einfaches Abhängen, für größte Kapazität</translation>
+    </message>
+    <message>
+        <source>A 700&#xa0;m train set divides into two sections under 400&#xa0;m that stop side by side in larger stations</source>
+        <translation>Zugverband von 700&#xa0;m in zwei Zugteilen unter 400&#xa0;m, die in größeren Bahnhöfen nebeneinander halten</translation>
+    </message>
+    <message>
+        <source>After the station, both couple virtually again into one 700&#xa0;m train set</source>
+        <translation>Danach wieder virtuell gekuppelt zu 700&#xa0;m Länge</translation>
+    </message>
+</context>
+<context>
+    <name>IdleCountdown</name>
     <message>
         <source>Stay</source>
         <translation>Bleiben</translation>
+    </message>
+    <message>
+        <source>Returning to the map in %1</source>
+        <translation>Zurück zur Karte in %1</translation>
+    </message>
+</context>
+<context>
+    <name>Narration</name>
+    <message>
+        <source>The train sections are virtually coupled and run as one virtually coupled train more than 400&#xa0;m long. The longer through section has “collected” the shorter sections that stopped earlier at the intermediate stations and now runs at the rear of the virtually coupled train.</source>
+        <translation>Die Zugteile sind virtuell gekuppelt und fahren als ein Zug von mehr als 400&#xa0;m Länge. Der längere, durchgehende Zugteil hat unterwegs die kürzeren Zugteile „eingesammelt“, die zuvor an den Unterwegsbahnhöfen gehalten haben, und fährt jetzt am Schluss des Zuges.</translation>
+    </message>
+    <message>
+        <source>For the whole train to stop at a station whose platforms are only 400&#xa0;m long, it has to be divided into two sections.</source>
+        <translation>Die Bahnsteige des nächsten Bahnhofs sind nur 400&#xa0;m lang. Damit der ganze Zug dort halten kann, wird er in zwei Zugteile getrennt.</translation>
+    </message>
+    <message>
+        <source>Before the station, the rear section begins to slow down; it stays virtually coupled as long as the sections are within braking distance of each other.</source>
+        <translation>Vor dem Bahnhof beginnt der hintere Zugteil zu bremsen. Virtuell gekuppelt bleibt er, solange die Zugteile innerhalb des Bremswegs zueinander fahren.</translation>
+    </message>
+    <message>
+        <source>The rear section has to brake as if the switch in front of the station were a red signal, so that the switch can be changed once the front section has passed it.</source>
+        <translation>Der hintere Zugteil muss so bremsen, als stünde an der Weiche vor dem Bahnhof ein rotes Signal: Erst wenn der vordere Zugteil die Weiche befahren hat, kann sie umgestellt werden.</translation>
+    </message>
+    <message>
+        <source>The front section stops at the station.</source>
+        <translation>Der vordere Zugteil hält im Bahnhof.</translation>
+    </message>
+    <message>
+        <source>The switch has already been changed, so the rear section runs to its stopping point on the second track, on the other side of the platform.</source>
+        <translation>Die Weiche ist schon umgestellt. Der hintere Zugteil fährt deshalb ins zweite Gleis auf der anderen Seite des Bahnsteigs und hält dort an seinem Halteplatz.</translation>
+    </message>
+    <message>
+        <source>The long section, until now at the rear, departs first and now runs at the front of the virtually coupled train. This way it can be the through train again on the next leg of the journey.</source>
+        <translation>Der lange, bisher hintere Zugteil fährt zuerst ab und läuft nun an der Spitze des virtuell gekuppelten Zuges. So ist er auf dem nächsten Abschnitt der Reise wieder der durchgehende Zug.</translation>
+    </message>
+    <message>
+        <source>Once the long section has passed the switch beyond the station, the switch is changed and the other section may depart as well.</source>
+        <translation>Sobald der lange Zugteil die Weiche hinter dem Bahnhof befahren hat, wird sie umgestellt, und auch der andere Zugteil darf abfahren.</translation>
+    </message>
+    <message>
+        <source>The front section keeps to a lower speed until the rear section comes within braking distance. Then virtual coupling begins, and both sections accelerate to maximum speed.</source>
+        <translation>Der vordere Zugteil fährt langsamer, bis der hintere auf Bremswegabstand herangekommen ist. Dann beginnt das virtuelle Kuppeln, und beide Zugteile beschleunigen auf Höchstgeschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>From here on, the sections run as one virtually coupled train again.</source>
+        <translation>Von hier an fahren die Zugteile wieder als ein virtuell gekuppelter Zug.</translation>
+    </message>
+    <message>
+        <source>End of the simulation.</source>
+        <translation>Ende der Simulation.</translation>
+    </message>
+    <message>
+        <source>Units 1 and 2 are virtually coupled and run together as one virtually coupled train set at maximum speed.</source>
+        <translation>Die Einheiten 1 und 2 sind virtuell gekuppelt und fahren als ein Zugverband mit Höchstgeschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>The virtual coupling of units 1 and 2 is released; unit 2 reduces its speed.</source>
+        <translation>Die virtuelle Kupplung zwischen den Einheiten 1 und 2 wird gelöst, Einheit 2 wird langsamer.</translation>
+    </message>
+    <message>
+        <source>Unit 2 is braking.</source>
+        <translation>Einheit 2 bremst.</translation>
+    </message>
+    <message>
+        <source>Unit 2 is approaching the station.</source>
+        <translation>Einheit 2 fährt in den Bahnhof ein.</translation>
+    </message>
+    <message>
+        <source>Unit 2 stops at the station: passengers get off and on.</source>
+        <translation>Einheit 2 hält im Bahnhof: Die Fahrgäste steigen aus und ein.</translation>
+    </message>
+    <message>
+        <source>Unit 2 departs from the station.</source>
+        <translation>Einheit 2 fährt ab.</translation>
+    </message>
+    <message>
+        <source>Unit 2 is accelerating to maximum speed.</source>
+        <translation>Einheit 2 beschleunigt auf Höchstgeschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Unit 3 approaches from behind; virtual coupling with unit 2 is initiated.</source>
+        <translation>Einheit 3 kommt von hinten heran, das virtuelle Kuppeln mit Einheit 2 beginnt.</translation>
+    </message>
+    <message>
+        <source>Unit 3 has closed up to the set distance behind unit 2; the virtual coupling of units 2 and 3 is active.</source>
+        <translation>Einheit 3 ist bis auf den vorgegebenen Abstand an Einheit 2 herangefahren, die Einheiten 2 und 3 sind jetzt virtuell gekuppelt.</translation>
+    </message>
+    <message>
+        <source>Units 2 and 3 run together as one virtually coupled train set at maximum speed.</source>
+        <translation>Die Einheiten 2 und 3 fahren als ein virtuell gekuppelter Zugverband mit Höchstgeschwindigkeit.</translation>
     </message>
 </context>
 <context>
@@ -34,34 +164,30 @@
     </message>
     <message>
         <source>Here you can vary the speed that should apply on the respective section of the route.</source>
-        <translation>Hier stellen Sie die zulässige Geschwindigkeit für diesen Abschnitt der Strecke ein.</translation>
+        <translation>Hier stellen Sie ein, wie schnell auf diesem Abschnitt der Strecke gefahren werden darf.</translation>
     </message>
 </context>
 <context>
     <name>ParameterPanel</name>
     <message>
         <source>Mechanical Coupling Time</source>
-        <translation>Mechanische Kuppelzeit</translation>
+        <translation>Zeit für mechanisches Kuppeln</translation>
     </message>
     <message>
         <source>The time trains require to mechanically couple.</source>
-        <translation>Die Zeit, die Züge zum mechanischen Kuppeln brauchen.</translation>
+        <translation>Die Zeit, die zwei Einheiten zum mechanischen Kuppeln brauchen.</translation>
     </message>
     <message>
         <source>VCTS Headway</source>
-        <translation>VCTS-Zugfolgezeit</translation>
+        <translation>Zugfolgezeit im VCTS</translation>
     </message>
     <message>
         <source>The headway that trains inside the VCTS will keep from each other.</source>
-        <translation>Die Zugfolgezeit, die die Einheiten im VCTS zueinander einhalten.</translation>
+        <translation>Die Zugfolgezeit, die die Einheiten im VCTS untereinander einhalten.</translation>
     </message>
     <message>
         <source>VCTS Fixed Distance</source>
-        <translation>VCTS-Mindestabstand</translation>
-    </message>
-    <message>
-        <source>The distance that trains inside the VCTS will keep from each other in standstill.</source>
-        <translation>Der Abstand, den die Einheiten im VCTS im Stillstand zueinander halten.</translation>
+        <translation>Mindestabstand im VCTS</translation>
     </message>
     <message>
         <source>Switch Time</source>
@@ -69,39 +195,39 @@
     </message>
     <message>
         <source>The time required by the switch to change position safely.</source>
-        <translation>Die Zeit, die die Weiche zum sicheren Umstellen braucht.</translation>
+        <translation>Die Zeit, die die Weiche braucht, um sicher umgestellt zu werden.</translation>
     </message>
     <message>
         <source>Stop Time</source>
         <translation>Haltezeit</translation>
     </message>
     <message>
-        <source>Time the trains will provide for disembark and embarking passengers.</source>
-        <translation>Die Zeit, die die Züge für das Aus- und Einsteigen der Fahrgäste halten.</translation>
-    </message>
-    <message>
         <source>Initial Line Robustness</source>
-        <translation>Anfängliche Pufferzeit</translation>
-    </message>
-    <message>
-        <source>Buffer between trains, to mitgate unpredictable delays. A delay smaller than the line robustness will not impact the next train on the line.</source>
-        <translation>Zeitpuffer zwischen den Zügen, der unvorhersehbare Verspätungen auffängt. Eine Verspätung, die kleiner als die Pufferzeit ist, wirkt sich nicht auf den nächsten Zug der Strecke aus.</translation>
+        <translation>Pufferzeit zu Beginn</translation>
     </message>
     <message>
         <source>Gain Distribution</source>
         <translation>Verteilung des Zeitgewinns</translation>
     </message>
     <message>
-        <source>The extra time that is gained with VCTS is distributed by increasing the line robustness or increasing the track capacity. 100% means all the gain will be used to increase track capacity.</source>
-        <translation>Der Zeitgewinn des VCTS wird aufgeteilt: auf mehr Pufferzeit oder auf mehr Streckenkapazität. 100&#xa0;% bedeutet, dass der ganze Gewinn in zusätzliche Streckenkapazität geht.</translation>
+        <source>The distance that trains inside the VCTS will keep from each other at standstill.</source>
+        <translation>Der Abstand, den die Einheiten im VCTS im Stillstand untereinander halten.</translation>
+    </message>
+    <message>
+        <source>Time the trains will provide for passengers to disembark and embark.</source>
+        <translation>Die Zeit, die ein Zug im Bahnhof hält, damit die Fahrgäste aus- und einsteigen können.</translation>
+    </message>
+    <message>
+        <source>Buffer between trains, to mitigate unpredictable delays. A delay smaller than the line robustness will not impact the next train on the line.</source>
+        <translation>Zeitpuffer zwischen zwei Zügen, der unvorhersehbare Verspätungen auffängt. Eine Verspätung, die kürzer als die Pufferzeit ist, überträgt sich nicht auf den nächsten Zug der Strecke.</translation>
+    </message>
+    <message>
+        <source>The extra time that is gained with VCTS is distributed by increasing the line robustness or increasing the track capacity. 100&#xa0;% means all of the gain will be used to increase the line robustness, 0&#xa0;% all of it to increase the track capacity.</source>
+        <translation>Die Zeit, die der VCTS gewinnt, wird auf mehr Pufferzeit oder auf mehr Streckenkapazität verteilt. Bei 100&#xa0;% geht der ganze Gewinn in die Pufferzeit, bei 0&#xa0;% ganz in die Streckenkapazität.</translation>
     </message>
 </context>
 <context>
     <name>ResultsTable</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1&#xa0;%</translation>
-    </message>
     <message>
         <source>Results</source>
         <translation>Ergebnisse</translation>
@@ -155,15 +281,26 @@
     </message>
     <message>
         <source>Here you can adjust the train length of each train unit.</source>
-        <translation>Hier stellen Sie die Länge jeder einzelnen Einheit ein.</translation>
-    </message>
-    <message>
-        <source>Number of Trains</source>
-        <translation>Anzahl der Einheiten</translation>
+        <translation>Hier stellen Sie die Zuglänge jeder Einheit ein.</translation>
     </message>
     <message>
         <source>Here you can adjust the number of train units per train set.</source>
         <translation>Hier stellen Sie ein, aus wie vielen Einheiten ein Zugverband besteht.</translation>
+    </message>
+    <message>
+        <source>Number of Units</source>
+        <translation>Anzahl der Einheiten</translation>
+    </message>
+</context>
+<context>
+    <name>TrainSetLegend</name>
+    <message>
+        <source>MCTS: mechanically coupled train set</source>
+        <translation>MCTS: mechanisch gekuppelter Zugverband</translation>
+    </message>
+    <message>
+        <source>VCTS: virtually coupled train set</source>
+        <translation>VCTS: virtuell gekuppelter Zugverband</translation>
     </message>
 </context>
 <context>
@@ -177,24 +314,20 @@
         <translation>Reaktionszeit</translation>
     </message>
     <message>
-        <source>The worst case reaction delay the second train may need to react to a brake from the first train.</source>
-        <translation>Die längste Zeit, die der Folgezug braucht, um auf das Bremsen des vorausfahrenden Zuges zu reagieren.</translation>
-    </message>
-    <message>
         <source>Initial Speed</source>
         <translation>Anfangsgeschwindigkeit</translation>
     </message>
     <message>
         <source>Speed of both trains before the braking procedures.</source>
-        <translation>Geschwindigkeit beider Züge vor dem Bremsen.</translation>
+        <translation>Die Geschwindigkeit beider Züge, bevor sie bremsen.</translation>
     </message>
     <message>
         <source>Speed Inaccuracy</source>
-        <translation>Ungenauigkeit der Geschwindigkeit</translation>
+        <translation>Ungenauigkeit der Geschwindigkeitsmessung</translation>
     </message>
     <message>
         <source>Inaccuracy of the onboard speed sensors.</source>
-        <translation>Ungenauigkeit der Geschwindigkeitsmessung an Bord.</translation>
+        <translation>Wie ungenau die Fahrzeuge an Bord ihre Geschwindigkeit messen.</translation>
     </message>
     <message>
         <source>Position Inaccuracy</source>
@@ -202,15 +335,11 @@
     </message>
     <message>
         <source>Inaccuracy of the onboard position sensors.</source>
-        <translation>Ungenauigkeit der Ortung an Bord.</translation>
+        <translation>Wie ungenau die Fahrzeuge an Bord ihren Ort bestimmen.</translation>
     </message>
     <message>
         <source>Max Brake Power</source>
         <translation>Max. Bremsleistung</translation>
-    </message>
-    <message>
-        <source>The maximal brake power of both trains.</source>
-        <translation>Die größte Bremsleistung beider Züge.</translation>
     </message>
     <message>
         <source>Train Length</source>
@@ -221,32 +350,40 @@
         <translation>Beide Züge werden als gleich lang angenommen.</translation>
     </message>
     <message>
-        <source>Relative Braking Distance: %1 m</source>
-        <translation>Relativer Bremswegabstand: %1 m</translation>
-    </message>
-    <message>
-        <source>Absolute Braking Distance: %1 m</source>
-        <translation>Absoluter Bremswegabstand: %1 m</translation>
-    </message>
-    <message>
-        <source>X - Position [m]</source>
-        <translation>X - Position [m]</translation>
-    </message>
-    <message>
-        <source>Y - Speed [km/h]</source>
-        <translation>Y - Geschwindigkeit [km/h]</translation>
-    </message>
-    <message>
         <source>Second Train Reaction Delay Phase&#xa0;&#xa0;&#xa0;</source>
         <translation>Folgezug: Reaktionszeit&#xa0;&#xa0;&#xa0;</translation>
     </message>
     <message>
         <source>Second Train Braking Phase&#xa0;&#xa0;&#xa0;</source>
-        <translation>Folgezug: Bremsphase&#xa0;&#xa0;&#xa0;</translation>
+        <translation>Folgezug: Bremsen&#xa0;&#xa0;&#xa0;</translation>
     </message>
     <message>
         <source>First Train Braking Phase</source>
-        <translation>Vorausfahrender Zug: Bremsphase</translation>
+        <translation>Vorausfahrender Zug: Bremsen</translation>
+    </message>
+    <message>
+        <source>The worst-case reaction delay the second train may need to react to braking by the first train.</source>
+        <translation>Die längste Zeit, die der Folgezug brauchen kann, um auf das Bremsen des vorausfahrenden Zuges zu reagieren.</translation>
+    </message>
+    <message>
+        <source>The maximum brake power of both trains.</source>
+        <translation>Die größte Bremsleistung beider Züge.</translation>
+    </message>
+    <message>
+        <source>X – Position [m]</source>
+        <translation>X – Position [m]</translation>
+    </message>
+    <message>
+        <source>Y – Speed [km/h]</source>
+        <translation>Y – Geschwindigkeit [km/h]</translation>
+    </message>
+    <message>
+        <source>Relative Braking Distance: %1</source>
+        <translation>Relativer Bremswegabstand: %1</translation>
+    </message>
+    <message>
+        <source>Absolute Braking Distance: %1</source>
+        <translation>Absoluter Bremswegabstand: %1</translation>
     </message>
 </context>
 <context>
@@ -261,10 +398,6 @@
     <message>
         <source>Station</source>
         <translation>Bahnhof</translation>
-    </message>
-    <message>
-        <source>U1</source>
-        <translation>E1</translation>
     </message>
     <message>
         <source>Double Slip Coaching</source>
@@ -298,20 +431,20 @@
 <context>
     <name>main</name>
     <message>
-        <source>Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator</source>
-        <translation>Ferrowline (FRW) - Demonstrator für Abhängen während der Fahrt und virtuelle Kupplung</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
     <message>
-        <source>© 2026 Tavik · Ferrowline demonstrator, licensed under the GNU GPL 3.0 · Licenses</source>
+        <source>Ferrowline (FRW) – Slip Coaching and Virtual Coupling Demonstrator</source>
+        <translation>Ferrowline (FRW) – Demonstrator für Abhängen während der Fahrt und virtuelles Kuppeln</translation>
+    </message>
+    <message>
+        <source>© 2026 Tavik · Ferrowline demonstrator, licensed under the GNU GPL 3.0 · Licences</source>
         <translation>© 2026 Tavik · Ferrowline-Demonstrator, lizenziert unter der GNU GPL 3.0 · Lizenzen</translation>
     </message>
     <message>
-        <source>Licenses</source>
+        <source>Licences</source>
         <translation>Lizenzen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -321,13 +454,9 @@
         <translation>Simulationsgeschwindigkeit</translation>
     </message>
     <message>
-        <source>Zoom: %1x</source>
-        <translation>Zoom: %1x</translation>
-    </message>
-    <message>
         <source>Slip Coaching,
 powered by Virtual Coupling</source>
-        <translation>Zugteile abhängen,
+        <translation>Zugteile abhängen
 dank virtueller Kupplung</translation>
     </message>
     <message>
@@ -348,7 +477,7 @@ dank virtueller Kupplung</translation>
     </message>
     <message>
         <source>Speed Limits</source>
-        <translation>Tempolimits</translation>
+        <translation>Geschwindigkeiten</translation>
     </message>
     <message>
         <source>Brake Curves</source>
@@ -365,10 +494,6 @@ dank virtueller Kupplung</translation>
     <message>
         <source>Legend</source>
         <translation>Legende</translation>
-    </message>
-    <message>
-        <source>Train Wagon</source>
-        <translation>Wagen</translation>
     </message>
     <message>
         <source>Station</source>
@@ -398,6 +523,14 @@ dank virtueller Kupplung</translation>
         <source>Double Slip Coaching</source>
         <translation>Doppeltes Abhängen</translation>
     </message>
+    <message>
+        <source>Zoom: %1×</source>
+        <translation>Zoom: %1×</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Wagen</translation>
+    </message>
 </context>
 <context>
     <name>single-slip-coaching</name>
@@ -416,18 +549,6 @@ dank virtueller Kupplung</translation>
     <message>
         <source>Station</source>
         <translation>Bahnhof</translation>
-    </message>
-    <message>
-        <source>U3</source>
-        <translation>E3</translation>
-    </message>
-    <message>
-        <source>U2</source>
-        <translation>E2</translation>
-    </message>
-    <message>
-        <source>U1</source>
-        <translation>E1</translation>
     </message>
     <message>
         <source>Single Slip Coaching</source>
@@ -453,7 +574,7 @@ dank virtueller Kupplung</translation>
     <name>speed-limits</name>
     <message>
         <source>Speed Limits</source>
-        <translation>Tempolimits</translation>
+        <translation>Zulässige Geschwindigkeit</translation>
     </message>
     <message>
         <source>Station</source>
@@ -475,16 +596,8 @@ dank virtueller Kupplung</translation>
         <translation>Herkömmlich</translation>
     </message>
     <message>
-        <source>Traditional Switches. They require some time to change position and during the change the track section gets blocked.</source>
-        <translation>Herkömmliche Weichen. Sie brauchen Zeit zum Umstellen, und während des Umstellens ist der Gleisabschnitt gesperrt.</translation>
-    </message>
-    <message>
         <source>Smart</source>
         <translation>Intelligent</translation>
-    </message>
-    <message>
-        <source>The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to its own braking capability. (The train must always be sure that in case the switch fail to change, it will be able to brake before the switch).</source>
-        <translation>Die Weichen verständigen sich direkt mit dem Zug. So weiß der Zug genau, wann die Weiche frei wird, und kann sich ihr nach seinem eigenen Bremsvermögen nähern. (Der Zug muss dabei stets sicher sein, vor der Weiche anhalten zu können, falls sie nicht umstellt.)</translation>
     </message>
     <message>
         <source>Passive</source>
@@ -492,23 +605,15 @@ dank virtueller Kupplung</translation>
     </message>
     <message>
         <source>The merging switch does not require any switching time and is safe by design: it does not need to confirm that it managed to change positions. The separating switch works like a smart switch.</source>
-        <translation>Die zusammenführende Weiche braucht keine Umstellzeit und ist durch ihre Bauart sicher: Sie muss nicht bestätigen, dass sie umgestellt hat. Die verzweigende Weiche arbeitet wie eine intelligente Weiche.</translation>
+        <translation>Die zusammenführende Weiche braucht keine Umstellzeit und ist durch ihre Bauart sicher: Sie muss nicht melden, dass sie ihre Endlage erreicht hat. Die verzweigende Weiche arbeitet wie eine intelligente Weiche.</translation>
     </message>
     <message>
         <source>Failsafe</source>
         <translation>Fehlersicher</translation>
     </message>
     <message>
-        <source>Both switches have some switching time, but they assume that they always succeed in changing the position: trains can target its front end to pass over the switch directly after the switch changed its position.</source>
-        <translation>Beide Weichen brauchen eine Umstellzeit, gehen aber davon aus, dass das Umstellen immer gelingt: Ein Zug kann seine Spitze so planen, dass er die Weiche unmittelbar nach dem Umstellen überfährt.</translation>
-    </message>
-    <message>
         <source>Train Initial Speed</source>
         <translation>Anfangsgeschwindigkeit der Züge</translation>
-    </message>
-    <message>
-        <source>Initial speed that the trains will approach the station.</source>
-        <translation>Geschwindigkeit, mit der sich die Züge dem Bahnhof nähern.</translation>
     </message>
     <message>
         <source>Switch Time</source>
@@ -516,11 +621,7 @@ dank virtueller Kupplung</translation>
     </message>
     <message>
         <source>The time the switch requires to change its position. In the Passive mode, the switch time only applies for the first (separating) switch.</source>
-        <translation>Die Zeit, die die Weiche zum Umstellen braucht. Bei „Passiv“ gilt die Umstellzeit nur für die erste (verzweigende) Weiche.</translation>
-    </message>
-    <message>
-        <source>Maximal Track Density: %1 services/hour</source>
-        <translation>Maximale Zugdichte: %1 Züge/Stunde</translation>
+        <translation>Die Zeit, die die Weiche zum Umstellen braucht. Bei „Passiv“ gilt sie nur für die erste, verzweigende Weiche.</translation>
     </message>
     <message>
         <source>Station</source>
@@ -536,11 +637,31 @@ dank virtueller Kupplung</translation>
     </message>
     <message>
         <source>units 1 and 2 at the station</source>
-        <translation>die Einheiten 1 und 2 am Bahnhof</translation>
+        <translation>die Einheiten 1 und 2 im Bahnhof</translation>
     </message>
     <message>
         <source>the station</source>
         <translation>der Bahnhof</translation>
+    </message>
+    <message>
+        <source>Traditional switches. They require some time to change position, and during the change the track section is blocked.</source>
+        <translation>Herkömmliche Weichen. Sie brauchen Zeit zum Umstellen, und solange sie umlaufen, ist der Gleisabschnitt gesperrt.</translation>
+    </message>
+    <message>
+        <source>Both switches have some switching time, but they assume that they always succeed in changing the position: a train can target its front end to pass over the switch directly after the switch has changed its position.</source>
+        <translation>Beide Weichen brauchen Zeit zum Umstellen; es wird aber angenommen, dass das Umstellen immer gelingt: Ein Zug kann seine Fahrt so einrichten, dass seine Spitze die Weiche unmittelbar nach dem Umstellen befährt.</translation>
+    </message>
+    <message>
+        <source>Initial speed at which the trains approach the station.</source>
+        <translation>Die Geschwindigkeit, mit der sich die Züge dem Bahnhof nähern.</translation>
+    </message>
+    <message>
+        <source>The switches can communicate with the train directly. Therefore trains know the exact time when the switch will be released and can approach the switch according to their own braking capability. (The train must always be sure that, in case the switch fails to change, it will be able to brake before the switch.)</source>
+        <translation>Die Weichen verständigen sich direkt mit dem Zug. Der Zug weiß deshalb genau, wann die Weiche frei wird, und kann sich ihr nach seinem eigenen Bremsvermögen nähern. (Er muss dabei immer sicher vor der Weiche anhalten können, falls sie ihre Endlage nicht erreicht.)</translation>
+    </message>
+    <message>
+        <source>Maximum Track Density: %1&#xa0;services/hour</source>
+        <translation>Größte Zugdichte: %1&#xa0;Züge/Stunde</translation>
     </message>
 </context>
 </TS>

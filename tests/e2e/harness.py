@@ -13,8 +13,8 @@ from pathlib import Path
 REFERENCE_WIDTH = 1600
 REFERENCE_HEIGHT = 900
 # The window's title in English and in German.
-WINDOW_TITLES = ("Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator",
-                 "Ferrowline (FRW) - Demonstrator für Abhängen während der Fahrt und virtuelle Kupplung")
+WINDOW_TITLES = ("Ferrowline (FRW) \u2013 Slip Coaching and Virtual Coupling Demonstrator",
+                 "Ferrowline (FRW) \u2013 Demonstrator für Abhängen während der Fahrt und virtuelles Kuppeln")
 HERE = Path(__file__).resolve().parent
 PROBLEM_LEVELS = ("[W]", "[E]", "[C]")
 
@@ -213,7 +213,10 @@ class Session:
 
     # -- window and input -----------------------------------------------------------------
     def window_id(self):
-        titles = "|".join(re.escape(title) for title in WINDOW_TITLES)
+        # Under a C locale the window's WM_NAME cannot hold the dash and xdotool's pattern reads
+        # bytes, so any letter beyond ASCII matches whatever stands in its place.
+        titles = "|".join(".*".join(re.escape(part) for part in re.split(r"[^\x00-\x7f]", title))
+                          for title in WINDOW_TITLES)
         result = subprocess.run(["xdotool", "search", "--name", f"^({titles})$"],
                                 env=self.env, capture_output=True, text=True)
         ids = result.stdout.split()

@@ -27,8 +27,9 @@ def count_colour(data, colour):
 
 class SpeedLimitsTest(unittest.TestCase):
     def scene_band(self, s):
-        """The stretch of the screen that the trains run through, above the minimap."""
-        return (0, round(0.5 * s.height), s.width, round(0.88 * s.height))
+        """The stretch of the screen that the trains run through, above the minimap and below the
+        legend of the train sets, whose dots carry the trains' colours."""
+        return (0, round(0.62 * s.height), s.width, round(0.88 * s.height))
 
     def wait_for_shot(self, s, name, condition, timeout, what):
         """Screenshots until condition(previous, current) holds; returns the last one's path."""

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QtQuickTest>
 
 class Setup : public QObject {
@@ -19,7 +22,17 @@ public slots:
         frw::registerTypes();
     }
 
-    void qmlEngineAvailable(QQmlEngine* engine) { frw::addImageProviders(*engine); }
+    // scratchUrl: a folder of this run for files a test writes, such as a grabbed window that a
+    // canvas reads back; removed when the run ends.
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        frw::addImageProviders(*engine);
+        engine->rootContext()->setContextProperty(
+            QStringLiteral("scratchUrl"), QUrl::fromLocalFile(m_scratch.path() + QLatin1Char('/')));
+    }
+
+private:
+    QTemporaryDir m_scratch;
 };
 
 // Charts draw through the graphics view framework, which needs the widgets application, as in

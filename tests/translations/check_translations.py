@@ -1,6 +1,8 @@
-"""Runs lupdate over the scenes into copies of the .ts files, the German one with every text and the
-English one with the plural forms alone, and fails on any entry left without its translation, any
-entry whose text no scene has any more, or a .ts file that is not what lupdate writes."""
+"""Runs the project's lupdate script over copies of the .ts files, the German one with every text
+and the English one with the plural forms alone, and fails on any entry left without its
+translation, any entry whose text no scene has any more, or a .ts file that is not what lupdate
+writes."""
+import os
 import pathlib
 import shutil
 import subprocess
@@ -12,15 +14,13 @@ lupdate, source_dir = sys.argv[1], pathlib.Path(sys.argv[2])
 translations = source_dir / "resources" / "translations"
 faults = []
 with tempfile.TemporaryDirectory() as scratch:
-    page_titles = pathlib.Path(scratch) / "page-titles.js"
-    subprocess.run([sys.executable, str(source_dir / "scripts" / "page-titles.py"), str(page_titles)], check=True)
-    for language, options in (("de", []), ("en", ["-pluralonly"])):
+    for committed in translations.glob("ferrowline_*.ts"):
+        shutil.copy(committed, scratch)
+    subprocess.run(["bash", str(source_dir / "scripts" / "update-translations.sh"), scratch],
+                   env=dict(os.environ, LUPDATE=lupdate), check=True)
+    for language in ("de", "en"):
         committed = translations / f"ferrowline_{language}.ts"
         updated = pathlib.Path(scratch) / committed.name
-        shutil.copy(committed, updated)
-        subprocess.run([lupdate, "-silent", "-locations", "none", *options, "-source-language", "en",
-                        "-target-language", language, str(source_dir / "resources" / "gui"), str(page_titles),
-                        "-ts", str(updated)], check=True)
         for context in ElementTree.parse(updated).getroot().iter("context"):
             for message in context.iter("message"):
                 kind = message.find("translation").get("type")

@@ -37,19 +37,20 @@ namespace {
         return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
     }
 
-    QString seatsText(double seats)
+    /** Seat counts as the tables beside the charts write them: "1,660" in English, "1660" in
+     * German, where four digits stay ungrouped. */
+    QString seatsText(double seats, const CaseStudyLanguage& language)
     {
-        // Thousands grouped with a thin space, as in the tables of the scenario pages.
         QString text = QString::number(qlonglong(std::lround(seats)));
-        if (text.size() > 3)
-            text.insert(text.size() - 3, QChar(0x2009));
+        if (text.size() > 3 && !language.groupSeparator.isNull())
+            text.insert(text.size() - 3, language.groupSeparator);
         return text;
     }
 
-    void drawChart(QPainter& painter, const QRectF& cell, const Chart& chart)
+    void drawChart(QPainter& painter, const QRectF& cell, const Chart& chart,
+        const CaseStudyLanguage& language)
     {
-        const QStringList modes { QStringLiteral("Conventional\nTrains"),
-            QStringLiteral("Single Slip\nCoaching"), QStringLiteral("Double Slip\nCoaching") };
+        const QStringList& modes = language.modes;
 
         painter.setPen(Qt::black);
         painter.setFont(font(32, true));
@@ -71,7 +72,7 @@ namespace {
                 value == 0 ? 2.5 : 1.5));
             painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
             painter.setPen(QColor(0x46, 0x46, 0x46));
-            const QString label = chart.hours ? hoursText(value) : seatsText(value);
+            const QString label = chart.hours ? hoursText(value) : seatsText(value, language);
             painter.drawText(QRectF(cell.left(), y - 14, plot.left() - cell.left() - 12, 28),
                 Qt::AlignRight | Qt::AlignVCenter, label);
         }
@@ -100,7 +101,7 @@ namespace {
 
             painter.setPen(Qt::black);
             painter.setFont(font(27, true));
-            const QString label = chart.hours ? hoursText(value) : seatsText(value);
+            const QString label = chart.hours ? hoursText(value) : seatsText(value, language);
             painter.drawText(QRectF(x - 40, bar.top() - 38, barWidth + 80, 34),
                 Qt::AlignHCenter | Qt::AlignBottom, label);
 
@@ -114,12 +115,37 @@ namespace {
 
 }
 
-QImage drawCaseStudyCharts()
+const CaseStudyLanguage& englishCaseStudy()
 {
-    const QString seats = QStringLiteral("Max. seats per hour and direction");
-    const QString time = QStringLiteral("Travel time in hours");
-    const QString hannover = QStringLiteral("Hannover – Frankfurt am Main");
-    const QString brunswick = QStringLiteral("Brunswick – Frankfurt am Main");
+    static const CaseStudyLanguage language { QStringLiteral("Max. seats per hour and direction"),
+        QStringLiteral("Travel time per direction (h:mm)"),
+        QStringLiteral("Hanover – Frankfurt (Main)"),
+        QStringLiteral("Brunswick – Frankfurt (Main)"),
+        { QStringLiteral("Conventional\nTrains"), QStringLiteral("Single Slip\nCoaching"),
+            QStringLiteral("Double Slip\nCoaching") },
+        QLatin1Char(',') };
+    return language;
+}
+
+const CaseStudyLanguage& germanCaseStudy()
+{
+    static const CaseStudyLanguage language { QStringLiteral(
+                                                  "Max. Sitzplätze pro Stunde und Richtung"),
+        QStringLiteral("Fahrzeit je Richtung (h:mm)"),
+        QStringLiteral("Hannover – Frankfurt (Main)"),
+        QStringLiteral("Braunschweig – Frankfurt (Main)"),
+        { QStringLiteral("Konventionelle\nZüge"), QStringLiteral("Einfaches\nAbhängen"),
+            QStringLiteral("Doppeltes\nAbhängen") },
+        QChar() };
+    return language;
+}
+
+QImage drawCaseStudyCharts(const CaseStudyLanguage& language)
+{
+    const QString& seats = language.seatsTitle;
+    const QString& time = language.timeTitle;
+    const QString& hannover = language.firstRoute;
+    const QString& brunswick = language.secondRoute;
     const std::vector<Chart> charts {
         { seats, hannover, { 1660, 3240, 6560 }, 7000, 1000, false },
         { seats, brunswick, { 830, 1620, 3280 }, 7000, 1000, false },
@@ -135,7 +161,7 @@ QImage drawCaseStudyCharts()
     const qreal cellHeight = image.height() / 2.0;
     for (size_t i = 0; i < charts.size(); ++i) {
         const QRectF cell((i % 2) * cellWidth, (i / 2) * cellHeight, cellWidth, cellHeight);
-        drawChart(painter, cell.adjusted(8, 4, -8, -4), charts[i]);
+        drawChart(painter, cell.adjusted(8, 4, -8, -4), charts[i], language);
     }
     return image;
 }

@@ -44,8 +44,11 @@ const tools::Groups& groups()
             } },
         { QStringLiteral("charts"),
             [](const QString& root) {
-                tools::save(art::drawCaseStudyCharts(),
-                    root + QStringLiteral("/gui/overview/graphs.webp"), 100);
+                const QString folder = root + QStringLiteral("/gui/overview/");
+                tools::save(art::drawCaseStudyCharts(art::englishCaseStudy()),
+                    folder + QStringLiteral("graphs.webp"), 100);
+                tools::save(art::drawCaseStudyCharts(art::germanCaseStudy()),
+                    folder + QStringLiteral("graphs.de.webp"), 100);
             } },
         { QStringLiteral("emblems"),
             [](const QString& root) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the licences page of the bundle from its template and the licence texts on this machine.
+"""Writes the licences page of the bundle in English and German from their templates and the licence
+texts on this machine; the licence texts stay in their original English in both.
 
 Markers in the template:
   @TEXT:<name>@            a licence text from /usr/share/common-licenses
@@ -14,8 +15,8 @@ import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-TEMPLATE = HERE / "legal-page.html.in"
-OUTPUT = HERE.parents[1] / "resources" / "data" / "legal.html"
+PAGES = {HERE / "legal-page.html.in": HERE.parents[1] / "resources" / "data" / "legal.html",
+         HERE / "legal-page.de.html.in": HERE.parents[1] / "resources" / "data" / "legal.de.html"}
 
 
 def common_license(name):
@@ -48,15 +49,20 @@ def preformatted(text):
     return "<pre>" + html.escape(text.strip("\n"), quote=False) + "</pre>"
 
 
-def main():
-    page = TEMPLATE.read_text(encoding="utf-8")
+def write_page(template, output):
+    page = template.read_text(encoding="utf-8")
     page = re.sub(r"@TEXT:([^@]+)@", lambda m: preformatted(common_license(m.group(1))), page)
     page = re.sub(r"@DEBIAN:([^:@]+):([^@]+)@",
                   lambda m: preformatted(debian_license(m.group(1), m.group(2))), page)
     page = re.sub(r"@LINES:([^:@]+):(\d+):(\d+)@",
                   lambda m: preformatted(copyright_lines(*m.groups())), page)
-    OUTPUT.write_text(page, encoding="utf-8", newline="\n")
-    print(f"Wrote {OUTPUT} ({OUTPUT.stat().st_size} bytes).")
+    output.write_text(page, encoding="utf-8", newline="\n")
+    print(f"Wrote {output} ({output.stat().st_size} bytes).")
+
+
+def main():
+    for template, output in PAGES.items():
+        write_page(template, output)
 
 
 if __name__ == "__main__":

@@ -88,7 +88,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
             anchors.topMargin: 25
-            text: qsTr("Returning to the map in %1 s").arg(idleCountdownRoot.remaining)
+            text: qsTr("Returning to the map in %1").arg(Language.quantity(idleCountdownRoot.remaining, 0, "s"))
             font.pointSize: 22
             font.bold: true
         }

@@ -19,6 +19,13 @@ Rectangle {
 
     property string tooltipText: ""
     property int popupPosition: InfoPopup.Right
+    // Opened by a tap, which a touch screen ends with the finger leaving: stays until tapped again.
+    property bool pinned: false
+
+    // The window's tooltip lies over every page at the window's origin.
+    function showTooltip() {
+        TooltipRequest.show(tooltipText, mapToItem(null, 0, 0, width, height), popupPosition);
+    }
 
     width: 24
     height: 24
@@ -31,7 +38,8 @@ Rectangle {
     TavikLabel {
         anchors.centerIn: parent
         text: "?"
-        color: "white"
+        // Black: white on this blue falls short of the contrast a text needs.
+        color: TavikTheme.textBlack
         font.bold: true
         font.pointSize: 14
     }
@@ -45,9 +53,18 @@ Rectangle {
             if (!Platform.isWeb)
                 cursorShape = Qt.WhatsThisCursor;
         }
-        // The window's tooltip lies over every page at the window's origin.
-        onEntered: TooltipRequest.show(infoPopup.tooltipText, infoPopup.mapToItem(null, 0, 0, width, height),
-                                       infoPopup.popupPosition)
-        onExited: TooltipRequest.hide()
+        onEntered: infoPopup.showTooltip()
+        onExited: {
+            if (!infoPopup.pinned)
+                TooltipRequest.hide();
+        }
+        onClicked: {
+            const showsOwnText = TooltipRequest.shown && TooltipRequest.text === infoPopup.tooltipText;
+            infoPopup.pinned = !(infoPopup.pinned && showsOwnText);
+            if (infoPopup.pinned)
+                infoPopup.showTooltip();
+            else
+                TooltipRequest.hide();
+        }
     }
 }

@@ -6,6 +6,7 @@ import "../theme"
 Slider {
     id: control
 
+    // The unit shown after the value, joined to it as the language sets units.
     property var postfix: ""
     property var precision: 1
 
@@ -31,23 +32,20 @@ Slider {
     handle: Rectangle {
         x: control.leftPadding + control.visualPosition * (control.availableWidth - width)
         y: control.topPadding + (control.availableHeight - height) / 2
-        implicitWidth: 36
+        // As wide as the value with its unit on one line, at a size read from afar.
+        implicitWidth: Math.max(36, handleLabel.implicitWidth + 14)
         implicitHeight: 36
         radius: 18
         color: control.pressed ? TavikTheme.teaserBlue : TavikTheme.highlightBlue
         border.color: TavikTheme.backgroundLightGrey
 
         TavikLabel {
+            id: handleLabel
+
             objectName: "handleLabel"
             anchors.centerIn: parent
-            width: parent.width - 4
-            height: parent.height - 4
-            text: Language.number(control.value, control.precision) + control.postfix
-            fontSizeMode: Text.Fit
-            minimumPointSize: 4
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
+            text: Language.quantity(control.value, control.precision, control.postfix)
+            font.pointSize: 11
         }
 
         MouseArea {

@@ -24,6 +24,11 @@ MouseArea {
     signal dismissed()
 
     anchors.fill: parent
+    // Every opening starts at the top of the text, not where the last one was left.
+    onVisibleChanged: {
+        if (visible)
+            scrollArea.contentY = 0;
+    }
     onClicked: dismissed()
     // Taken like a click, so that the map below does not zoom behind the overlay.
     onWheel: wheel.accepted = true
@@ -107,6 +112,8 @@ MouseArea {
                 textFormat: Text.RichText
                 wrapMode: Text.WordWrap
                 font.pointSize: textOverlayRoot.textPointSize
+                // A new text, such as another scenario's page, starts at its top too.
+                onTextChanged: scrollArea.contentY = 0
             }
         }
 

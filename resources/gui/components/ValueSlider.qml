@@ -48,7 +48,7 @@ Column {
             // The control rounds a dragged value to its step; the step is for keyboard steps only.
             stepSize: pressed && !keyHeld ? 0 : valueSliderRoot.step
             precision: valueSliderRoot.precision
-            postfix: valueSliderRoot.unit === "" ? "" : "\u2009" + valueSliderRoot.unit
+            postfix: valueSliderRoot.unit
             value: valueSliderRoot.current
             onValueChanged: valueSliderRoot.current = value
             Keys.onPressed: keyHeld = true

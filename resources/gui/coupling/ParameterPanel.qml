@@ -75,7 +75,7 @@ Rectangle {
             current: FRW.DEFAULTS.fixDistance
             end: 5
             step: 1
-            tooltipText: qsTr("The distance that trains inside the VCTS will keep from each other in standstill.")
+            tooltipText: qsTr("The distance that trains inside the VCTS will keep from each other at standstill.")
         }
 
         ValueSlider {
@@ -103,7 +103,7 @@ Rectangle {
             current: FRW.DEFAULTS.stoppingTime
             end: 180
             step: 10
-            tooltipText: qsTr("Time the trains will provide for disembark and embarking passengers.")
+            tooltipText: qsTr("Time the trains will provide for passengers to disembark and embark.")
         }
 
         ValueSlider {
@@ -117,7 +117,7 @@ Rectangle {
             current: FRW.DEFAULTS.mctsRobustness
             end: 600
             step: 10
-            tooltipText: qsTr("Buffer between trains, to mitgate unpredictable delays. A delay smaller than the line robustness will not impact the next train on the line.")
+            tooltipText: qsTr("Buffer between trains, to mitigate unpredictable delays. A delay smaller than the line robustness will not impact the next train on the line.")
         }
 
         ValueSlider {
@@ -131,7 +131,7 @@ Rectangle {
             current: 100 * FRW.DEFAULTS.gainDistribution
             end: 100
             step: 10
-            tooltipText: qsTr("The extra time that is gained with VCTS is distributed by increasing the line robustness or increasing the track capacity. 100% means all the gain will be used to increase track capacity.")
+            tooltipText: qsTr("The extra time that is gained with VCTS is distributed by increasing the line robustness or increasing the track capacity. 100\u00A0% means all of the gain will be used to increase the line robustness, 0\u00A0% all of it to increase the track capacity.")
         }
     }
 }

@@ -11,7 +11,7 @@ Grid {
     property var simParams
 
     function percentText(value) {
-        return qsTr("%1%").arg(Language.number(value, 2));
+        return Language.quantity(value, 2, "%");
     }
 
     width: 1550

@@ -24,7 +24,7 @@ Item {
 
         width: timeRowRoot.width - timeRowRoot.spacing - rewindButton.width
         title: qsTr("Simulation Speed")
-        unit: "x"
+        unit: "\u00D7"
         start: 0
         current: 0
         end: 100

@@ -9,9 +9,9 @@ import "../scenario"
 ScenarioPage {
     id: demonstrationRoot
 
-    // The narration in each language, entries of a time and a text, and how many entries the run
-    // has reached; the box shows the last of them in the language chosen now.
-    property var narrations: ({})
+    // The narration, entries of a time and a text marked for translation, and how many entries
+    // the run has reached; the box shows the last of them, translated into the language chosen now.
+    property var narration: []
     property int narrationIndex: 0
     property alias speedSlider: timeRow.speedSlider
     readonly property alias simLoop: simLoop
@@ -29,7 +29,7 @@ ScenarioPage {
         anchors.verticalCenterOffset: -0.15 * demonstrationRoot.height
         z: Layer.controls
         text: demonstrationRoot.narrationIndex > 0
-              ? demonstrationRoot.narrations[Language.code][demonstrationRoot.narrationIndex - 1].text : ""
+              ? qsTranslate("Narration", demonstrationRoot.narration[demonstrationRoot.narrationIndex - 1].text) : ""
     }
 
     TimeRow {

@@ -92,7 +92,7 @@ Demonstration {
 
     descriptionTitle: qsTr("Double Slip Coaching")
     descriptionURL: ":/gui/slip-coaching/dsc-description.html"
-    narrations: FRW.narrations
+    narration: FRW.narration
     onRestartRequested: restart()
     onRefresh: render()
     Component.onCompleted: restart()
@@ -271,7 +271,6 @@ Demonstration {
                 width: 300 * miniMapContent.metersToPixels
                 color: TavikTheme.teaserGreen
                 label: qsTr("Station")
-                labelPointSize: 7
                 labelPosition: "left"
             }
 
@@ -287,7 +286,7 @@ Demonstration {
                 width: FRW.LONG_TRAIN_LENGTH * miniMapContent.metersToPixels
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: qsTr("U1")
+                label: "1"
                 labelPosition: "below"
             }
 

@@ -5,12 +5,11 @@ import {
     brakingDistance, NarratedRun, relativePositionOn, StopPhase, StopRoute, stepThroughStop, Train
 } from "../scenario/scripted-run.mjs";
 import { infoTexts } from "./ssc-info-texts.mjs";
-import { infoTexts as germanInfoTexts } from "./ssc-info-texts.de.mjs";
 
 export { Train };
 
-// The narration in each language, entry for entry at the same times.
-export const narrations = { en: infoTexts, de: germanInfoTexts };
+// The narration's entries, their texts marked for translation.
+export const narration = infoTexts;
 
 export const ACCELERATION = 1;
 export const TRAIN_LENGTH = 100;

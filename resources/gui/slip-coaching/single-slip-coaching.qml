@@ -39,6 +39,9 @@ Demonstration {
         font.bold: true
         font.italic: true
         color: "black"
+        // The picture behind turns dark at its windows.
+        style: Text.Outline
+        styleColor: "white"
     }
 
     component HighSpeedTrain: Image {
@@ -96,7 +99,7 @@ Demonstration {
 
     descriptionTitle: qsTr("Single Slip Coaching")
     descriptionURL: ":/gui/slip-coaching/ssc-description.html"
-    narrations: FRW.narrations
+    narration: FRW.narration
     onRestartRequested: restart()
     onRefresh: render(simLoop.secondsPerRefresh)
     Component.onCompleted: restart()
@@ -262,7 +265,7 @@ Demonstration {
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: qsTr("U3")
+                label: "3"
                 labelPosition: "below"
             }
 
@@ -275,7 +278,7 @@ Demonstration {
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: qsTr("U2")
+                label: "2"
                 labelPosition: "below"
             }
 
@@ -290,7 +293,7 @@ Demonstration {
                 width: miniMapContent.unitWidth
                 radius: 3
                 color: TavikTheme.teaserYellow
-                label: qsTr("U1")
+                label: "1"
                 labelPosition: "below"
             }
         }
@@ -325,18 +328,35 @@ Demonstration {
             height: 320
             minimumValue: 0
             maximumValue: 300
+            // Labels every 60 km/h, so that digits large enough to read from afar do not crowd.
             style: CircularGaugeStyle {
                 tickmarkStepSize: 30
-                labelStepSize: 30
+                labelStepSize: 60
                 minorTickmarkCount: 2
+                tickmarkLabel: TavikLabel {
+                    text: styleData.value
+                    color: "white"
+                    font.pixelSize: 34
+                    antialiasing: true
+                }
+            }
+
+            // Whose speed it is above the needle's pivot, the unit below, both clear of the digits.
+            TavikLabel {
+                objectName: "speedGaugeUnitName"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 0.3 * parent.height
+                text: qsTr("Unit 2")
+                color: "white"
+                font.pixelSize: 34
             }
 
             TavikLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 0.68 * parent.height
+                y: 0.62 * parent.height
                 text: "km/h"
                 color: "white"
-                font.pointSize: 20
+                font.pixelSize: 34
             }
         }
     }

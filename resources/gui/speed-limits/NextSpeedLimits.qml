@@ -17,7 +17,7 @@ Column {
                 objectName: "sectionSlider" + index
                 width: parent.width
                 title: qsTr("Section %1").arg(index + 1)
-                unit: "\nkm/h"
+                unit: "km/h"
                 tooltipText: qsTr("Here you can vary the speed that should apply on the respective section of the route.")
                 start: minSpeed
                 current: speedLimit

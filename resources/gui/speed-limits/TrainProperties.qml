@@ -28,7 +28,7 @@ Column {
 
         objectName: "numTrainsSlider"
         width: trainPropertiesRoot.width
-        title: qsTr("Number of Trains")
+        title: qsTr("Number of Units")
         unit: ""
         tooltipText: qsTr("Here you can adjust the number of train units per train set.")
         start: 2

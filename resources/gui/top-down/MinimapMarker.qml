@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../components"
+import "../theme"
 
 // A box on the minimap standing for a unit or a station, with a short label above or below it or
 // to its left or right. It stands on `path` at `fraction` of the path's length, with its right end there
@@ -34,6 +35,13 @@ Rectangle {
                                                          : minimapMarkerRoot.labelPosition === "below"
                                                            ? minimapMarkerRoot.height
                                                            : (minimapMarkerRoot.height - height) / 2
-        font.pointSize: 8
+        font.pointSize: 9
+
+        // On the minimap's grey, over any line the label meets.
+        Rectangle {
+            anchors.fill: parent
+            z: -1
+            color: TavikTheme.backgroundLightGrey
+        }
     }
 }

@@ -68,6 +68,13 @@ QString Language::number(double value, int decimals) const
     return m_locale.toString(value, 'f', decimals);
 }
 
+QString Language::quantity(double value, int decimals, const QString& unit) const
+{
+    const bool attached = unit.isEmpty() || unit == QStringLiteral("\u00D7")
+        || (unit == QStringLiteral("%") && m_code == english);
+    return number(value, decimals) + (attached ? QString() : QStringLiteral("\u00A0")) + unit;
+}
+
 QString Language::localized(const QString& path) const
 {
     if (m_code == english)

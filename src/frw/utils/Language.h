@@ -34,6 +34,9 @@ public:
 
     /** A number with the given decimals as the current language writes it, without digit groups. */
     Q_INVOKABLE QString number(double value, int decimals) const;
+    /** The number followed by its unit as the current language sets them: a no-break space
+     * between, none before "×", and none before "%" in English. Without a unit, the number. */
+    Q_INVOKABLE QString quantity(double value, int decimals, const QString& unit) const;
     /** The current language's file of a text: "page.html" for English, "page.de.html" for German.
      */
     Q_INVOKABLE QString localized(const QString& path) const;

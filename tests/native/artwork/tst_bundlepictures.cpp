@@ -33,6 +33,7 @@ const Picture pictures[] = {
     { ":/images/germany-grey.webp", 4313, 5865, true },
     { ":/images/germany-grey-quarter.webp", 1078, 1466, true },
     { ":/gui/overview/graphs.webp", 1509, 1009, true },
+    { ":/gui/overview/graphs.de.webp", 1509, 1009, true },
     { ":/images/HST_Back.png", 2049, 460, true },
     { ":/images/HST_Middle.png", 1976, 460, true },
     { ":/images/HST_Front.png", 2049, 460, true },

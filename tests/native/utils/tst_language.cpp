@@ -19,6 +19,8 @@ private slots:
     void picksTheFileOfTheLanguage();
     void writesNumbersInTheLanguage_data();
     void writesNumbersInTheLanguage();
+    void joinsNumberAndUnit_data();
+    void joinsNumberAndUnit();
     void switchTranslatesAndRetranslates();
     void refusesAnUnknownLanguage();
 };
@@ -100,6 +102,34 @@ void LanguageTest::writesNumbersInTheLanguage()
     QFETCH(QString, text);
     Language language(code, nullptr);
     QCOMPARE(language.number(value, decimals), text);
+}
+
+void LanguageTest::joinsNumberAndUnit_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("text");
+    const QString noBreak = QStringLiteral("\u00A0");
+    QTest::newRow("metres, German") << QStringLiteral("de") << QStringLiteral("m")
+                                    << QStringLiteral("2,5") + noBreak + QStringLiteral("m");
+    QTest::newRow("speed, English") << QStringLiteral("en") << QStringLiteral("km/h")
+                                    << QStringLiteral("2.5") + noBreak + QStringLiteral("km/h");
+    QTest::newRow("per cent, German spaced") << QStringLiteral(
+        "de") << QStringLiteral("%") << QStringLiteral("2,5") + noBreak + QStringLiteral("%");
+    QTest::newRow("per cent, English attached")
+        << QStringLiteral("en") << QStringLiteral("%") << QStringLiteral("2.5%");
+    QTest::newRow("speed factor attached")
+        << QStringLiteral("de") << QStringLiteral("\u00D7") << QStringLiteral("2,5\u00D7");
+    QTest::newRow("no unit") << QStringLiteral("en") << QString() << QStringLiteral("2.5");
+}
+
+void LanguageTest::joinsNumberAndUnit()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    Language language(code, nullptr);
+    QCOMPARE(language.quantity(2.5, 1, unit), text);
 }
 
 void LanguageTest::switchTranslatesAndRetranslates()

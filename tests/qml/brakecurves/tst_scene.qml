@@ -78,14 +78,14 @@ ProgramTestCase {
         const page = openPage();
         setSliders(page, data.sliders);
         compare(findChild(page, "relativeLabel").text,
-                "Relative Braking Distance: " + data.relative + " m");
+                "Relative Braking Distance: " + data.relative + "\u00A0m");
         compare(findChild(page, "absoluteLabel").text,
-                "Absolute Braking Distance: " + data.absolute + " m");
+                "Absolute Braking Distance: " + data.absolute + "\u00A0m");
         const positionAxis = testCase.positionAxis(page);
         const speedAxis = testCase.speedAxis(page);
-        compare(positionAxis.titleText, "X - Position [m]");
+        compare(positionAxis.titleText, "X \u2013 Position [m]");
         verify(positionAxis.reverse);
-        compare(speedAxis.titleText, "Y - Speed [km/h]");
+        compare(speedAxis.titleText, "Y \u2013 Speed [km/h]");
         compare(positionAxis.min, 0);
         fuzzyCompare(positionAxis.max, data.positionEnd, 0.5);
         compare(speedAxis.min, 0);
@@ -175,7 +175,7 @@ ProgramTestCase {
         const description = findChild(page, "description");
         verify(description.visible);
         compare(description.title, "Brake Curves");
-        verify(description.descriptionText.text.indexOf("What can I discover here?") >= 0);
+        verify(description.descriptionText.text.indexOf("What can you discover here?") >= 0);
         const closed = createTemporaryObject(spyComponent, testCase,
                                              { target: description, signalName: "closed" });
         const opened = createTemporaryObject(spyComponent, testCase,

@@ -9,6 +9,9 @@ import "qrc:/gui/navigation"
 ProgramTestCase {
     id: testCase
 
+    // Grabs of the window so far, each written to a file of its own.
+    property int pictureCount: 0
+
     name: "LanguagePages"
     // Not bound to windowShown: a switch refreshes every binding, the running one included.
     when: true
@@ -123,6 +126,7 @@ ProgramTestCase {
             check(item.contentHeight <= item.height + 1 || insideFlickable(item),
                   describe(item) + " is " + item.contentHeight + " high in a box of " + item.height);
             check(!item.truncated, describe(item) + " is cut short");
+            problems.push(...partedUnits(item));
             if (insideFlickable(item) || onTrain(item))
                 continue;
             const topLeft = item.mapToItem(root, 0, 0);
@@ -196,6 +200,144 @@ ProgramTestCase {
         return texts(window.contentItem, []).some(item => item.text === text);
     }
 
+    // A number and its unit must not part at the end of a line: only a no-break space between them.
+    function partedUnits(item) {
+        const parted = /\d[ \t\n\u2009](?:m|km\/h|km|s|min|h|MW|%|\u00D7)(?![A-Za-z0-9])/;
+        return parted.test(item.text) ? [describe(item) + " may part a number from its unit"] : [];
+    }
+
+    FontMetrics {
+        id: metrics
+    }
+
+    // How tall a capital letter stands on screen, in window pixels.
+    function capHeight(item) {
+        metrics.font = item.font;
+        const top = item.mapToItem(window.contentItem, 0, 0);
+        const bottom = item.mapToItem(window.contentItem, 0, 100);
+        return metrics.tightBoundingRect("H").height * (bottom.y - top.y) / 100;
+    }
+
+    // Holds the drawn window for reading its pixels; a canvas reads only inside a shown window,
+    // so it lies in the program's window, beneath the page.
+    Component {
+        id: samplerComponent
+
+        Canvas {
+            z: -1
+            renderStrategy: Canvas.Immediate
+        }
+    }
+
+    // A grab of the window's content leaves black where no item draws; the window shows its colour.
+    Component {
+        id: backdropComponent
+
+        Rectangle {
+            anchors.fill: parent
+            z: -1
+        }
+    }
+
+    function loadingImages(item) {
+        let count = item.status === Image.Loading && item.sourceSize !== undefined ? 1 : 0;
+        for (let i = 0; i < item.children.length; ++i)
+            count += loadingImages(item.children[i]);
+        return count;
+    }
+
+    // The window as drawn once its pictures are in, with pixel(x, y) giving the colour there.
+    function windowPicture() {
+        tryVerify(() => loadingImages(window.contentItem) === 0, 10000, "pictures still loading");
+        wait(100);
+        const backdrop = createTemporaryObject(backdropComponent, window.contentItem, { color: window.color });
+        const url = scratchUrl + "window-" + (++pictureCount) + ".png";
+        let saved = false;
+        window.contentItem.grabToImage(result => saved = result.saveToFile(url.replace(/^file:\/\//, "")));
+        tryVerify(() => saved, 5000);
+        backdrop.destroy();
+        const sampler = createTemporaryObject(samplerComponent, window.contentItem,
+                                              { width: window.contentItem.width, height: window.contentItem.height });
+        tryVerify(() => sampler.available, 5000);
+        sampler.loadImage(url);
+        tryVerify(() => sampler.isImageLoaded(url), 5000);
+        const context = sampler.getContext("2d");
+        context.drawImage(url, 0, 0);
+        const width = window.contentItem.width;
+        const height = window.contentItem.height;
+        const data = context.getImageData(0, 0, width, height).data;
+        sampler.destroy();
+        return {
+            width: width,
+            height: height,
+            pixel: (x, y) => {
+                const at = 4 * (y * width + x);
+                return Qt.rgba(data[at] / 255, data[at + 1] / 255, data[at + 2] / 255, 1);
+            }
+        };
+    }
+
+    function luminance(colour) {
+        const linear = c => c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+        return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+    }
+
+    function contrast(first, second) {
+        const a = luminance(first);
+        const b = luminance(second);
+        return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+    }
+
+    // The contrast of a text against what lies behind its letters, with the letters taken away: the
+    // tenth-lowest of a grid of samples over its painted rectangle, so that a thin line behind it
+    // does not decide. An outline stands between the letters and the scene.
+    function backgroundContrast(item, picture) {
+        if (item.style === Text.Outline)
+            return contrast(item.color, item.styleColor);
+        const painted = paintedRect(item);
+        const ratios = [];
+        for (let i = 0; i < 8; ++i) {
+            for (let j = 0; j < 4; ++j) {
+                const x = Math.round(painted.left + (i + 0.5) * (painted.right - painted.left) / 8);
+                const y = Math.round(painted.top + (j + 0.5) * (painted.bottom - painted.top) / 4);
+                if (x >= 0 && y >= 0 && x < picture.width && y < picture.height)
+                    ratios.push(contrast(item.color, picture.pixel(x, y)));
+            }
+        }
+        ratios.sort((a, b) => a - b);
+        return ratios.length === 0 ? 21 : ratios[Math.floor(ratios.length / 10)];
+    }
+
+    // Texts at least 10 px in capital height at 1920 x 1080 and at least 4.5:1 against their
+    // background, measured on the window as drawn.
+    function illegible() {
+        const found = texts(window.contentItem, []).filter(item => item.color.a > 0);
+        const problems = [];
+        for (const item of found) {
+            const cap = capHeight(item);
+            if (cap < 9.95)
+                problems.push(describe(item) + " has capitals " + cap.toFixed(1) + " px high");
+        }
+        // Only the letters go: a backing is often the text's own child.
+        const copy = colour => Qt.rgba(colour.r, colour.g, colour.b, colour.a);
+        const colours = found.map(item => [copy(item.color), copy(item.styleColor)]);
+        found.forEach(item => {
+            item.color = "transparent";
+            item.styleColor = "transparent";
+        });
+        const picture = windowPicture();
+        found.forEach((item, i) => {
+            item.color = colours[i][0];
+            item.styleColor = colours[i][1];
+        });
+        for (const item of found) {
+            const ratio = backgroundContrast(item, picture);
+            if (ratio < 4.5)
+                problems.push(describe(item) + " has a contrast of " + ratio.toFixed(2) + ":1");
+        }
+        return problems;
+    }
+
     // Every page of the list, each followed by the states of it that show texts of their own.
     function pages() {
         const states = {
@@ -235,6 +377,31 @@ ProgramTestCase {
         }
         verifyTextsFit(true);
         verifySwitchCoversNothing(page);
+    }
+
+    function test_legibleAtAGlance_data() {
+        const rows = [];
+        for (const code of ["de", "en"]) {
+            for (const page of pages())
+                rows.push(Object.assign({}, page, { code: code, tag: code + " " + page.tag }));
+        }
+        return rows;
+    }
+
+    function test_legibleAtAGlance(data) {
+        openInLanguage(data.code, 1920, 1080);
+        const page = openPage(data);
+        const description = findChild(page, "description") || findChild(page, "scenarioDescription");
+        if (description.visible)
+            description.close();
+        wait(200);
+        // Held, so that what moves stands where it was drawn while it is measured.
+        const timeRow = findChild(page, "timeRow");
+        const slider = timeRow ? timeRow.speedSlider : findChild(page, "speedSlider");
+        if (slider)
+            slider.current = 0;
+        wait(100);
+        compare(illegible().join("\n"), "");
     }
 
     function test_switchKeepsThePage_data() {
@@ -278,6 +445,23 @@ ProgramTestCase {
         tryCompare(doubleButton, "text", "Double Slip Coaching");
         verify(page.radioGroup.checkedButton === doubleButton);
         compare(findChild(page, "shortText").text.indexOf("Double Slip Coaching") >= 0, true);
+    }
+
+    // The language switch lies above the open licences, which follow it at once.
+    function test_licencesFollowTheLanguage() {
+        openInLanguage("en", 1600, 900);
+        const overlay = findChild(window, "legalTextRoot");
+        overlay.open();
+        verify(overlay.legalText.text.indexOf("<h2>Licence of the application</h2>") >= 0);
+        mouseClick(findChild(window, "language_de"));
+        compare(Language.code, "de");
+        verify(overlay.visible, "the licences stay open");
+        tryCompare(overlay, "title", "Lizenzen");
+        verify(overlay.legalText.text.indexOf("<h2>Lizenz der Anwendung</h2>") >= 0);
+        verify(overlay.legalText.text.indexOf("GNU GENERAL PUBLIC LICENSE") >= 0, "the licence itself");
+        mouseClick(findChild(window, "language_en"));
+        tryCompare(overlay, "title", "Licences");
+        verify(overlay.legalText.text.indexOf("<h2>Licence of the application</h2>") >= 0);
     }
 
     function test_numbersFollowTheLanguage_data() {

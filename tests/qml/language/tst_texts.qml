@@ -3,11 +3,11 @@ import QtTest 1.15
 import App 1.0
 import IO 1.0
 import "qrc:/gui/overview/descriptions.js" as Descriptions
-import "qrc:/gui/overview/descriptions.de.js" as GermanDescriptions
 import "qrc:/gui/slip-coaching/simulation-ssc.mjs" as Single
 import "qrc:/gui/slip-coaching/simulation-dsc.mjs" as Double
 
-// The long texts exist in both languages and match entry for entry.
+// The long texts exist in both languages, the short ones are all translated, and the German pages
+// show the German pictures.
 TestCase {
     name: "LanguageTexts"
 
@@ -15,20 +15,18 @@ TestCase {
         id: reader
     }
 
-    function test_narrationsMatch_data() {
+    function test_narrationsTranslated_data() {
         return [
-            { tag: "single slip coaching", narrations: Single.narrations },
-            { tag: "double slip coaching", narrations: Double.narrations }
+            { tag: "single slip coaching", narration: Single.narration },
+            { tag: "double slip coaching", narration: Double.narration }
         ];
     }
 
-    function test_narrationsMatch(data) {
-        const english = data.narrations.en;
-        const german = data.narrations.de;
-        compare(german.length, english.length);
-        for (let i = 0; i < english.length; ++i) {
-            compare(german[i].time, english[i].time, "entry " + i);
-            verify(german[i].text.length > 0 && german[i].text !== english[i].text, "entry " + i);
+    function test_narrationsTranslated(data) {
+        Language.code = "de";
+        for (let i = 0; i < data.narration.length; ++i) {
+            const german = qsTranslate("Narration", data.narration[i].text);
+            verify(german.length > 0 && german !== data.narration[i].text, "entry " + i + " untranslated");
         }
     }
 
@@ -54,16 +52,53 @@ TestCase {
         compare(german.indexOf("<img") >= 0, english.indexOf("<img") >= 0, "the same pictures");
     }
 
-    function test_shortTextsPointAtTheGermanPages_data() {
+    // No number parts from its unit at a line's end: only a no-break space between them. The
+    // licence texts stand as their authors wrote them and are left out.
+    function test_numbersKeepTheirUnits_data() {
+        const rows = [];
+        for (const code of ["en", "de"]) {
+            for (const row of test_germanPagesBesideTheEnglish_data().filter(row => row.tag !== "data/legal.html"))
+                rows.push({ tag: code + " " + row.tag, code: code, path: row.path });
+        }
+        return rows;
+    }
+
+    function test_numbersKeepTheirUnits(data) {
+        Language.code = data.code;
+        const page = reader.readFile(Language.localized(data.path)).replace(/<[^>]*>/g, "");
+        const parted = page.match(/\d[ \t\n\u2009](?:m|km\/h|km|s|min|h|MW|%)(?![A-Za-z0-9])/g);
+        compare(parted, null);
+    }
+
+    function test_shortTextsFollowTheLanguage_data() {
         return [0, 1, 2].map(scenario => ({ tag: "scenario " + scenario, scenario: scenario }));
     }
 
-    function test_shortTextsPointAtTheGermanPages(data) {
+    function test_shortTextsFollowTheLanguage(data) {
+        const english = Descriptions.getTexts(data.scenario).short;
         Language.code = "de";
-        const english = Descriptions.getTexts(data.scenario);
-        const german = GermanDescriptions.getTexts(data.scenario);
-        compare(german.url, Language.localized(english.url));
-        verify(german.short !== english.short);
+        const german = Descriptions.getTexts(data.scenario).short;
+        verify(german !== english);
+        compare(german.split("<li>").length, english.split("<li>").length, "the same bullets");
+    }
+
+    // Every picture of a German page is the German one where there is one, and is in the bundle.
+    function test_germanPagesShowGermanPictures_data() {
+        return ["single-slip-coaching", "double-slip-coaching"].map(
+                    page => ({ tag: page, path: ":/gui/overview/" + page + ".html" }));
+    }
+
+    function test_germanPagesShowGermanPictures(data) {
+        Language.code = "de";
+        const english = reader.readFile(data.path).match(/<img src="([^"]+)"/g);
+        const german = reader.readFile(Language.localized(data.path)).match(/<img src="([^"]+)"/g);
+        verify(english && german);
+        compare(german.length, english.length);
+        for (let i = 0; i < english.length; ++i) {
+            const picture = english[i].replace(/<img src="|"/g, "");
+            compare(german[i].replace(/<img src="|"/g, ""), Language.localized(picture));
+            verify(reader.readFile(":/gui/overview/" + Language.localized(picture)).length > 0);
+        }
     }
 
     function cleanup() {

@@ -69,7 +69,7 @@ ProgramTestCase {
         compare(page.overviewModel.simulationSpeed, 5);
         compare(page.radioGroup.lastScenario, 0);
         compare(page.radioGroup.checkedButton.text, "Conventional Trains");
-        compare(child("zoomLabel").text, "Zoom: 1x");
+        compare(child("zoomLabel").text, "Zoom: 1\u00D7");
         compare(button("In Detail").checked, false);
         compare(button("Reference Line").checked, false);
         const time = page.overviewModel.simulationTime;
@@ -209,7 +209,7 @@ ProgramTestCase {
         compare(child("scenarioDescription").visible, false);
         compare(child("speedSlider").current, 5);
         compare(page.radioGroup.lastScenario, 0);
-        compare(child("zoomLabel").text, "Zoom: 1x");
+        compare(child("zoomLabel").text, "Zoom: 1\u00D7");
         // Show Info still brings it back.
         mouseClick(child("showInfoButton"));
         compare(child("scenarioDescription").visible, true);
@@ -217,10 +217,10 @@ ProgramTestCase {
 
     function test_zoomLabel_data() {
         return [
-            { tag: "two steps in", steps: [120, 120], label: "Zoom: 4x" },
-            { tag: "in past the limit", steps: [120, 120, 120, 120], label: "Zoom: 8x" },
-            { tag: "in, in, out", steps: [120, 120, -120], label: "Zoom: 2x" },
-            { tag: "in, then a double click", steps: [120, 120], reset: true, label: "Zoom: 1x" }
+            { tag: "two steps in", steps: [120, 120], label: "Zoom: 4\u00D7" },
+            { tag: "in past the limit", steps: [120, 120, 120, 120], label: "Zoom: 8\u00D7" },
+            { tag: "in, in, out", steps: [120, 120, -120], label: "Zoom: 2\u00D7" },
+            { tag: "in, then a double click", steps: [120, 120], reset: true, label: "Zoom: 1\u00D7" }
         ];
     }
 
@@ -289,7 +289,7 @@ ProgramTestCase {
             return;
         }
         compare(touchMap.currentZoom, 1);
-        compare(child("zoomLabel").text, "Zoom: 1x");
+        compare(child("zoomLabel").text, "Zoom: 1\u00D7");
         compare(touchMap.contentX, 0);
         compare(touchMap.contentY, 0);
     }

@@ -38,8 +38,8 @@ TestCase {
         return [
             { tag: "description", title: "Map of Germany" },
             { tag: "state-of-the-art", title: "Conventional Trains", headings: ["Operation", "Challenges"] },
-            { tag: "single-slip-coaching", title: "Single Slip Coaching", headings: ["Operation", "Chances", "Challenges", "Case Study results"], caseStudy: true },
-            { tag: "double-slip-coaching", title: "Double Slip Coaching", headings: ["Operation", "Chances", "Case Study results"], caseStudy: true },
+            { tag: "single-slip-coaching", title: "Single Slip Coaching", headings: ["Operation", "Opportunities", "Challenges", "Case Study Results"], caseStudy: true },
+            { tag: "double-slip-coaching", title: "Double Slip Coaching", headings: ["Operation", "Opportunities", "Case Study Results"], caseStudy: true },
             { tag: "reference-line", title: "Conventional Trains" }
         ];
     }
@@ -55,14 +55,14 @@ TestCase {
         if (data.caseStudy)
             compare(caseStudyCells(page), [
                 "", "Conventional<br>Trains", "Single Slip<br>Coaching", "Double Slip<br>Coaching",
-                "<b>Hannover - Frankfurt</b>",
+                "<b>Hanover – Frankfurt (Main)</b>",
                 "max. trains per hour", "2", "4", "4",
-                "max. seats per hour", "1660", "3240", "6560",
-                "travel time", "2:19", "2:05", "2:07",
-                "<b>Brunswick - Frankfurt</b>",
+                "max. seats per hour", "1,660", "3,240", "6,560",
+                "travel time (h:mm)", "2:19", "2:05", "2:07",
+                "<b>Brunswick – Frankfurt (Main)</b>",
                 "max. trains per hour", "1", "2", "2",
-                "max. seats per hour", "830", "1620", "3280",
-                "travel time", "2:47", "2:19", "2:21"
+                "max. seats per hour", "830", "1,620", "3,280",
+                "travel time (h:mm)", "2:47", "2:19", "2:21"
             ]);
     }
 
@@ -79,11 +79,10 @@ TestCase {
         return cells;
     }
 
-    function test_doubleSlipWritesTrainsetAsOneWord() {
+    // One spelling on the page: "train set" in two words, as in its other sections.
+    function test_doubleSlipWritesTrainSetAlike() {
         const page = reader.readFile(":/gui/overview/double-slip-coaching.html");
-        const list = page.substring(page.indexOf("<ul>"), page.indexOf("</ul>"));
-        compare(list.match(/trainset/g).length, 2);
-        compare(list.indexOf("train set"), -1);
-        verify(page.indexOf("<h3> Remarkable capacity increase without additional infrastructure</h3>") > 0);
+        compare(page.indexOf("trainset"), -1);
+        verify(page.indexOf("<h3>Remarkable capacity increase without additional infrastructure</h3>") > 0);
     }
 }

@@ -42,7 +42,7 @@ ProgramTestCase {
             { tag: "step 0.5", step: 0.5, unit: "", current: 2, label: "2.0" },
             { tag: "step 10", step: 10, unit: "", current: 200, label: "200" },
             { tag: "step 0.1", step: 0.1, unit: "", current: 1.25, label: "1.3" },
-            { tag: "unit behind a thin space", step: 10, unit: "km/h", current: 200, label: "200\u2009km/h" }
+            { tag: "unit behind a no-break space", step: 10, unit: "km/h", current: 200, label: "200\u00A0km/h" }
         ];
     }
 

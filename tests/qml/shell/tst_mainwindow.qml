@@ -65,7 +65,7 @@ TestCase {
     }
 
     function test_windowDefaults() {
-        compare(window.title, "Ferrowline (FRW) - Slip Coaching and Virtual Coupling Demonstrator");
+        compare(window.title, "Ferrowline (FRW) \u2013 Slip Coaching and Virtual Coupling Demonstrator");
         compare(Metrics.referenceWidth, 1600);
         compare(Metrics.referenceHeight, 900);
         compare(Navigator.overviewTextRead, false);
@@ -108,6 +108,22 @@ TestCase {
         overlay.legalText.text = "Short.";
         tryVerify(() => scrollBar.policy === ScrollBar.AlwaysOff);
         overlay.legalText.text = "";
+        overlay.close();
+    }
+
+    function test_overlayOpensAtItsTop() {
+        resize(1600, 900);
+        const overlay = child("legalTextRoot");
+        overlay.open();
+        const text = findChild(overlay, "overlayText");
+        const scrollArea = text.parent.parent;
+        scrollArea.contentY = 2000;
+        overlay.close();
+        overlay.open();
+        compare(scrollArea.contentY, 0);
+        scrollArea.contentY = 2000;
+        overlay.legalText.text = "Another text.";
+        compare(scrollArea.contentY, 0, "a new text starts at its top");
         overlay.close();
     }
 

@@ -70,4 +70,29 @@ ProgramTestCase {
         finger.release(0, control, x, y).commit();
         verify(slider.current > 140 && slider.current < 160, "dragged to " + slider.current);
     }
+
+    function tap(item) {
+        const finger = touchEvent(item);
+        finger.press(0, item, item.width / 2, item.height / 2).commit();
+        finger.release(0, item, item.width / 2, item.height / 2).commit();
+        wait(0);
+    }
+
+    // A finger has no hover: the help text has to open on a tap, stay once the finger is gone and
+    // close on the next tap.
+    function test_tapOpensAndClosesTheHelpText() {
+        page = loadPage(Qt.resolvedUrl("InfoPopupPage.qml"));
+        const tooltip = findChild(window.contentItem, "tooltip") || window.tooltip;
+        verify(tooltip);
+        verify(!tooltip.visible);
+        tap(page.badge);
+        verify(tooltip.visible, "open after a tap");
+        compare(tooltip.text, "Short help");
+        wait(100);
+        verify(tooltip.visible, "still open after the finger left");
+        tap(page.badge);
+        verify(!tooltip.visible, "closed by the second tap");
+        tap(page.badge);
+        verify(tooltip.visible, "open again by a third tap");
+    }
 }

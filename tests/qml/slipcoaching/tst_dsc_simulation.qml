@@ -150,7 +150,7 @@ TestCase {
             compare(sim.infoText, Texts.infoTexts[i].text);
             sim.simulate(0);
         }
-        compare(sim.infoText, "End of the Simulation.");
+        compare(sim.infoText, "End of the simulation.");
     }
 
     function test_speedZero() {

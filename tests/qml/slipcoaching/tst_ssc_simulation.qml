@@ -127,7 +127,7 @@ TestCase {
             verify(entry.time > Texts.infoTexts[i].time && entry.time - 0.012 <= Texts.infoTexts[i].time + 1e-9,
                    "entry " + i + " at " + entry.time);
         });
-        compare(shown[shown.length - 1].text, "End of the Simulation.");
+        compare(shown[shown.length - 1].text, "End of the simulation.");
     }
 
     function test_narrationOneEntryPerStep() {
@@ -145,10 +145,10 @@ TestCase {
         sim.simulate(0);
         compare(sim.infoText, Texts.infoTexts[last - 1].text);
         sim.simulate(6.5);
-        compare(sim.infoText, "End of the Simulation.");
+        compare(sim.infoText, "End of the simulation.");
         compare(sim.infoTextIndex, Texts.infoTexts.length);
         sim.simulate(1);
-        compare(sim.infoText, "End of the Simulation.");
+        compare(sim.infoText, "End of the simulation.");
     }
 
     function test_speedZero() {

@@ -98,7 +98,7 @@ ProgramTestCase {
         for (const name in data.sliders)
             part(page, name).current = data.sliders[name];
         compare(part(page, "frequencyText").text,
-                "Maximal Track Density: " + data.density + " services/hour");
+                "Maximum Track Density: " + data.density + "\u00A0services/hour");
         verify(loop.simulation === run);
         compare(run.simParameters.currentScenario, FRW.Scenario.TRADITIONAL);
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import App 1.0
 import "../../theme"
 import "../../components"
 
@@ -60,10 +61,10 @@ Item {
         objectName: "speedLabel"
         x: trainRoot.start - trainRoot.length / 2 - width / 2
         y: trainRoot.labelPos === "bottom" ? 1.5 * height : -3 * height
-        text: trainRoot.speed + " km/h"
-        color: TavikTheme.textWhite
-        // Readable against the light sky as well as the meadow.
+        text: Language.quantity(trainRoot.speed, 0, "km/h")
+        color: TavikTheme.textBlack
+        // Readable against the light sky as well as the dark meadow.
         style: Text.Outline
-        styleColor: "#404040"
+        styleColor: TavikTheme.textWhite
     }
 }
