@@ -84,7 +84,7 @@ void timeCalculation(QQmlEngine& engine)
     }
 }
 
-/** A whole page update: both curves, the three series, the axes and the labels. */
+/** A whole page update: both curves, the drawn lines, the axes' ends and the labels. */
 void timePageUpdate(
     QObject* page, const char* what, const std::vector<std::pair<const char*, double>>& settings)
 {

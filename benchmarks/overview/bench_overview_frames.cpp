@@ -2,7 +2,7 @@
 // its wagon bindings, and the frame intervals while the replay runs at speeds 5 and 100. Prints
 // figures and judges nothing; run it on a display of its own, e.g.
 // DISPLAY=:NN bench_overview_frames [width height [samples [hidden...]]]
-// where samples overrides the program's 8 multisamples and each hidden part (picture, tracks,
+// where samples overrides the samples the program chooses and each hidden part (picture, tracks,
 // nodes, stations, wagons, panels) is left out, to see what a frame's time goes to.
 #include "../support/Figures.h"
 #include "../support/FrameRecorder.h"
@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QStringList arguments = QCoreApplication::arguments();
     const QSize size = ProgramWindow::requestedSize(arguments);
-    const int samples = arguments.size() > 3 ? arguments.at(3).toInt() : 8;
+    const int samples = arguments.size() > 3 ? arguments.at(3).toInt() : -1;
     const QStringList hidden = arguments.mid(4);
 
     ProgramWindow program(samples);

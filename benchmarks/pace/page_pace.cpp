@@ -10,6 +10,7 @@
 // Coupling and Switches; --overview, --coupling, ... measure only the pages named.
 #include "../support/Figures.h"
 #include "../support/FrameRecorder.h"
+#include "../support/HarnessArguments.h"
 #include "../support/PageList.h"
 #include "../support/ProgramWindow.h"
 
@@ -338,22 +339,13 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     ProgramWindow::prepareProcess();
     QApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    int slowFrameMs = 0;
-    bool holds = false;
-    QStringList only;
-    const QLatin1String slowFrames("--slow-frames=");
-    for (const QString& argument : arguments.mid(1)) {
-        if (argument.startsWith(slowFrames))
-            slowFrameMs = argument.mid(slowFrames.size()).toInt();
-        else if (argument == QLatin1String("--holds"))
-            holds = true;
-        else if (argument.startsWith(QLatin1String("--")))
-            only << argument.mid(2);
-    }
-    arguments.erase(std::remove_if(arguments.begin(), arguments.end(),
-                        [](const QString& a) { return a.startsWith(QLatin1String("--")); }),
-        arguments.end());
+    const HarnessArguments harness(QCoreApplication::arguments());
+    const int slowFrameMs
+        = harness.value(QStringLiteral("slow-frames"), QStringLiteral("0")).toInt();
+    const bool holds = harness.has(QStringLiteral("holds"));
+    const QStringList only
+        = harness.pagesBesides({ QStringLiteral("slow-frames"), QStringLiteral("holds") });
+    const QStringList& arguments = harness.positional();
     const QSize size = ProgramWindow::requestedSize(arguments);
     const int seconds = arguments.size() > 3 ? arguments[3].toInt() : 5;
 

@@ -16,6 +16,9 @@
 #include "../support/ProcessMemory.h"
 #include "../support/ProgramWindow.h"
 
+#include "frw/rendering/FramePacer.h"
+#include "frw/rendering/SurfaceFormat.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
@@ -179,43 +182,57 @@ bool click(QQuickWindow* window, const QString& text)
     return true;
 }
 
-/** Moves the page's first slider to and fro as a finger dragging it would, reporting every
- *  8 ms: what a page without a simulation redraws for. */
+/** Drags the page's first slider's handle to and fro with the pointer held, as a finger would,
+ *  a move every 8 ms: what a page without a simulation redraws for. */
 class SliderWiggle {
 public:
-    explicit SliderWiggle(QObject* page)
+    SliderWiggle(QQuickWindow* window, QObject* page)
+        : m_window(window)
     {
-        for (QObject* object : page->findChildren<QObject*>()) {
-            if (!object->property("title").toString().isEmpty() && object->property("end").isValid()
-                && object->property("current").isValid()) {
-                m_slider = object;
-                break;
-            }
+        QQuickItem* slider = nullptr;
+        for (auto* item : page->findChildren<QQuickItem*>(QStringLiteral("valueSlider"))) {
+            slider = item;
+            break;
         }
-        if (!m_slider)
+        const auto* handle
+            = slider ? qvariant_cast<QQuickItem*>(slider->property("handle")) : nullptr;
+        if (!handle)
             return;
-        const double start = m_slider->property("start").toDouble();
-        const double end = m_slider->property("end").toDouble();
+        const QPointF centre
+            = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2));
+        // The groove from the handle's centre at one end to its centre at the other, in the window.
+        const double from = slider->property("leftPadding").toDouble() + handle->width() / 2;
+        const double to = from + slider->property("availableWidth").toDouble() - handle->width();
+        const QPointF left = slider->mapToScene(QPointF(from, 0));
+        const double travel = slider->mapToScene(QPointF(to, 0)).x() - left.x();
+        m_at = centre.toPoint();
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, m_at);
         m_timer.setInterval(8);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, start, end] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, left, travel] {
             m_phase += 0.05;
-            m_slider->setProperty(
-                "current", start + (end - start) * (0.5 + 0.3 * std::sin(m_phase)));
+            m_at.setX(qRound(left.x() + travel * (0.5 + 0.3 * std::sin(m_phase))));
+            QTest::mouseMove(m_window, m_at);
         });
         m_timer.start();
     }
 
-    const char* what() const { return m_slider ? "dragging a slider" : "idle"; }
+    ~SliderWiggle()
+    {
+        if (m_timer.isActive())
+            QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, m_at);
+    }
+
+    const char* what() const { return m_timer.isActive() ? "dragging a slider" : "idle"; }
 
 private:
-    QObject* m_slider = nullptr;
+    QQuickWindow* m_window; // not owned
+    QPoint m_at;
     QTimer m_timer;
     double m_phase = 0;
 };
 
 struct Page {
     std::string name;
-    std::string file; // none for a state of the page before
     std::string from; // the page that holds the button
     std::string buttonText;
 };
@@ -230,11 +247,11 @@ std::vector<Page> pagesToOpen()
     for (const ListedPage& page : listed) {
         if (page.title.empty())
             continue;
-        pages.push_back({ page.id, page.file, map.file, page.title });
+        pages.push_back({ page.id, map.file, page.title });
         if (page.id == "slip-coaching")
-            pages.push_back({ "slip-coaching-double", "", page.file, "Double Slip Coaching" });
+            pages.push_back({ "slip-coaching-double", page.file, "Double Slip Coaching" });
     }
-    pages.push_back({ map.id, map.file, listed.back().file, "Return to Map" });
+    pages.push_back({ map.id, listed.back().file, "Return to Map" });
     return pages;
 }
 
@@ -263,9 +280,8 @@ int startup()
 
 int bare(int seconds)
 {
-    QSurfaceFormat format;
-    format.setSamples(8);
-    QSurfaceFormat::setDefaultFormat(format);
+    // The program's own settings, so that the floor is measured as the program draws.
+    QSurfaceFormat::setDefaultFormat(frw::rendering::surfaceFormat({}));
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData("import QtQuick 2.15\n"
@@ -284,6 +300,7 @@ int bare(int seconds)
         std::printf("%s\n", qPrintable(component.errorString()));
         return 1;
     }
+    new frw::rendering::FramePacer(window.get());
     FrameRecorder frames(window.get());
     RendererName renderer(window.get());
     window->setGeometry(0, 0, WIDTH, HEIGHT);
@@ -322,6 +339,10 @@ int pages(int seconds, const QStringList& only)
         program.openPage(QString::fromStdString(page.from));
         firstCompleteFrame(program, frames);
         runEventsFor(1000);
+        // What the page adds as the program runs: from what the page before it left resident,
+        // with nothing collected or trimmed in between.
+        ProcessMemory::resetPeak();
+        const double base = ProcessMemory::now().resident;
         const qint64 clicked = frames.now();
         if (!click(program.window(), QString::fromStdString(page.buttonText))) {
             std::printf("%s: no button \"%s\"\n", page.name.c_str(), page.buttonText.c_str());
@@ -332,22 +353,9 @@ int pages(int seconds, const QStringList& only)
         std::printf("%s: click to the first complete frame %.1f ms\n", page.name.c_str(), clickToFrame);
         printFigure(page.name + ".click_to_frame", clickToFrame);
 
-        // The page alone: nothing before it left in memory, the peak counted from here.
-        if (!page.file.empty()) {
-            program.closePage();
-            runEventsFor(500);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            program.engine().collectGarbage();
-            ProcessMemory::trimHeap();
-        }
-        ProcessMemory::resetPeak();
-        const double base = ProcessMemory::now().resident;
-        if (!page.file.empty())
-            program.openPage(QString::fromStdString(page.file));
-        firstCompleteFrame(program, frames);
         std::unique_ptr<SliderWiggle> wiggle;
         if (!startAtHighestSpeed(currentPage(program)))
-            wiggle = std::make_unique<SliderWiggle>(currentPage(program));
+            wiggle = std::make_unique<SliderWiggle>(program.window(), currentPage(program));
         std::printf(
             "%s: %s\n", page.name.c_str(), wiggle ? wiggle->what() : "simulation at its highest speed");
         runEventsFor(1000);

@@ -1,5 +1,7 @@
 #include "ProgramWindow.h"
 
+#include "frw/rendering/FramePacer.h"
+#include "frw/rendering/SurfaceFormat.h"
 #include "frw/startup/AllocatorTuning.h"
 #include "frw/startup/Application.h"
 #include "frw/startup/TypeRegistration.h"
@@ -61,15 +63,17 @@ ProgramWindow::ProgramWindow(int samples, FirstPage firstPage)
     QApplication::setFont(QFont(QStringLiteral("Arial"), 14));
     registerTypes();
     addImageProviders(m_engine);
-    QSurfaceFormat format;
-    format.setSamples(samples);
-    QSurfaceFormat::setDefaultFormat(format);
+    utils::ExhibitOptions options;
+    options.samples = samples;
+    QSurfaceFormat::setDefaultFormat(rendering::surfaceFormat(options));
 
     QElapsedTimer loading;
     loading.start();
     m_engine.load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
     m_loadMilliseconds = static_cast<double>(loading.nsecsElapsed()) / 1e6;
     m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
+    if (m_window)
+        new rendering::FramePacer(m_window);
 }
 
 ProgramWindow::~ProgramWindow() = default;

@@ -31,8 +31,9 @@ public:
     enum class FirstPage { Overview, None };
 
     /** Loads the main scene, with the overview as its first page or with an empty one in its
-     *  place (for measuring a page alone); the window shows once the event loop runs. */
-    explicit ProgramWindow(int samples = 8, FirstPage firstPage = FirstPage::Overview);
+     *  place (for measuring a page alone); the window shows once the event loop runs. Samples -1
+     *  leave the window's multisampling to the renderer, as the program does. */
+    explicit ProgramWindow(int samples = -1, FirstPage firstPage = FirstPage::Overview);
     ~ProgramWindow();
 
     /** Places the window at the top left with the given size; false when it never showed. */

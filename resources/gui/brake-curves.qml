@@ -4,6 +4,7 @@ import QtCharts 2.14
 import "theme"
 import "components"
 import "scenario"
+import "brake-curves"
 import "brake-curves/calculations.js" as Calc
 
 // How far a following train must stay behind a leading one so that both can brake from the
@@ -29,39 +30,94 @@ ScenarioPage {
     property real endConstSpeed: 0
     property real relativeBrakingDistance: endConstSpeed - startCurveOne + positionInaccuracy
     property real absoluteBrakingDistance: endConstSpeed - trainLength
+    readonly property color bandColor: "#00FF00"
+    readonly property color secondColor: "#FF0000"
+    readonly property color firstColor: "#0000FF"
+    readonly property color previousColor: "#99000000"
+
+    // The lines the chart draws, as points (position in m, speed in km/h).
+    property var drawnOne: []
+    property var drawnTwo: []
+    property var drawnBand: []
+    // Where the axes end by the current setting; the axes shown follow them when no handle is held.
+    property real positionEnd: 1
+    property real speedEnd: 1
+    // The shown ends: held while a handle is dragged, so that the visitor sees the distance grow or
+    // shrink against a fixed scale, and moved to the new ends when the drag ends.
+    property real shownPositionEnd: 1
+    property real shownSpeedEnd: 1
+    readonly property bool dragging: delaySlider.pressed || speedSlider.pressed
+                                     || speedInaccuracySlider.pressed
+                                     || positionInaccuracySlider.pressed
+                                     || brakePowerSlider.pressed || trainLengthSlider.pressed
+    // The lines as the last change left them, and those of the setting before it, which stay on
+    // the chart as outlines until the next change.
+    property var settled: null
+    property var previous: ({ "one": [], "two": [], "band": [] })
+    property bool changing: false
 
     // About fifty points per curve keep the chart cheap to redraw while a handle is dragged.
-    function drawCurve(line, curve) {
-        line.clear();
+    function thinned(curve) {
         const count = curve.positions.length;
         const step = Math.max(1, Math.floor(count / 50));
+        const points = [];
         for (let i = 0; i < count; i += step)
-            line.append(curve.positions[i], curve.speeds[i] * 3.6);
+            points.push(Qt.point(curve.positions[i], curve.speeds[i] * 3.6));
+        return points;
     }
 
     function updateCurveOne() {
-        drawCurve(seriesOne.upperSeries, curveOne);
+        drawnOne = thinned(curveOne);
         startCurveOne = curveOne.positions[0];
+        noteChange();
     }
 
     function updateCurveTwo() {
-        drawCurve(seriesTwo.upperSeries, curveTwo);
+        drawnTwo = thinned(curveTwo);
         updateConstantSpeed();
     }
 
     function updateConstantSpeed() {
-        const line = seriesConstantSpeed.upperSeries;
         const maxSpeed = curveTwo.speeds[0];
         const start = curveTwo.positions[0];
         const end = start + maxSpeed * delay;
-        line.clear();
-        line.append(start, maxSpeed * 3.6);
-        line.append(end, maxSpeed * 3.6);
-        positionAxis.min = 0;
-        positionAxis.max = end;
-        speedAxis.min = 0;
-        speedAxis.max = maxSpeed * 3.6;
+        drawnBand = [Qt.point(start, maxSpeed * 3.6), Qt.point(end, maxSpeed * 3.6)];
+        positionEnd = end;
+        speedEnd = maxSpeed * 3.6;
         endConstSpeed = end;
+        noteChange();
+    }
+
+    function currentLines() {
+        return { "one": drawnOne, "two": drawnTwo, "band": drawnBand };
+    }
+
+    // A change runs from the first new line to the release of the handle, or to the end of the
+    // event that made it when no handle is held; one slider move changes several lines.
+    function noteChange() {
+        if (settled === null)
+            return;
+        if (!changing) {
+            changing = true;
+            previous = settled;
+        }
+        if (!dragging)
+            Qt.callLater(endChange);
+    }
+
+    function endChange() {
+        if (dragging)
+            return;
+        changing = false;
+        settled = currentLines();
+        rescale();
+    }
+
+    function rescale() {
+        rescaling.stop();
+        if (shownPositionEnd === positionEnd && shownSpeedEnd === speedEnd)
+            return;
+        rescaling.start();
     }
 
     title: qsTr("Brake Curves")
@@ -70,9 +126,38 @@ ScenarioPage {
     onCurveOneChanged: updateCurveOne()
     onCurveTwoChanged: updateCurveTwo()
     onDelayChanged: updateConstantSpeed()
+    onDraggingChanged: {
+        if (dragging)
+            rescaling.stop();
+        else if (changing)
+            endChange();
+    }
     Component.onCompleted: {
         updateCurveOne();
         updateCurveTwo();
+        shownPositionEnd = positionEnd;
+        shownSpeedEnd = speedEnd;
+        settled = currentLines();
+    }
+
+    ParallelAnimation {
+        id: rescaling
+
+        NumberAnimation {
+            target: brakeCurvesRoot
+            property: "shownPositionEnd"
+            to: brakeCurvesRoot.positionEnd
+            duration: 500
+            easing.type: Easing.InOutQuad
+        }
+
+        NumberAnimation {
+            target: brakeCurvesRoot
+            property: "shownSpeedEnd"
+            to: brakeCurvesRoot.speedEnd
+            duration: 500
+            easing.type: Easing.InOutQuad
+        }
     }
 
     Rectangle {
@@ -238,6 +323,76 @@ ScenarioPage {
         }
     }
 
+    Row {
+        id: legend
+        objectName: "legend"
+
+        readonly property real swatchSize: 14 * Metrics.widgetScale
+
+        anchors.horizontalCenter: curveChart.horizontalCenter
+        anchors.top: curveChart.top
+        anchors.topMargin: 10 * Metrics.widgetScale
+        z: 1
+        spacing: 16 * Metrics.widgetScale
+
+        Repeater {
+            model: [
+                { "text": qsTr("Second Train Reaction Delay Phase\u00A0\u00A0\u00A0"),
+                  "colors": [brakeCurvesRoot.bandColor] },
+                { "text": qsTr("Second Train Braking Phase\u00A0\u00A0\u00A0"),
+                  "colors": [brakeCurvesRoot.secondColor] },
+                { "text": qsTr("First Train Braking Phase"),
+                  "colors": [brakeCurvesRoot.firstColor] },
+                // Where the first train's area lies over the second's.
+                { "text": qsTr("Both Trains Braking"),
+                  "colors": [brakeCurvesRoot.secondColor, brakeCurvesRoot.firstColor] },
+                { "text": qsTr("Previous Setting"), "colors": [] }
+            ]
+
+            Row {
+                spacing: 4 * Metrics.widgetScale
+
+                Item {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: legend.swatchSize
+                    height: legend.swatchSize
+
+                    Repeater {
+                        model: modelData.colors
+
+                        Rectangle {
+                            anchors.fill: parent
+                            color: modelData
+                            opacity: 0.5
+                        }
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: modelData.colors.length > 0
+                        color: "transparent"
+                        border.color: "black"
+                    }
+
+                    Rectangle {
+                        anchors.centerIn: parent
+                        visible: modelData.colors.length === 0
+                        width: parent.width
+                        height: 2 * Metrics.widgetScale
+                        color: brakeCurvesRoot.previousColor
+                    }
+                }
+
+                TavikLabel {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.text
+                    font.family: "Arial"
+                    font.pointSize: 14 * Metrics.widgetScale
+                }
+            }
+        }
+    }
+
     ChartView {
         id: curveChart
 
@@ -249,14 +404,18 @@ ScenarioPage {
         anchors.bottomMargin: showInfoButton.anchors.bottomMargin
         width: Metrics.referenceWidth * Metrics.widgetScale - Metrics.horizontalMargin
         antialiasing: true
-        legend.font: Qt.font({ "family": "Arial", "pointSize": 14 * Metrics.widgetScale })
+        legend.visible: false
+        margins.top: legend.height + 2 * legend.anchors.topMargin
 
         ValueAxis {
             id: positionAxis
 
+            objectName: "positionAxis"
             titleText: qsTr("X \u2013 Position [m]")
             reverse: true
             labelFormat: "%.0f"
+            min: 0
+            max: brakeCurvesRoot.shownPositionEnd
             titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * Metrics.widgetScale })
             labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * Metrics.widgetScale })
         }
@@ -264,43 +423,41 @@ ScenarioPage {
         ValueAxis {
             id: speedAxis
 
+            objectName: "speedAxis"
             titleText: qsTr("Y \u2013 Speed [km/h]")
             labelFormat: "%.0f"
+            min: 0
+            max: brakeCurvesRoot.shownSpeedEnd
             titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * Metrics.widgetScale })
             labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * Metrics.widgetScale })
         }
 
-        AreaSeries {
-            id: seriesConstantSpeed
-
-            name: qsTr("Second Train Reaction Delay Phase\u00A0\u00A0\u00A0")
-            color: "#00FF00"
-            opacity: 0.5
+        // Holds the axes; the curves are drawn by the plot over the chart.
+        LineSeries {
             axisX: positionAxis
             axisY: speedAxis
-            upperSeries: LineSeries {}
         }
+    }
 
-        AreaSeries {
-            id: seriesTwo
+    CurvePlot {
+        id: curvePlot
+        objectName: "curvePlot"
 
-            name: qsTr("Second Train Braking Phase\u00A0\u00A0\u00A0")
-            color: "#FF0000"
-            opacity: 0.5
-            axisX: positionAxis
-            axisY: speedAxis
-            upperSeries: LineSeries {}
-        }
-
-        AreaSeries {
-            id: seriesOne
-
-            name: qsTr("First Train Braking Phase")
-            color: "#0000FF"
-            opacity: 0.5
-            axisX: positionAxis
-            axisY: speedAxis
-            upperSeries: LineSeries {}
-        }
+        x: curveChart.x + curveChart.plotArea.x
+        y: curveChart.y + curveChart.plotArea.y
+        width: curveChart.plotArea.width
+        height: curveChart.plotArea.height
+        positionEnd: brakeCurvesRoot.shownPositionEnd
+        speedEnd: brakeCurvesRoot.shownSpeedEnd
+        band: brakeCurvesRoot.drawnBand
+        second: brakeCurvesRoot.drawnTwo
+        first: brakeCurvesRoot.drawnOne
+        previousBand: brakeCurvesRoot.previous.band
+        previousSecond: brakeCurvesRoot.previous.two
+        previousFirst: brakeCurvesRoot.previous.one
+        bandColor: brakeCurvesRoot.bandColor
+        secondColor: brakeCurvesRoot.secondColor
+        firstColor: brakeCurvesRoot.firstColor
+        previousColor: brakeCurvesRoot.previousColor
     }
 }

@@ -5,6 +5,7 @@ import "scenario"
 import "top-down"
 import "coupling"
 import "coupling/simulation.js" as FRW
+import "coupling/story.js" as Story
 import "top-down/unit-placeholders.js" as Placeholders
 
 // Station stop with joining seen from above: the MCTS case on the upper lane, the VCTS case on
@@ -179,6 +180,8 @@ ScenarioPage {
         transformOrigin: Item.TopRight
         scale: Metrics.widgetScale
         z: Layer.controls
+        autoOffered: true
+        factorInForce: simLoop.factor
         onRestartClicked: couplingRoot.restart()
     }
 
@@ -197,6 +200,8 @@ ScenarioPage {
 
         objectName: "simLoop"
         speed: timeRow.speed
+        storyPaced: timeRow.storyPaced
+        nextStoryEvent: Story.nextStoryEvent
         onRefresh: couplingRoot.update()
         onHoldOver: couplingRoot.restart()
     }

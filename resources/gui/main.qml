@@ -22,9 +22,10 @@ Window {
 
     title: qsTr("Ferrowline (FRW) \u2013 Slip Coaching and Virtual Coupling Demonstrator")
     color: TavikTheme.backgroundWhite
-    width: 1280
-    height: 720
-    visible: true
+    // Laid out at the size it is shown at and first shown maximised or full screen, never as a
+    // normal window first: no frame is drawn at another size and the map's picture is decoded once.
+    width: Kiosk.fullScreen ? Screen.width : Screen.desktopAvailableWidth
+    height: Kiosk.fullScreen ? Screen.height : Screen.desktopAvailableHeight
     Component.onCompleted: showAsStarted()
 
     Binding {
@@ -121,6 +122,18 @@ Window {
         }
     }
 
+    // Above the page and the language switch: the first touch anywhere only asks for the
+    // introduction.
+    AttractScreen {
+        objectName: "attractScreen"
+        anchors.fill: parent
+        visible: Navigator.attractScreenShown
+        onStarted: {
+            console.info("Touched the attract screen: showing the introduction.");
+            Navigator.attractScreenShown = false;
+        }
+    }
+
     TextOverlay {
         id: legalTextRoot
         objectName: "legalTextRoot"
@@ -192,10 +205,13 @@ Window {
         enabled: !Kiosk.lockedDown
         onActivated: {
             app.isFullscreen = !app.isFullscreen;
-            if (app.isFullscreen)
+            if (app.isFullscreen) {
                 app.showFullScreen();
-            else
+            } else {
                 app.showNormal();
+                app.width = 1280;
+                app.height = 720;
+            }
         }
     }
 

@@ -302,7 +302,7 @@ Item {
 
         objectName: "scenarioDescription"
         z: 2000
-        visible: !Navigator.overviewTextRead
+        visible: !Navigator.overviewTextRead && !Navigator.attractScreenShown
         title: qsTr("Map of Germany")
         descriptionURL: ":/gui/overview/description.html"
         onOpened: speedSlider.current = 0

@@ -7,6 +7,7 @@ import "top-down"
 import "speed-limits"
 import "speed-limits/components"
 import "components/picture-bands.mjs" as Bands
+import "scenario/story-pace.mjs" as Pace
 
 // One MCTS against the same number of VCTS units over a route whose limits the visitor sets.
 // The view pans and zooms so that all trains fill the stretch between 5 % and 95 % of the width.
@@ -72,8 +73,48 @@ ScenarioPage {
     }
 
     PacedTimer {
+        id: simulationTimer
+
+        // While the story sets the pace: the model's steps at the running speed, more or fewer of
+        // them a second.
+        property var storyPace: null
+        // The view zooms out to the whole train sets, so that 57 km at 300 km/h still read at
+        // this pace.
+        readonly property real highestFactor: 60
+
+        function startStory() {
+            storyPace = timeControl.storyPaced
+                    ? new Pace.StoryPace(run => run.elapsedTime + speedLimitsModel.nextStoryEventIn, null,
+                                         highestFactor)
+                    : null;
+            pacer.rate = 1;
+        }
+
+        objectName: "simulationTimer"
         interval: 8
         onStep: speedLimitsModel.simulate(interval)
+        onFired: {
+            if (!storyPace || timeControl.speed <= 0)
+                return;
+            const run = { elapsedTime: speedLimitsModel.simulatedSeconds, infoTextIndex: 0 };
+            // A falling clock is a new run, with a story of its own.
+            if (run.elapsedTime < storyPace.time)
+                startStory();
+            pacer.rate = storyPace.factorFor(run) / timeControl.speed;
+        }
+    }
+
+    Connections {
+        function onStoryPacedChanged() {
+            simulationTimer.startStory();
+        }
+
+        target: timeControl
+    }
+
+    VisitorRunWatch {
+        finished: speedLimitsModel.runFinished
+        paused: timeControl.speed <= 0
     }
 
     Rectangle {
@@ -333,6 +374,8 @@ ScenarioPage {
         scale: Metrics.widgetScale
         speedSlider.objectName: "speedSlider"
         rewindButton.objectName: "restartButton"
+        autoOffered: true
+        factorInForce: speed * simulationTimer.pacer.rate
         onRestartClicked: speedLimitsModel.nextRun()
     }
 

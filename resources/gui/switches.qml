@@ -7,6 +7,7 @@ import "scenario"
 import "top-down"
 import "switches"
 import "switches/simulation.js" as FRW
+import "switches/story.js" as Story
 import "top-down/unit-placeholders.js" as Placeholders
 
 // Two virtually coupled units through a station between a separating and a merging switch, seen
@@ -458,6 +459,8 @@ ScenarioPage {
             objectName: "timeRow"
             width: parameterColumn.width - 5
             spacing: 5
+            autoOffered: true
+            factorInForce: simLoop.factor
             onRestartClicked: switchesRoot.restart()
         }
     }
@@ -467,6 +470,8 @@ ScenarioPage {
 
         objectName: "simLoop"
         speed: timeRow.speed
+        storyPaced: timeRow.storyPaced
+        nextStoryEvent: Story.nextStoryEvent
         onRefresh: switchesRoot.update()
         onHoldOver: switchesRoot.restart()
     }

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AttractScreen</name>
+    <message>
+        <source>Touch to start</source>
+        <translation>Zum Starten berühren</translation>
+    </message>
+</context>
+<context>
     <name>CloseUp</name>
     <message>
         <source>Close-up: %1</source>
@@ -272,6 +279,14 @@
         <source>Simulation Speed</source>
         <translation>Simulationsgeschwindigkeit</translation>
     </message>
+    <message>
+        <source>Auto · %1×</source>
+        <translation>Automatisch · %1×</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
 </context>
 <context>
     <name>TrainProperties</name>
@@ -384,6 +399,14 @@
     <message>
         <source>Absolute Braking Distance: %1</source>
         <translation>Absoluter Bremswegabstand: %1</translation>
+    </message>
+    <message>
+        <source>Both Trains Braking</source>
+        <translation>Beide Züge bremsen</translation>
+    </message>
+    <message>
+        <source>Previous Setting</source>
+        <translation>Vorige Einstellung</translation>
     </message>
 </context>
 <context>

@@ -339,6 +339,11 @@ class Session:
         click lands on the map, where a single click does nothing."""
         self.click(*self.at(*GO))
 
+    def touch_to_start(self):
+        """Taps the attract screen of an unattended exhibit away, which opens the introduction."""
+        self.click(*self.at("center", 0, 0))
+        self.wait_for_log(r"^\[I\] Touched the attract screen: showing the introduction\.$", 5)
+
     def speed_to_fastest(self, page, steps=20):
         """Drags the page's speed handle from where the page starts it past the groove's end."""
         handle, past_the_end = SPEED_HANDLES[page]

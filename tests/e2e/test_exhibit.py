@@ -7,7 +7,7 @@ import tempfile
 import time
 import unittest
 
-from harness import LANGUAGE_BUTTONS, Session
+from harness import GO, LANGUAGE_BUTTONS, Session
 
 # Every key of a full-size keyboard, by its X name, and the modifiers a visitor could hold with it.
 KEYS = [*"abcdefghijklmnopqrstuvwxyz0123456789", *(f"F{n}" for n in range(1, 13)), "Escape", "Tab",
@@ -46,7 +46,8 @@ class ExhibitTest(unittest.TestCase):
         with Session(1600, 900, args=["--idle-reset=2"]) as session:
             session.settle(3.0)
             self.assertNotIn("counting down", "\n".join(session.log),
-                             "the first page with its introduction needs no reset")
+                             "the first page with its attract screen needs no reset")
+            session.touch_to_start()
             session.open_scenario("Brake Curves")
             session.wait_for_log(r"^\[I\] No input for 2 s: counting down to the map\.$", 10)
             session.settle(1.5)
@@ -57,6 +58,7 @@ class ExhibitTest(unittest.TestCase):
 
     def test_idle_reset_returns_to_the_starting_language(self):
         with Session(1600, 900, args=["--language=de", "--idle-reset=2"]) as session:
+            session.touch_to_start()
             session.open_scenario("Brake Curves")
             session.click(*session.at(*LANGUAGE_BUTTONS["en"]))
             session.wait_for_log(r"^\[I\] Language switched to en\.$", 5)
@@ -65,12 +67,36 @@ class ExhibitTest(unittest.TestCase):
 
     def test_input_during_the_countdown_cancels_it(self):
         with Session(1600, 900, args=["--idle-reset=2"]) as session:
+            session.touch_to_start()
             session.open_scenario("Brake Curves")
             session.wait_for_log(r"counting down to the map", 10)
             session.click(*session.at("center", 0, 60))  # the "Stay" button
             session.wait_for_log(r"^\[I\] Countdown to the map cancelled\.$", 5)
             session.settle(1.0)
             self.assertNotIn("[I] Returning to the map.", session.log)
+
+    def test_attract_screen_at_start_and_after_an_idle_reset(self):
+        with Session(1600, 900, args=["--idle-reset=2"]) as session:
+            session.screenshot("exhibit-attract")
+            session.touch_to_start()
+            session.settle(0.5)
+            session.screenshot("exhibit-attract-touched")
+            session.open_scenario("Brake Curves")
+            session.wait_for_log(r"^\[I\] Returning to the map\.$", 15)
+            session.settle(1.0)
+            session.touch_to_start()
+
+    def test_idle_reset_waits_for_a_visitors_run(self):
+        # Auto plays Coupling's run in about 50 s: the countdown waits for it, here until twice the
+        # idle time has passed.
+        with Session(1600, 900, args=["--idle-reset=5", "--story-pace"]) as session:
+            session.touch_to_start()
+            session.open_scenario("Coupling")
+            session.click(*session.at(*GO))
+            started = time.monotonic()
+            session.wait_for_log(r"^\[I\] No input for 5 s: waiting for the run to end\.$", 10)
+            session.wait_for_log(r"^\[I\] No input for 5 s: counting down to the map\.$", 10)
+            self.assertGreater(time.monotonic() - started, 9, "the countdown waited for the run")
 
     def test_second_instance_on_the_same_display_ends_at_once(self):
         with Session(1600, 900) as session:

@@ -56,6 +56,14 @@ class Picture:
                 i = self.rgb.find(pattern, i + 1, end)
         return found
 
+    def near(self, colour, box, tolerance=40):
+        """Whether a pixel within box comes within tolerance of the colour in every channel: the
+        edge of a symbol, smoothed by the symbol itself, has none of exactly its colour."""
+        left, top, right, bottom = box
+        return any(all(abs(a - b) <= tolerance for a, b in zip(self.pixel(x, y), colour))
+                   for y in range(max(top, 0), min(bottom, self.height))
+                   for x in range(max(left, 0), min(right, self.width)))
+
     def dark(self, box):
         """How many pixels within box are dark enough to be text."""
         left, top, right, bottom = box
@@ -121,7 +129,8 @@ class OverviewTest(unittest.TestCase):
         for city, (longitude, latitude) in CITIES.items():
             x, y = map_position(session, longitude, latitude)
             box = (x - reach, y - reach, x + reach + 1, y + reach + 1)
-            if shot.points(STATION, box):
+            # Under the wagons standing there, only the ring's smoothed edge may show.
+            if shot.near(STATION, box):
                 yellow.append(city)
             else:
                 self.assertTrue(shot.points(WAGON, box), f"{name}: no station drawn at {city} ({x}, {y})")

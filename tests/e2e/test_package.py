@@ -63,6 +63,7 @@ class PackageTest(unittest.TestCase):
             self.assertEqual(command[0], "/usr/bin/ferrowline")
             self.assertIn("--kiosk", command)
             self.assertIn("--language=de", command)
+            self.assertIn("--story-pace", command)
             desktop = Path(root, "usr/share/applications/ferrowline.desktop").read_text()
             self.assertIn("Exec=ferrowline", desktop)
 

@@ -2,7 +2,7 @@
 """Measures the program in a virtual X server of its own, with Mesa's software renderer, and writes
 the performance report: start-up, click to first frame, frame intervals and peak memory of every
 page beside the pages' goals, the pace of the simulated pages, the native step benchmarks and,
-unless --quick, the soak; each figure beside its limit, and notes.md from beside this script at
+unless --quick, the story pace of whole runs and the soak; each figure beside its limit, and notes.md from beside this script at
 the end.
 
     performance_report.py BUILD_DIR OUTPUT [--quick]
@@ -45,32 +45,15 @@ SOAK_GOAL_MIB = 5.0
 # What the figures cannot say by themselves, kept beside the script and appended to every report.
 NOTES = Path(__file__).with_name("notes.md")
 PAGE_MEMORY_GOAL_MIB = 60.0
-PAGE_OPEN_GOAL_MS = 250.0
-MAP_RETURN_GOAL_MS = 100.0
-
-
-def picture_goals(f, refresh):
-    """What each page adds to the program and how fast it opens, beside the goals for pictures
-    decoded at the size they are drawn."""
-    lines = [
-        "## Pages against their goals",
-        "",
-        row("Page", "Memory the page adds at its peak", "Click to first complete frame", "Frame interval p99"),
-        row("---", "---:", "---:", "---:"),
-    ]
-    for key, title in PAGES:
-        goal = MAP_RETURN_GOAL_MS if key == "overview" else PAGE_OPEN_GOAL_MS
-        lines.append(row(title, f"{f[key + '.peak_memory'] - f[key + '.base_memory']:.0f} MiB",
-                         f"{f[key + '.click_to_frame']:.0f} ms (goal {goal:.0f})",
-                         f"{f[key + '.interval.p99']:.1f} ms"))
-    lines += [
-        row("Goal", f"{PAGE_MEMORY_GOAL_MIB:.0f} MiB", "", f"{1.25 * refresh:.1f} ms"),
-        "",
-        "The memory a page adds is its peak less what was resident when it opened; the overview's "
-        "row is the return to the map from Switches.",
-        "",
-    ]
-    return lines
+# The software renderer's threads and the cores the measured process may use: an exhibit-class PC
+# without a working graphics driver (four threads on five cores) and a two-core one. Without them
+# the renderer takes every core of the machine that measures.
+SETTINGS = [(4, "0-4", 5), (2, "0-1", 2)]
+# The map at its default speed before the program drew without multisampling and only the frames
+# that show something, in cores busy (five cores, two cores).
+MAP_CPU_BEFORE = {5: 3.4, 2: 1.8}
+MAP_CPU_SECONDS = 10
+WINDOW_MANAGER_CONFIG = Path(__file__).resolve().parents[2] / "tests" / "e2e" / "openbox-rc.xml"
 
 
 class Display:
@@ -101,8 +84,14 @@ def figures_of(output):
     return {name: float(value) for name, value in re.findall(r"^figure (\S+) (\S+)$", output, re.M)}
 
 
+def pinned(command, env):
+    """The command on the setting's cores, where the environment names them."""
+    cores = env.get("FRW_REPORT_CORES")
+    return ["taskset", "-c", cores, *map(str, command)] if cores else list(map(str, command))
+
+
 def run(command, env, timeout=900):
-    result = subprocess.run(command, env=env, capture_output=True, text=True, timeout=timeout)
+    result = subprocess.run(pinned(command, env), env=env, capture_output=True, text=True, timeout=timeout)
     if result.returncode != 0:
         sys.exit(f"{' '.join(map(str, command))} failed:\n{result.stdout}\n{result.stderr}")
     return result.stdout
@@ -118,6 +107,33 @@ def start_up(program, mode, env, runs):
             if name.endswith("_at"):
                 times.setdefault(name, []).append((value - started) / 1e6)
     return {name: statistics.median(values) for name, values in times.items()}, output
+
+
+def map_cpu(program, env, seconds):
+    """Cores the program keeps busy on the map at its default speed, its introduction open as a
+    visitor first finds it: processor time over real time, after the start-up has settled."""
+    # The window manager of the tests, so that the program's window is maximised as on an exhibit.
+    manager = subprocess.Popen(["openbox", "--sm-disable", "--config-file", str(WINDOW_MANAGER_CONFIG)],
+                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(0.5)
+    process = subprocess.Popen(pinned([program], env), env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    tick = os.sysconf("SC_CLK_TCK")
+
+    def cpu_seconds():
+        fields = Path(f"/proc/{process.pid}/stat").read_text().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / tick
+
+    try:
+        time.sleep(5)
+        before, started = cpu_seconds(), time.monotonic()
+        time.sleep(seconds)
+        return (cpu_seconds() - before) / (time.monotonic() - started)
+    finally:
+        process.terminate()
+        process.wait()
+        manager.terminate()
+        manager.wait()
 
 
 def benchmark(program, arguments, env):
@@ -221,8 +237,114 @@ def pace_lines(pace):
     return lines
 
 
+STORY_SIZES = PACE_SIZES
+# The manual speed whose narration the story pace is set against: the slip-coaching sliders' end.
+STORY_MANUAL_SPEED = 10
+
+
+def measure_story_pace(build, env):
+    """bench_story_pace at Auto at every window size and at the manual speed at the largest."""
+    program = build / "benchmarks" / "pace" / "bench_story_pace"
+    facts = {size: figures_of(run([program, str(size[0]), str(size[1])], env, timeout=1800))
+             for size in STORY_SIZES}
+    width, height = STORY_SIZES[-1]
+    facts["manual"] = figures_of(run([program, str(width), str(height), f"--manual={STORY_MANUAL_SPEED}"],
+                                     env, timeout=1800))
+    return facts
+
+
+def story_lines(story):
+    """The story-pace section: each page's whole run at Auto, its events, its narration and the
+    label's pace."""
+    sizes = STORY_SIZES
+    pages = [(key, title) for key, title in PAGES if f"{key}.auto.run_s" in story[sizes[-1]]]
+    sized = lambda name: [f"{width}×{height}" + name for width, height in sizes]
+    lines = ["", "## Story pace", "",
+             "Every page whose story can set its own speed, at \"Auto\" (`--story-pace`) from the start of a "
+             "run at the page's default settings to its end, measured by `benchmarks/pace` "
+             "(`bench_story_pace`): the real time of the whole run, the highest factor the page used at any "
+             "time and within its event windows (from 3 simulated seconds before to 3 after each event it "
+             "names), and the label's pace, the simulated time divided by the factor the label showed "
+             "integrated over the real time.", "",
+             row("Page", *sized(" whole run"), "Goal", "Highest factor", *sized(" around events"), "Goal",
+                 *sized(" label pace"), "Goal"),
+             row("---", *["---:"] * len(sizes), "---", "---:", *["---:"] * len(sizes), "---",
+                 *["---:"] * len(sizes), "---")]
+    for key, title in pages:
+        largest = story[sizes[-1]]
+        lines.append(row(title, *[f"{story[size][f'{key}.auto.run_s']:.1f} s" for size in sizes], "≤ 90 s",
+                         f"{largest[f'{key}.auto.highest_factor']:.0f}×",
+                         *[f"{story[size][f'{key}.auto.event_factor']:.2f}×" for size in sizes], "≤ 2×",
+                         *[f"{story[size][f'{key}.auto.label_pace']:.3f}" for size in sizes], "1.00 ± 0.03"))
+    manual = story["manual"]
+    for key, title in pages:
+        entries = sorted(int(name.split(".")[2][len("entry"):]) for name in story[sizes[-1]]
+                         if name.startswith(f"{key}.auto.entry") and name.endswith(".reading_s"))
+        if not entries:
+            continue
+        lines += ["", f"{title}: every narration entry's time on screen against its reading time (its words "
+                  "at 200 a minute in the language that takes longer, at least 3 s); the last entry stays "
+                  f"for the hold after the run. Beside it the same at the manual speed {STORY_MANUAL_SPEED}×.",
+                  "", row("Entry", "Reading time", *sized(" at Auto"), f"{STORY_MANUAL_SPEED}×"),
+                  row("---:", "---:", *["---:"] * len(sizes), "---:")]
+        for entry in entries:
+            name = f"entry{entry}"
+            lines.append(row(str(entry), f"{story[sizes[-1]][f'{key}.auto.{name}.reading_s']:.1f} s",
+                             *[f"{story[size][f'{key}.auto.{name}.on_screen_s']:.1f} s" for size in sizes],
+                             f"{manual.get(f'{key}.manual{STORY_MANUAL_SPEED}.{name}.on_screen_s', float('nan')):.1f} s"))
+    return lines
+
+
 def row(*cells):
     return "| " + " | ".join(cells) + " |"
+
+
+def goal_lines(settings):
+    """Every goal of the exhibit-class settings beside its figure, each against the bare window of
+    the same run and setting."""
+    head = ["Goal"] + [f"{m['threads']} threads on {m['cores']} cores" for m in settings]
+    lines = ["## Goals on an exhibit-class PC without a graphics card", "",
+             "Each setting is a run of its own: the software renderer's thread count pinned with "
+             "`LP_NUM_THREADS`, the measured processes pinned to a core set with `taskset`, the bare "
+             "window measured in the same run with the same settings.", "",
+             row(*head), row(*(["---"] + ["---:"] * len(settings)))]
+
+    def line(title, cell):
+        lines.append(row(title, *[cell(m) for m in settings]))
+
+    def ratio(value, limit, factor):
+        return f"{value:.0f} ms = {value / limit:.2f} × bare (goal ≤ {factor})"
+
+    line("Start → complete map, against the bare window's first frame",
+         lambda m: ratio(m["startup"], m["bare_startup"], 1.5))
+    for key, title in PAGES:
+        goal = "≤ 100 ms" if key == "overview" else "≤ 1.5 × bare first frame"
+        line(f"{title}: click → complete ({goal})",
+             lambda m, key=key: (f"{m['pages'][key + '.click_to_frame']:.0f} ms"
+                                 + ("" if key == "overview" else
+                                    f" = {m['pages'][key + '.click_to_frame'] / m['bare_startup']:.2f} × bare")))
+    line("Overview (map): one frame's work p99, the frames 10 a second at most (goal ≤ 2 × bare's interval p99)",
+         lambda m: (f"{m['pages']['overview.work.p99']:.1f} ms = "
+                    f"{m['pages']['overview.work.p99'] / m['bare']['bare.interval.p99']:.2f} × bare"))
+    for key, title in PAGES[1:]:
+        line(f"{title}: frame interval p99 (goal ≤ 2 × bare)",
+             lambda m, key=key: (f"{m['pages'][key + '.interval.p99']:.1f} ms = "
+                                 f"{m['pages'][key + '.interval.p99'] / m['bare']['bare.interval.p99']:.2f} × bare"))
+    for key, title in PAGES:
+        line(f"{title}: memory it adds as the program runs (goal ≤ {PAGE_MEMORY_GOAL_MIB:.0f} MiB)",
+             lambda m, key=key: f"{m['pages'][key + '.peak_memory'] - m['pages'][key + '.base_memory']:.0f} MiB")
+    line("Cores busy on the map at its default speed (goal ≤ half of before)",
+         lambda m: f"{m['map_cpu']:.2f} of {m['core_count']} (before {MAP_CPU_BEFORE[m['core_count']]:.1f})")
+    line("Bare window: first frame, frame interval p50 / p99",
+         lambda m: f"{m['bare_startup']:.0f} ms, {m['bare']['bare.interval.p50']:.1f} / {m['bare']['bare.interval.p99']:.1f} ms")
+    lines += ["", "What a page adds is its peak while it is shown less what was resident just before its "
+              "button was clicked, the page before it still shown: nothing collected or trimmed in "
+              "between, as in the program. The map's rows are the return to it from Switches; its wagons move "
+              "on ten times a second at most, so its frame interval is that refresh and its frame's work "
+              "is what stands beside the bare window. The "
+              "map's cores are read from the real program's processor time over "
+              f"{MAP_CPU_SECONDS} s, its introduction open as a first visitor finds it.", ""]
+    return lines
 
 
 def write_report(path, facts, quick):
@@ -238,7 +360,9 @@ def write_report(path, facts, quick):
         "Measured by `scripts/performance-report.sh`, which writes this file"
         + (" (short run: fewer seconds per page, no soak)" if quick else "") + ". "
         f"Window {WIDTH}×{HEIGHT} in Xvfb, drawn by Mesa's software renderer ({facts['renderer']}) "
-        f"with the program's own surface format; {facts['machine']}. "
+        f"with the program's own surface format ({facts['samples']}); {facts['machine']}. "
+        f"The tables up to the goals are the run with {facts['settings'][0]['threads']} renderer threads "
+        f"on cores {facts['settings'][0]['cores']}. "
         "Every page is measured with its simulation at the highest speed its slider allows, "
         "since that is where a frame has the most to do.",
         "",
@@ -286,7 +410,7 @@ def write_report(path, facts, quick):
         "page was shown, counted afresh when it opened; the last column is what was resident then "
         "(the program without a page, or with the single demonstration for the double one).",
         "",
-        *picture_goals(f, refresh),
+        *goal_lines(facts["settings"]),
         "## Simulation steps",
         "",
         row("Step", "Time", "Limit"),
@@ -319,6 +443,8 @@ def write_report(path, facts, quick):
             "with how many pictures are still being decoded when the next page opens.",
         ]
     lines += pace_lines(facts["pace"])
+    if "story" in facts:
+        lines += story_lines(facts["story"])
     lines += ["", *NOTES.read_text().splitlines()]
     Path(path).write_text("\n".join(lines) + "\n")
 
@@ -337,17 +463,30 @@ def main():
     facts = {"machine": f"{os.cpu_count()} cores, {platform.processor() or platform.machine()}, load average "
                         f"{load:.1f} when the measuring began (the bare window's figures show what load there was)",
              "runs": runs}
+    facts["settings"] = []
     with Display() as display:
-        bare, _ = start_up(timings, "bare", display.env, runs)
-        program, output = start_up(timings, "startup", display.env, runs)
-        facts["bare_startup"] = bare["startup.bare.first_frame_at"]
-        facts["startup"] = program["startup.program.first_frame_at"]
-        facts["startup_any"] = program["startup.program.any_frame_at"]
-        facts["renderer"] = re.search(r"renderer (.+?), display refresh", output).group(1)
-        facts["refresh"] = figures_of(output)["display.refresh_interval"]
-        facts["bare"] = figures_of(run([timings, "bare", str(seconds)], display.env))
-        facts["pages"] = figures_of(run([timings, "pages", str(seconds)], display.env))
-        facts["pace"] = measure_pace(build, display.env, arguments.quick)
+        for threads, cores, core_count in SETTINGS:
+            env = dict(display.env, LP_NUM_THREADS=str(threads), FRW_REPORT_CORES=cores)
+            bare, _ = start_up(timings, "bare", env, runs)
+            program, output = start_up(timings, "startup", env, runs)
+            measured = {"threads": threads, "cores": cores, "core_count": core_count,
+                        "bare_startup": bare["startup.bare.first_frame_at"],
+                        "startup": program["startup.program.first_frame_at"],
+                        "startup_any": program["startup.program.any_frame_at"],
+                        "bare": figures_of(run([timings, "bare", str(seconds)], env)),
+                        "pages": figures_of(run([timings, "pages", str(seconds)], env)),
+                        "map_cpu": map_cpu(build / "ferrowline", env, MAP_CPU_SECONDS)}
+            facts["settings"].append(measured)
+            if len(facts["settings"]) == 1:
+                facts["renderer"] = re.search(r"renderer (.+?), display refresh", output).group(1)
+                facts["samples"] = re.search(r"\d+x\d+, (\d+ samples)", output).group(1)
+                facts["refresh"] = figures_of(output)["display.refresh_interval"]
+                facts["pace"] = measure_pace(build, env, arguments.quick)
+                if not arguments.quick:
+                    facts["story"] = measure_story_pace(build, env)
+        first = facts["settings"][0]
+        facts.update(bare_startup=first["bare_startup"], startup=first["startup"],
+                     startup_any=first["startup_any"], bare=first["bare"], pages=first["pages"])
 
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     overview = benchmark(build / "benchmarks" / "overview" / "bm_overview",

@@ -2,40 +2,66 @@ import QtQuick 2.15
 import App 1.0
 import "../theme"
 
-// After Kiosk.idleResetSeconds without input, counts down over the page and then asks to reset;
-// any input on the way starts the wait again.
+// After idleSeconds without input, counts down over the page and then asks to reset; any input on
+// the way starts the wait again. While the page shows a run that a visitor started or changed,
+// the countdown waits for it to end, for another idleSeconds at most, so that a stuck page still
+// resets.
 Item {
     id: idleCountdownRoot
 
     property bool needed: true
+    property real idleSeconds: Kiosk.idleResetSeconds
+    property bool runWatched: Kiosk.runWatched
     property int countdownSeconds: 10
     property int remaining: countdownSeconds
+    // The idle time is over and the countdown waits for the visitor's run to end.
+    readonly property bool waitingForRun: runWait.running
 
     signal expired()
 
     function restart() {
         countdown.stop();
+        runWait.stop();
         remaining = countdownSeconds;
         idleTimer.restart();
     }
 
+    function startCountdown() {
+        runWait.stop();
+        remaining = countdownSeconds;
+        countdown.start();
+        console.info("No input for " + idleCountdownRoot.idleSeconds + " s: counting down to the map.");
+    }
+
     anchors.fill: parent
     visible: countdown.running
+    onRunWatchedChanged: {
+        if (!runWatched && runWait.running)
+            startCountdown();
+    }
 
     Timer {
         id: idleTimer
 
-        interval: Kiosk.idleResetSeconds * 1000
+        interval: idleCountdownRoot.idleSeconds * 1000
         running: true
         onTriggered: {
             if (!idleCountdownRoot.needed) {
-                restart();
-                return;
+                idleCountdownRoot.restart();
+            } else if (idleCountdownRoot.runWatched) {
+                runWait.start();
+                console.info("No input for " + idleCountdownRoot.idleSeconds + " s: waiting for the run to end.");
+            } else {
+                idleCountdownRoot.startCountdown();
             }
-            idleCountdownRoot.remaining = idleCountdownRoot.countdownSeconds;
-            countdown.start();
-            console.info("No input for " + Kiosk.idleResetSeconds + " s: counting down to the map.");
         }
+    }
+
+    Timer {
+        id: runWait
+
+        interval: idleCountdownRoot.idleSeconds * 1000
+        onTriggered: idleCountdownRoot.startCountdown()
     }
 
     Timer {

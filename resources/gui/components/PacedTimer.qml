@@ -13,10 +13,17 @@ Timer {
     }
 
     signal step()
+    // After a firing's steps.
+    signal fired()
 
     function advance(steps) {
         for (let i = 0; i < steps; ++i)
             step();
+    }
+
+    function fire(steps) {
+        advance(steps);
+        fired();
     }
 
     repeat: true
@@ -25,7 +32,7 @@ Timer {
         if (running)
             pacer.start();
     }
-    onTriggered: advance(pacer.takeSteps())
+    onTriggered: fire(pacer.takeSteps())
     // A timer running from the start reports no change of running; it starts with its page.
     Component.onCompleted: pacer.start()
 }

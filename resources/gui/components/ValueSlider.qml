@@ -11,6 +11,11 @@ Column {
     property real step
     property real precision: Number.isInteger(step) ? 0 : 1
     property string tooltipText: ""
+    // While a finger or the pointer holds the handle.
+    readonly property alias pressed: valueSlider.pressed
+
+    // The visitor moved the handle.
+    signal moved()
 
     // Both ways without a binding loop: the slider clamps what it is given and reports it back.
     onCurrentChanged: valueSlider.value = current
@@ -51,6 +56,7 @@ Column {
             postfix: valueSliderRoot.unit
             value: valueSliderRoot.current
             onValueChanged: valueSliderRoot.current = value
+            onMoved: valueSliderRoot.moved()
             Keys.onPressed: keyHeld = true
             Keys.onReleased: keyHeld = false
         }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Shapes 1.14
+import App 1.0
 import "../theme"
 import "../components"
 import "../scenario"
@@ -47,6 +48,11 @@ MinimapFrame {
         anchors.horizontalCenterOffset: 0.5 * couplingMinimapRoot.horizontalPadding
         width: 0.9 * couplingMinimapRoot.width
         height: 0.9 * couplingMinimapRoot.height
+        // Without window multisampling its slanted lines get a multisampled layer of their own,
+        // drawn again only when the lines change.
+        layer.enabled: Rendering.itemSamples > 0
+        layer.samples: Rendering.itemSamples
+        layer.textureSize: Qt.size(width * Metrics.widgetScale, height * Metrics.widgetScale)
 
         MinimapPath {
             id: mctsLeaderPath

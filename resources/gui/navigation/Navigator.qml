@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.15
+import App 1.0
 import IO 1.0
 
 // Opens pages by their id from the one list of pages (pages.json: id, the map's button text, file
@@ -13,6 +14,9 @@ QtObject {
     readonly property url pageSource: pageId === "" ? "" : sourceOf(page(pageId).file)
     // The map's introduction was read: a new map page opens without it.
     property bool overviewTextRead: false
+    // An unattended exhibit starts, and returns on every reset, to the map's attract screen in
+    // place of its introduction.
+    property bool attractScreenShown: Kiosk.idleResetSeconds > 0
 
     readonly property FileReader reader: FileReader {}
 
@@ -38,6 +42,7 @@ QtObject {
     // The start page anew, with its introduction, as a visitor finds the exhibit.
     function reset() {
         overviewTextRead = false;
+        attractScreenShown = Kiosk.idleResetSeconds > 0;
         open(list.start);
     }
 }

@@ -22,6 +22,11 @@ Item {
     // Negative: the projected value falls towards the north.
     readonly property real latitudeSize: northernBound - southernBound
 
+    // The wagons catch up with the replay ten times a second, each once it has gone half a pixel:
+    // at the replay's own speed a wagon creeps about a pixel a second, and the map need not be
+    // drawn for less.
+    signal wagonRefresh()
+
     function projectedLongitude(longitude) {
         return (longitude + 180) / 360;
     }
@@ -39,6 +44,13 @@ Item {
     function yFromLat(latitude) {
         return mapImage.paintedHeight
                 - (projectedLatitude(latitude) - southernBound) / latitudeSize * mapImage.paintedHeight;
+    }
+
+    Timer {
+        interval: 100
+        running: true
+        repeat: true
+        onTriggered: overviewMapRoot.wagonRefresh()
     }
 
     BusyIndicator {

@@ -1,10 +1,13 @@
 import QtQuick 2.15
 import "../components"
+import "story-pace.mjs" as Story
 
 // Drives a scripted run: every step advances `simulation` by the nominal interval times `speed`
 // and asks for a picture every `refreshEvery` steps; the steps keep real time (PacedTimer). A
 // finished run stays on screen until `wait` has grown by the interval up to holdTime, then
-// holdOver() asks the scene for a new run.
+// holdOver() asks the scene for a new run. With storyPaced the story sets how many steps run per
+// second (story-pace.mjs); the steps stay those of `speed`. The first run after a visitor's input
+// is watched (VisitorRunWatch) until it ends, so that an idle reset waits for it.
 PacedTimer {
     id: runLoopRoot
 
@@ -15,8 +18,42 @@ PacedTimer {
     property int holdTime: 3000
     property int wait: 0
     property int tick: 0
-    // Simulated seconds from one picture to the next at the current speed.
-    readonly property real secondsPerRefresh: 0.001 * interval * refreshEvery * speed
+    // Simulated seconds the last picture moved on from the one before.
+    property real refreshSeconds: 0
+    property bool storyPaced: false
+    // The page's rule for its story: run => the simulated time of its next told event.
+    property var nextStoryEvent: null
+    // The run's narration, if it has one, and the text a visitor reads of an entry.
+    property var narration: null
+    property var shownText: undefined
+    // Simulated seconds per real second now.
+    readonly property real factor: speed * pacer.rate
+
+    // A timer takes no children: the loop's own state.
+    readonly property QtObject d: QtObject {
+        property var storyPace: null
+        property real sinceRefresh: 0
+        // Pictures in a firing that no frame would show are left out while the story sets the
+        // pace, which may run hundreds of steps a firing.
+        property bool refreshDue: false
+
+        function startStory() {
+            storyPace = runLoopRoot.storyPaced && runLoopRoot.nextStoryEvent
+                    ? new Story.StoryPace(runLoopRoot.nextStoryEvent, runLoopRoot.narration,
+                                       undefined, runLoopRoot.shownText) : null;
+            runLoopRoot.pacer.rate = 1;
+        }
+
+        function showPicture() {
+            runLoopRoot.refreshSeconds = sinceRefresh;
+            sinceRefresh = 0;
+            runLoopRoot.refresh();
+        }
+    }
+
+    readonly property VisitorRunWatch visitorRun: VisitorRunWatch {
+        paused: runLoopRoot.speed <= 0
+    }
 
     signal refresh()
     signal holdOver()
@@ -29,6 +66,8 @@ PacedTimer {
     }
 
     interval: 1
+    onSimulationChanged: d.startStory()
+    onStoryPacedChanged: d.startStory()
     onStep: {
         if (!simulation)
             return;
@@ -40,8 +79,26 @@ PacedTimer {
             return;
         }
         tick += 1;
-        simulation.simulate(0.001 * interval * speed);
-        if (tick % refreshEvery === 0)
-            refresh();
+        const seconds = 0.001 * interval * speed;
+        simulation.simulate(seconds);
+        d.sinceRefresh += seconds;
+        if (tick % refreshEvery !== 0)
+            return;
+        if (d.storyPace)
+            d.refreshDue = true;
+        else
+            d.showPicture();
+    }
+    onFired: {
+        visitorRun.finished = !simulation || simulation.finished;
+        if (!d.storyPace)
+            return;
+        if (d.refreshDue) {
+            d.refreshDue = false;
+            d.showPicture();
+        }
+        // A finished run is held and a paused one refreshed in real time.
+        const paced = simulation && !simulation.finished && speed > 0;
+        pacer.rate = paced ? d.storyPace.factorFor(simulation) / speed : 1;
     }
 }

@@ -1,11 +1,13 @@
 import QtQuick 2.15
+import App 1.0
 import "../theme"
 import "../components"
 
 // The frame of a scenario page: its title, "Show Info", the description shown on entry and
 // "Return to Map", which stays above the description. A page that runs a simulation names its
 // time row in heldTimeRow; the row stands at speed 0 while the description is open and at
-// runningSpeed once it closes.
+// runningSpeed once it closes. Where the row offers "Auto", the exhibit's story pace starts it
+// there, and Auto always plays the steps of runningSpeed.
 Item {
     id: scenarioPageRoot
 
@@ -54,9 +56,22 @@ Item {
                 scenarioPageRoot.heldTimeRow.speed = 0;
         }
         onClosed: {
-            if (scenarioPageRoot.heldTimeRow)
+            const row = scenarioPageRoot.heldTimeRow;
+            if (!row)
+                return;
+            row.speed = scenarioPageRoot.runningSpeed;
+            if (Kiosk.storyPace && row.autoOffered)
+                row.storyPaced = true;
+        }
+    }
+
+    Connections {
+        function onToggled() {
+            if (scenarioPageRoot.heldTimeRow.storyPaced)
                 scenarioPageRoot.heldTimeRow.speed = scenarioPageRoot.runningSpeed;
         }
+
+        target: scenarioPageRoot.heldTimeRow ? scenarioPageRoot.heldTimeRow.autoButton : null
     }
 
     ReturnToOverviewButton {

@@ -13,6 +13,8 @@ ScenarioPage {
     // the run has reached; the box shows the last of them, translated into the language chosen now.
     property var narration: []
     property int narrationIndex: 0
+    // The demonstration's rule for its story: run => the simulated time of its next told event.
+    property var nextStoryEvent: null
     property alias speedSlider: timeRow.speedSlider
     readonly property alias simLoop: simLoop
 
@@ -42,6 +44,8 @@ ScenarioPage {
         z: Layer.controls
         width: Metrics.referenceWidth / 4
         maximumSpeed: 10
+        autoOffered: true
+        factorInForce: simLoop.factor
         transformOrigin: Item.TopRight
         scale: Metrics.widgetScale
         onRestartClicked: demonstrationRoot.restartRequested()
@@ -54,6 +58,10 @@ ScenarioPage {
         interval: 12
         refreshEvery: 1
         speed: timeRow.speed
+        storyPaced: timeRow.storyPaced
+        nextStoryEvent: demonstrationRoot.nextStoryEvent
+        narration: demonstrationRoot.narration
+        shownText: entry => qsTranslate("Narration", entry.text)
         onRefresh: demonstrationRoot.refresh()
         onHoldOver: demonstrationRoot.restartRequested()
     }

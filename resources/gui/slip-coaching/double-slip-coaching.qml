@@ -4,6 +4,7 @@ import "../components"
 import "../scenario"
 import "../top-down"
 import "simulation-dsc.mjs" as FRW
+import "dsc-story.mjs" as Story
 
 // Double slip coaching seen from above: one line with a second track along the station between
 // the separating and the merging switch. The long section takes the second track; the short
@@ -93,6 +94,7 @@ Demonstration {
     descriptionTitle: qsTr("Double Slip Coaching")
     descriptionURL: ":/gui/slip-coaching/dsc-description.html"
     narration: FRW.narration
+    nextStoryEvent: Story.nextStoryEvent
     onRestartRequested: restart()
     onRefresh: render()
     Component.onCompleted: restart()

@@ -32,7 +32,7 @@ export const Track = {
 
 // A short unit's phases, in order: it stops nose to tail with the others, waits for the merging
 // switch and runs on at cruising speed for the rest of the run.
-const ShortPhase = Object.freeze({
+export const ShortPhase = Object.freeze({
     CRUISE: 0,
     BRAKE: 1,
     WAIT: 2,
@@ -41,7 +41,7 @@ const ShortPhase = Object.freeze({
 });
 
 // The long section's phases, in order.
-const LongPhase = Object.freeze({
+export const LongPhase = Object.freeze({
     CRUISE: 0,
     BRAKE_FOR_SWITCH: 1,
     ACCELERATE: 2,

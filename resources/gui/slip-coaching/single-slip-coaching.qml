@@ -8,6 +8,7 @@ import "../scenario"
 import "../top-down"
 import "../components/picture-bands.mjs" as Bands
 import "simulation-ssc.mjs" as FRW
+import "ssc-story.mjs" as Story
 
 // Single slip coaching in side view. The camera rides with unit 2 over a two-layer landscape;
 // units 1 and 3 are drawn at a third of the distance scale, so that they stay in the picture
@@ -100,8 +101,9 @@ Demonstration {
     descriptionTitle: qsTr("Single Slip Coaching")
     descriptionURL: ":/gui/slip-coaching/ssc-description.html"
     narration: FRW.narration
+    nextStoryEvent: Story.nextStoryEvent
     onRestartRequested: restart()
-    onRefresh: render(simLoop.secondsPerRefresh)
+    onRefresh: render(simLoop.refreshSeconds)
     Component.onCompleted: restart()
 
     Item {

@@ -3,12 +3,15 @@
 #include "AllocatorTuning.h"
 #include "ArgumentList.h"
 #include "ConsoleLog.h"
+#include "Diagnostics.h"
 #include "MessageHandler.h"
 #include "SignalEnding.h"
 #include "SingleInstance.h"
 #include "StartupProbe.h"
 #include "TypeRegistration.h"
 
+#include "frw/rendering/FramePacer.h"
+#include "frw/rendering/SurfaceFormat.h"
 #include "frw/utils/CacheFolder.h"
 #include "frw/utils/Failure.h"
 #include "frw/utils/Language.h"
@@ -70,6 +73,7 @@ namespace {
         // not before the application object has set the process's locale.
         const overview::ScenarioLogPreload scenarioLogs;
         const auto options = utils::ExhibitOptions::fromArguments(QApplication::arguments());
+        applyDiagnosticsOption(options);
         applyCursorOption(options);
 
         spdlog::info("Registering Fonts.");
@@ -83,8 +87,7 @@ namespace {
         registerTypes(options);
 
         spdlog::info("Setting format.");
-        auto format = std::make_unique<QSurfaceFormat>();
-        format->setSamples(8);
+        auto format = std::make_unique<QSurfaceFormat>(rendering::surfaceFormat(options));
         QSurfaceFormat::setDefaultFormat(*format);
 
         spdlog::info("Starting Engine.");
@@ -101,9 +104,10 @@ namespace {
         } else {
             spdlog::info("Trains departing!");
             probe.reportScenarioLogs();
+            auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
+            new rendering::FramePacer(window);
             utils::ServiceWatchdog watchdog;
-            watchdog.reportReadyOnFirstFrame(
-                qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst()));
+            watchdog.reportReadyOnFirstFrame(window);
             try {
                 result = QApplication::exec();
             } catch (...) {

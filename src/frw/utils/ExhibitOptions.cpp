@@ -12,6 +12,7 @@ namespace {
 
     const QString idleResetPrefix = QStringLiteral("--idle-reset=");
     const QString languagePrefix = QStringLiteral("--language=");
+    const QString samplesPrefix = QStringLiteral("--samples=");
 
     /** Every option as a technician would write it, for naming the one a misspelt argument meant.
      */
@@ -19,7 +20,8 @@ namespace {
     {
         static const QStringList options { QStringLiteral("--full-screen"),
             QStringLiteral("--hide-cursor"), QStringLiteral("--kiosk"),
-            idleResetPrefix + QStringLiteral("SECONDS"), languagePrefix + QStringLiteral("de|en") };
+            idleResetPrefix + QStringLiteral("SECONDS"), languagePrefix + QStringLiteral("de|en"),
+            samplesPrefix + QStringLiteral("N"), QStringLiteral("--diagnostics") };
         return options;
     }
 
@@ -75,9 +77,23 @@ ExhibitOptions ExhibitOptions::fromArguments(const QStringList& arguments)
             options.hideCursor = true;
         } else if (argument == QLatin1String("--full-screen")) {
             options.fullScreen = true;
+        } else if (argument == QLatin1String("--story-pace")) {
+            options.storyPace = true;
         } else if (argument == QLatin1String("--kiosk")) {
             options.kiosk = true;
             options.fullScreen = true;
+        } else if (argument == QLatin1String("--diagnostics")) {
+            options.diagnostics = true;
+        } else if (argument.startsWith(samplesPrefix)) {
+            bool isNumber = false;
+            const int count = argument.mid(samplesPrefix.size()).toInt(&isNumber);
+            if (isNumber && count >= 0 && count <= maxSamples) {
+                options.samples = count;
+                take(samplesPrefix, argument);
+            } else {
+                refuse(samplesPrefix, argument,
+                    fmt::format("a whole number of samples from 0 to {}", maxSamples), "");
+            }
         } else if (argument.startsWith(languagePrefix)) {
             const QString code = argument.mid(languagePrefix.size());
             if (Language::isKnown(code)) {

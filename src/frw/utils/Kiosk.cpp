@@ -21,6 +21,14 @@ Kiosk::Kiosk(const ExhibitOptions& options, QObject* parent)
     }
 }
 
+void Kiosk::setRunWatched(bool watched)
+{
+    if (watched == m_runWatched)
+        return;
+    m_runWatched = watched;
+    emit runWatchedChanged();
+}
+
 bool Kiosk::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {

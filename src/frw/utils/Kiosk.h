@@ -11,6 +11,8 @@ class Kiosk : public QObject {
     Q_OBJECT
     Q_PROPERTY(int idleResetSeconds READ idleResetSeconds CONSTANT)
     Q_PROPERTY(bool fullScreen READ fullScreen CONSTANT)
+    Q_PROPERTY(bool storyPace READ storyPace CONSTANT)
+    Q_PROPERTY(bool runWatched READ runWatched WRITE setRunWatched NOTIFY runWatchedChanged)
     Q_PROPERTY(bool lockedDown READ lockedDown CONSTANT)
 
 public:
@@ -18,18 +20,25 @@ public:
 
     int idleResetSeconds() const { return m_options.idleResetSeconds; }
     bool fullScreen() const { return m_options.fullScreen; }
+    bool storyPace() const { return m_options.storyPace; }
+    /** Whether the page shows a run that a visitor started or changed and that has not ended yet;
+     *  set by the page's run loop, so that an idle reset waits for it. */
+    bool runWatched() const { return m_runWatched; }
+    void setRunWatched(bool watched);
     /** Whether the window is locked full screen; its shortcuts are then off. */
     bool lockedDown() const { return m_options.kiosk; }
 
 signals:
     /** Any touch, click, wheel turn, pointer move or key press anywhere in the program. */
     void inputSeen();
+    void runWatchedChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ExhibitOptions m_options;
+    bool m_runWatched = false;
 };
 
 } // namespace frw::utils

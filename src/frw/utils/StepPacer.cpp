@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace frw::utils {
 
@@ -32,21 +33,44 @@ void StepPacer::setInterval(int interval)
     emit intervalChanged();
 }
 
-int StepPacer::maximumSteps() const
+void StepPacer::setRate(double rate)
 {
-    return static_cast<int>(std::max<qint64>(MAX_CATCH_UP_MS / m_interval, 1));
+    rate = std::isfinite(rate) ? std::max(rate, 0.0) : 0.0;
+    if (rate == m_rate)
+        return;
+    m_rate = rate;
+    emit rateChanged();
 }
 
-void StepPacer::startAt(qint64 now) { m_countedUntil = now; }
+int StepPacer::maximumSteps() const
+{
+    const double steps = std::floor(static_cast<double>(MAX_CATCH_UP_MS) * m_rate / m_interval);
+    return std::max(static_cast<int>(steps), 1);
+}
+
+void StepPacer::startAt(qint64 now)
+{
+    m_countedUntil = now;
+    m_owedSteps = 0;
+}
 
 int StepPacer::stepsAt(qint64 now)
 {
-    const qint64 due = std::max<qint64>((now - m_countedUntil) / m_interval, 0);
+    if (now <= m_countedUntil)
+        return 0;
+    // The rest of a step carries as a share of a step, so that a new rate applies to the time
+    // after it only.
+    const double owed
+        = m_owedSteps + static_cast<double>(now - m_countedUntil) * m_rate / m_interval;
+    m_countedUntil = now;
+    // Whole milliseconds at rate 1 add up to whole steps; the margin keeps rounding from losing
+    // one.
+    const double due = std::floor(owed + 1e-9);
     if (due > maximumSteps()) {
-        m_countedUntil = now;
+        m_owedSteps = 0;
         return maximumSteps();
     }
-    m_countedUntil += due * m_interval;
+    m_owedSteps = std::max(owed - due, 0.0);
     return static_cast<int>(due);
 }
 

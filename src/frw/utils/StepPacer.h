@@ -7,11 +7,14 @@ namespace frw::utils {
 /**
  * Turns the real time that passed between a scene timer's firings into whole steps of the timer's
  * nominal interval, carrying the rest to the next firing, so that a simulation stepped by the
- * nominal interval keeps real time however often the frames let the timer fire.
+ * nominal interval keeps real time however often the frames let the timer fire. A rate other than
+ * 1 runs that many steps per interval of real time: the steps stay the same, only their pace
+ * changes.
  */
 class StepPacer : public QObject {
     Q_OBJECT
     Q_PROPERTY(int interval READ interval WRITE setInterval NOTIFY intervalChanged)
+    Q_PROPERTY(double rate READ rate WRITE setRate NOTIFY rateChanged)
 
 public:
     /** A firing turns at most this much real time into steps. A longer gap is a stall rather than
@@ -25,7 +28,10 @@ public:
     /** Nominal step length in ms; at least 1. */
     int interval() const { return m_interval; }
     void setInterval(int interval);
-    /** The most steps one firing runs. */
+    /** Steps per interval of real time; not below 0, where nothing runs. */
+    double rate() const { return m_rate; }
+    void setRate(double rate);
+    /** The most steps one firing runs: the catch-up time's worth at the current rate. */
     int maximumSteps() const;
 
     /** Counts from the given time on the monotonic clock, in ms; earlier time is let go. */
@@ -41,10 +47,13 @@ public:
 
 signals:
     void intervalChanged();
+    void rateChanged();
 
 private:
     int m_interval = 1;
-    qint64 m_countedUntil = 0; // ms on the monotonic clock up to which steps have been run
+    double m_rate = 1;
+    qint64 m_countedUntil = 0; // ms on the monotonic clock up to which time has been counted
+    double m_owedSteps = 0; // the share of a step that the time counted so far still owes
 };
 
 } // namespace frw::utils

@@ -1,6 +1,8 @@
 #include "LogCapture.h"
 
 #include "frw/startup/Application.h"
+#include "frw/startup/Diagnostics.h"
+#include "frw/startup/MessageHandler.h"
 #include "frw/utils/Failure.h"
 
 #include <QFontDatabase>
@@ -19,6 +21,8 @@ private slots:
     void arialResolvesToTheBundledFaces_data();
     void arialResolvesToTheBundledFaces();
     void hiddenCursorOverridesEveryShape();
+    void diagnosticsLetDebugMessagesIn_data();
+    void diagnosticsLetDebugMessagesIn();
     void failureIsLoggedAtCriticalLevel();
     void failingLogFallsBackToStandardError();
 };
@@ -62,6 +66,45 @@ void StartupTest::hiddenCursorOverridesEveryShape()
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
     QGuiApplication::restoreOverrideCursor();
+}
+
+void StartupTest::diagnosticsLetDebugMessagesIn_data()
+{
+    QTest::addColumn<bool>("option");
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("off by default") << false << QByteArray() << false;
+    QTest::newRow("the option") << true << QByteArray() << true;
+    QTest::newRow("logging rules") << false << QByteArray("QT_LOGGING_RULES") << true;
+    QTest::newRow("the scene graph's timing") << false << QByteArray("QSG_RENDER_TIMING") << true;
+}
+
+void StartupTest::diagnosticsLetDebugMessagesIn()
+{
+    QFETCH(bool, option);
+    QFETCH(QByteArray, variable);
+    QFETCH(bool, written);
+
+    const QByteArray rules = qgetenv("QT_LOGGING_RULES");
+    qunsetenv("QT_LOGGING_RULES");
+    if (!variable.isEmpty())
+        qputenv(variable.constData(), "1");
+    frw::utils::ExhibitOptions options;
+    options.diagnostics = option;
+    frw::startup::applyDiagnosticsOption(options);
+    {
+        LogCapture log;
+        const QtMessageHandler previous = qInstallMessageHandler(frw::startup::handleMessage);
+        qDebug("A scene's console line.");
+        qInstallMessageHandler(previous);
+        QCOMPARE(log.lines().size(), std::size_t(written ? 1 : 0));
+        if (written)
+            QVERIFY(log.lines().front().rfind("[D] A scene's console line. (", 0) == 0);
+    }
+    spdlog::set_level(spdlog::level::info);
+    if (!variable.isEmpty())
+        qunsetenv(variable.constData());
+    qputenv("QT_LOGGING_RULES", rules);
 }
 
 void StartupTest::failureIsLoggedAtCriticalLevel()

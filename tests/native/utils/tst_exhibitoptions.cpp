@@ -12,6 +12,8 @@ class ExhibitOptionsTest : public QObject {
 private slots:
     void readsTheCommandLine_data();
     void readsTheCommandLine();
+    void readsTheRenderingOptions_data();
+    void readsTheRenderingOptions();
     void readsTheLanguage_data();
     void readsTheLanguage();
     void namesWhatItCannotUse_data();
@@ -24,33 +26,37 @@ void ExhibitOptionsTest::readsTheCommandLine_data()
     QTest::addColumn<int>("idleResetSeconds");
     QTest::addColumn<bool>("hideCursor");
     QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("storyPace");
     QTest::addColumn<int>("warnings");
 
     const QString program = QStringLiteral("ferrowline");
-    QTest::newRow("all off") << QStringList { program } << 0 << false << false << 0;
+    QTest::newRow("all off") << QStringList { program } << 0 << false << false << false << 0;
     QTest::newRow("all on") << QStringList { program, QStringLiteral("--idle-reset=90"),
-        QStringLiteral("--hide-cursor"), QStringLiteral("--full-screen") }
-                            << 90 << true << true << 0;
+        QStringLiteral("--hide-cursor"), QStringLiteral("--full-screen"),
+        QStringLiteral("--story-pace") }
+                            << 90 << true << true << true << 0;
     QTest::newRow("idle reset not a number")
-        << QStringList { program, QStringLiteral("--idle-reset=soon") } << 0 << false << false << 1;
-    QTest::newRow("idle reset of zero")
-        << QStringList { program, QStringLiteral("--idle-reset=0") } << 0 << false << false << 1;
+        << QStringList { program, QStringLiteral("--idle-reset=soon") } << 0 << false << false
+        << false << 1;
+    QTest::newRow("idle reset of zero") << QStringList { program, QStringLiteral("--idle-reset=0") }
+                                        << 0 << false << false << false << 1;
     QTest::newRow("idle reset without a value")
-        << QStringList { program, QStringLiteral("--idle-reset=") } << 0 << false << false << 1;
+        << QStringList { program, QStringLiteral("--idle-reset=") } << 0 << false << false << false
+        << 1;
     QTest::newRow("idle reset of one day")
         << QStringList { program, QStringLiteral("--idle-reset=86400") } << 86400 << false << false
-        << 0;
+        << false << 0;
     QTest::newRow("idle reset above one day")
         << QStringList { program, QStringLiteral("--idle-reset=86401") } << 0 << false << false
-        << 1;
+        << false << 1;
     QTest::newRow("idle reset beyond the timer's range")
         << QStringList { program, QStringLiteral("--idle-reset=2147484") } << 0 << false << false
-        << 1;
+        << false << 1;
     QTest::newRow("idle reset beyond a whole number")
         << QStringList { program, QStringLiteral("--idle-reset=99999999999") } << 0 << false
-        << false << 1;
+        << false << false << 1;
     QTest::newRow("kiosk is full screen")
-        << QStringList { program, QStringLiteral("--kiosk") } << 0 << false << true << 0;
+        << QStringList { program, QStringLiteral("--kiosk") } << 0 << false << true << false << 0;
 }
 
 void ExhibitOptionsTest::readsTheCommandLine()
@@ -59,6 +65,7 @@ void ExhibitOptionsTest::readsTheCommandLine()
     QFETCH(int, idleResetSeconds);
     QFETCH(bool, hideCursor);
     QFETCH(bool, fullScreen);
+    QFETCH(bool, storyPace);
     QFETCH(int, warnings);
 
     LogCapture log;
@@ -66,6 +73,7 @@ void ExhibitOptionsTest::readsTheCommandLine()
     QCOMPARE(options.idleResetSeconds, idleResetSeconds);
     QCOMPARE(options.hideCursor, hideCursor);
     QCOMPARE(options.fullScreen, fullScreen);
+    QCOMPARE(options.storyPace, storyPace);
     QCOMPARE(options.kiosk, arguments.contains(QStringLiteral("--kiosk")));
     QCOMPARE(int(log.lines().size()), warnings);
     static const std::string range = ": expected a whole number of seconds from 1 to 86400.";
@@ -75,6 +83,49 @@ void ExhibitOptionsTest::readsTheCommandLine()
                 && line.compare(line.size() - range.size(), range.size(), range) == 0,
             line.c_str());
     }
+}
+
+void ExhibitOptionsTest::readsTheRenderingOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<bool>("diagnostics");
+    QTest::addColumn<bool>("warns");
+
+    const QString program = QStringLiteral("ferrowline");
+    QTest::newRow("none: the renderer decides, no diagnostics")
+        << QStringList { program } << -1 << false << false;
+    QTest::newRow("no multisampling")
+        << QStringList { program, QStringLiteral("--samples=0") } << 0 << false << false;
+    QTest::newRow("the most samples")
+        << QStringList { program, QStringLiteral("--samples=16") } << 16 << false << false;
+    QTest::newRow("too many samples")
+        << QStringList { program, QStringLiteral("--samples=17") } << -1 << false << true;
+    QTest::newRow("negative samples")
+        << QStringList { program, QStringLiteral("--samples=-1") } << -1 << false << true;
+    QTest::newRow("samples not a number")
+        << QStringList { program, QStringLiteral("--samples=many") } << -1 << false << true;
+    QTest::newRow("diagnostics with samples")
+        << QStringList { program, QStringLiteral("--diagnostics"), QStringLiteral("--samples=4") }
+        << 4 << true << false;
+}
+
+void ExhibitOptionsTest::readsTheRenderingOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, samples);
+    QFETCH(bool, diagnostics);
+    QFETCH(bool, warns);
+
+    LogCapture log;
+    const ExhibitOptions options = ExhibitOptions::fromArguments(arguments);
+    QCOMPARE(options.samples, samples);
+    QCOMPARE(options.diagnostics, diagnostics);
+    std::vector<std::string> expected;
+    if (warns)
+        expected.push_back("[W] Ignoring " + arguments.last().toStdString()
+            + ": expected a whole number of samples from 0 to 16.");
+    QCOMPARE(log.lines(), expected);
 }
 
 void ExhibitOptionsTest::readsTheLanguage_data()

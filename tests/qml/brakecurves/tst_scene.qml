@@ -27,23 +27,18 @@ ProgramTestCase {
         return loadPage("qrc:/gui/brake-curves.qml");
     }
 
-    readonly property string bandName: "Second Train Reaction Delay Phase\u00A0\u00A0\u00A0"
-    readonly property string secondName: "Second Train Braking Phase\u00A0\u00A0\u00A0"
-    readonly property string firstName: "First Train Braking Phase"
-
-    function series(page, name) {
-        const chart = findChild(page, "curveChart");
-        const found = chart.series(name);
-        verify(found, name);
-        return found;
+    function chart(page) {
+        return findChild(page, "curveChart");
     }
 
     function positionAxis(page) {
-        return findChild(page, "curveChart").axisX(series(page, firstName));
+        const chart = testCase.chart(page);
+        return chart.axisX(chart.series(0));
     }
 
     function speedAxis(page) {
-        return findChild(page, "curveChart").axisY(series(page, firstName));
+        const chart = testCase.chart(page);
+        return chart.axisY(chart.series(0));
     }
 
     function setSliders(page, values) {
@@ -86,18 +81,21 @@ ProgramTestCase {
         compare(positionAxis.titleText, "X \u2013 Position [m]");
         verify(positionAxis.reverse);
         compare(speedAxis.titleText, "Y \u2013 Speed [km/h]");
+        fuzzyCompare(page.positionEnd, data.positionEnd, 0.5);
+        fuzzyCompare(page.speedEnd, data.speedEnd, 1e-9);
+        // A change made without a held handle rescales the axes at once, animated.
         compare(positionAxis.min, 0);
-        fuzzyCompare(positionAxis.max, data.positionEnd, 0.5);
         compare(speedAxis.min, 0);
-        fuzzyCompare(speedAxis.max, data.speedEnd, 1e-9);
+        tryCompare(positionAxis, "max", page.positionEnd);
+        tryCompare(speedAxis, "max", page.speedEnd);
 
         // The reaction band runs flat at the top speed from the start of the second curve.
-        const band = series(page, bandName).upperSeries;
-        compare(band.count, 2);
-        compare(band.at(0).x, page.curveTwo.positions[0]);
-        compare(band.at(1).x, positionAxis.max);
-        fuzzyCompare(band.at(0).y, data.speedEnd, 1e-9);
-        fuzzyCompare(band.at(1).y, data.speedEnd, 1e-9);
+        const band = page.drawnBand;
+        compare(band.length, 2);
+        compare(band[0].x, page.curveTwo.positions[0]);
+        compare(band[1].x, positionAxis.max);
+        fuzzyCompare(band[0].y, data.speedEnd, 1e-9);
+        fuzzyCompare(band[1].y, data.speedEnd, 1e-9);
     }
 
     // Every curve is thinned to about fifty points, taken at whole multiples of one step.
@@ -114,12 +112,12 @@ ProgramTestCase {
         const page = openPage();
         setSliders(page, data.sliders);
         compare(page.curveOne.positions.length, data.samples);
-        const line = series(page, firstName).upperSeries;
-        compare(line.count, data.points);
+        const line = page.drawnOne;
+        compare(line.length, data.points);
         const step = Math.floor(data.samples / 50);
-        for (let i = 0; i < line.count; ++i) {
-            compare(line.at(i).x, page.curveOne.positions[i * step]);
-            fuzzyCompare(line.at(i).y, page.curveOne.speeds[i * step] * 3.6, 1e-9);
+        for (let i = 0; i < line.length; ++i) {
+            compare(line[i].x, page.curveOne.positions[i * step]);
+            fuzzyCompare(line[i].y, page.curveOne.speeds[i * step] * 3.6, 1e-9);
         }
     }
 
@@ -128,11 +126,7 @@ ProgramTestCase {
         setSliders(page, { trainLengthSlider: 0 });
         compare(page.curveTwo.positions, page.curveOne.positions);
         compare(page.curveTwo.speeds, page.curveOne.speeds);
-        const one = series(page, firstName).upperSeries;
-        const two = series(page, secondName).upperSeries;
-        compare(two.count, one.count);
-        for (let i = 0; i < one.count; ++i)
-            compare(two.at(i), one.at(i));
+        compare(page.drawnTwo, page.drawnOne);
         compare(page.relativeBrakingDistance, 0);
     }
 
@@ -153,7 +147,7 @@ ProgramTestCase {
         const page = openPage();
         const before = { relative: page.relativeBrakingDistance,
                          absolute: page.absoluteBrakingDistance,
-                         end: positionAxis(page).max };
+                         end: page.positionEnd };
         const maxSpeed = page.curveTwo.speeds[0];
         curveOneSpy.target = page;
         curveTwoSpy.target = page;
@@ -166,8 +160,89 @@ ProgramTestCase {
             const shift = maxSpeed * data.value;
             fuzzyCompare(page.relativeBrakingDistance - before.relative, shift, 1e-6);
             fuzzyCompare(page.absoluteBrakingDistance - before.absolute, shift, 1e-6);
-            fuzzyCompare(positionAxis(page).max - before.end, shift, 1e-6);
+            fuzzyCompare(page.positionEnd - before.end, shift, 1e-6);
         }
+    }
+
+    function handleCentre(page, name) {
+        const slider = findChild(findChild(page, name), "valueSlider");
+        const handle = slider.handle;
+        return handle.mapToItem(page, handle.width / 2, handle.height / 2);
+    }
+
+    // While a handle is held the axes keep the scale the drag began with, whether the distance
+    // grows or shrinks; its release moves them to the setting's ends.
+    function test_scaleHeldDuringDrag_data() {
+        return [
+            { tag: "faster: the distance grows", slider: "speedSlider", dx: 200 },
+            { tag: "weaker brakes", slider: "brakePowerSlider", dx: -200 },
+            { tag: "shorter trains: it shrinks", slider: "trainLengthSlider", dx: -200 },
+            { tag: "longer reaction delay", slider: "delaySlider", dx: 300 }
+        ];
+    }
+
+    function test_scaleHeldDuringDrag(data) {
+        const page = openPage();
+        findChild(page, "description").close();
+        const positionAxis = testCase.positionAxis(page);
+        const speedAxis = testCase.speedAxis(page);
+        const held = { position: positionAxis.max, speed: speedAxis.max };
+        const start = handleCentre(page, data.slider);
+        mousePress(page, start.x, start.y);
+        for (let step = 1; step <= 5; ++step)
+            mouseMove(page, start.x + data.dx * step / 5, start.y);
+        verify(findChild(page, data.slider).pressed);
+        verify(page.positionEnd !== held.position, "the setting's end moved");
+        wait(100);
+        compare(positionAxis.max, held.position);
+        compare(speedAxis.max, held.speed);
+        mouseRelease(page, start.x + data.dx, start.y);
+        tryCompare(positionAxis, "max", page.positionEnd, 2000);
+        tryCompare(speedAxis, "max", page.speedEnd, 2000);
+        compare(positionAxis.min, 0);
+        compare(speedAxis.min, 0);
+    }
+
+    function lines(page) {
+        return { "one": page.drawnOne, "two": page.drawnTwo, "band": page.drawnBand };
+    }
+
+    // The outlines show the setting before the last change, a drag or a single step, until the
+    // next change; none before the first.
+    function test_previousSettingOutlines() {
+        const page = openPage();
+        const plot = findChild(page, "curvePlot");
+        compare(plot.previousFirst, []);
+        const initial = lines(page);
+        setSliders(page, { delaySlider: 2 });
+        wait(0);
+        compare(page.previous, initial);
+        const afterDelay = lines(page);
+        verify(afterDelay.band[1].x !== initial.band[1].x);
+        setSliders(page, { speedSlider: 250 });
+        wait(0);
+        compare(page.previous, afterDelay);
+        compare(plot.previousFirst, afterDelay.one);
+        compare(plot.previousSecond, afterDelay.two);
+        compare(plot.previousBand, afterDelay.band);
+
+        // A drag is one change, however many steps it takes.
+        findChild(page, "description").close();
+        const beforeDrag = lines(page);
+        const start = handleCentre(page, "trainLengthSlider");
+        mousePress(page, start.x, start.y);
+        for (let step = 1; step <= 4; ++step) {
+            mouseMove(page, start.x + 40 * step, start.y);
+            compare(page.previous, beforeDrag);
+        }
+        mouseRelease(page, start.x + 160, start.y);
+        wait(0);
+        compare(page.previous, beforeDrag);
+        const afterDrag = lines(page);
+        verify(afterDrag.two[0].x !== beforeDrag.two[0].x, "the drag changed the second curve");
+        setSliders(page, { brakePowerSlider: 11 });
+        wait(0);
+        compare(page.previous, afterDrag);
     }
 
     function test_description() {

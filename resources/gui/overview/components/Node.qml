@@ -22,6 +22,8 @@ Item {
         height: 2 * radius
         radius: 5
         scale: Metrics.widgetScale
+        // Round without window multisampling too.
+        antialiasing: true
         color: TavikTheme.highlightYellow
         border.color: "black"
     }

@@ -26,6 +26,8 @@ Item {
         height: 2 * radius
         radius: 5
         scale: Metrics.widgetScale
+        // Round without window multisampling too.
+        antialiasing: true
         color: TavikTheme.teaserYellow
         border.color: "black"
     }

@@ -1,5 +1,7 @@
 #include "Simulator.h"
 
+#include "frw/views/speed-limits/StoryEvents.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,6 +55,23 @@ double Simulator::vctsTime() const { return m_vctsTime; }
 const std::vector<double>& Simulator::mctsSpeeds() const { return m_mctsSpeeds; }
 
 const QList<QList<double>>& Simulator::vctsSpeeds() const { return m_vctsSpeeds; }
+
+double Simulator::simulatedSeconds() const { return static_cast<double>(m_lastStepTimeMs) / 1000; }
+
+double Simulator::secondsToNextStoryEvent() const
+{
+    // The MCTS against the VCTS: its foremost unit at every change of limit, its last one arriving.
+    const StoryEvents events { *m_track, m_trainParameters.deceleration };
+    const TrainState& mcts = *m_mcts;
+    double soonest = std::min(events.secondsToLimitChange(mcts),
+        events.secondsToRest(mcts, m_track->totalLength + stationLength));
+    if (!m_vcts->empty()) {
+        const std::size_t last = m_vcts->size() - 1;
+        soonest = std::min({ soonest, events.secondsToLimitChange(m_vcts->front()),
+            events.secondsToRest((*m_vcts)[last], unitStopPosition(last)) });
+    }
+    return soonest;
+}
 
 void Simulator::setSpeed(double newSpeed) { m_speedFactor = newSpeed; }
 
@@ -165,8 +184,7 @@ void Simulator::step(std::int64_t time)
             followLimits(unit, dt);
             moved = true;
         } else if (unit.speed > 0) {
-            // Each unit stops one unit length behind the one ahead of it.
-            stopAtStation(unit, totalLength + stationLength - i * unit.length / 1000, dt);
+            stopAtStation(unit, unitStopPosition(i), dt);
             moved = true;
         }
         if (record)
@@ -176,6 +194,12 @@ void Simulator::step(std::int64_t time)
         m_vctsFinished = true;
 
     m_lastStepTimeMs = time;
+}
+
+double Simulator::unitStopPosition(std::size_t unit) const
+{
+    // Each unit stops one unit length behind the one ahead of it.
+    return m_track->totalLength + stationLength - unit * (*m_vcts)[unit].length / 1000;
 }
 
 void Simulator::followLimits(TrainState& train, double dt)

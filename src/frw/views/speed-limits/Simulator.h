@@ -50,6 +50,12 @@ public:
     double vctsTime() const;
     const std::vector<double>& mctsSpeeds() const;
     const QList<QList<double>>& vctsSpeeds() const;
+    /** Every train of the run has come to rest. */
+    bool runFinished() const { return m_mctsFinished && m_vctsFinished; }
+    /** Simulated seconds of the run up to the state it was last stepped to. */
+    double simulatedSeconds() const;
+    /** Simulated seconds from that state to the next event the story tells (StoryEvents). */
+    double secondsToNextStoryEvent() const;
 
 signals:
     /** The simulated second (truncated) at which the run was just stepped. */
@@ -71,6 +77,8 @@ private:
     /** Travel time (s) to the stop, every change of speed at 1 m/s²; index orders the stops. */
     double expectedTime(const TrainState& train, int index) const;
     void step(std::int64_t time);
+    /** km: where the front of VCTS unit number unit comes to rest. */
+    double unitStopPosition(std::size_t unit) const;
     void followLimits(TrainState& train, double dt);
     void stopAtStation(TrainState& train, double target, double dt);
     void placeTrains(double startSpeed);

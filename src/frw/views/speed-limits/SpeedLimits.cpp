@@ -94,6 +94,12 @@ double SpeedLimits::mctsTime() const { return m_simulator.mctsTime(); }
 
 double SpeedLimits::stationLength() const { return Simulator::stationLength; }
 
+double SpeedLimits::simulatedSeconds() const { return m_simulator.simulatedSeconds(); }
+
+double SpeedLimits::nextStoryEventIn() const { return m_simulator.secondsToNextStoryEvent(); }
+
+bool SpeedLimits::runFinished() const { return m_simulator.runFinished(); }
+
 void SpeedLimits::nextRun()
 {
     utils::guardSceneCall("SpeedLimitsModel.nextRun", [&] { emit restart(); });

@@ -31,6 +31,9 @@ class SpeedLimits : public QObject {
     Q_PROPERTY(double vctsTime READ vctsTime NOTIFY update)
     Q_PROPERTY(double mctsTime READ mctsTime NOTIFY update)
     Q_PROPERTY(double stationLength READ stationLength CONSTANT)
+    Q_PROPERTY(double simulatedSeconds READ simulatedSeconds NOTIFY update)
+    Q_PROPERTY(double nextStoryEventIn READ nextStoryEventIn NOTIFY update)
+    Q_PROPERTY(bool runFinished READ runFinished NOTIFY update)
 
 public:
     /** Reads the data file (its errors propagate) and readies the first run. */
@@ -58,6 +61,12 @@ public:
     double mctsTime() const;
     /** km: the platform beyond the route's end. */
     double stationLength() const;
+    /** Simulated seconds of the run so far, unrounded. */
+    double simulatedSeconds() const;
+    /** Simulated seconds to the next event the scenario's story tells. */
+    double nextStoryEventIn() const;
+    /** Every train of the run has come to rest; the next run follows by itself. */
+    bool runFinished() const;
 
     Q_INVOKABLE void nextRun();
     Q_INVOKABLE void simulate(int deltaT);

@@ -1,0 +1,70 @@
+#include "SurfaceFormat.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+#include <QSurfaceFormat>
+
+#include <spdlog/spdlog.h>
+
+namespace frw::rendering {
+
+namespace {
+    constexpr int hardwareSamples = 8;
+    // A layer covers one small item, so it can afford what the whole window cannot.
+    constexpr int itemLayerSamples = 4;
+}
+
+bool isSoftwareRenderer(const QString& name)
+{
+    // Mesa's rasterisers and the renderers Windows falls back to without a driver.
+    static const char* const names[] = { "llvmpipe", "softpipe", "swrast", "Software Rasterizer",
+        "Microsoft Basic Render", "GDI Generic", "SwiftShader" };
+    for (const char* software : names) {
+        if (name.contains(QLatin1String(software), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+Renderer probeRenderer()
+{
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    surface.create();
+    if (!context.create() || !context.makeCurrent(&surface))
+        return {};
+    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    Renderer renderer;
+    renderer.name = QString::fromUtf8(name ? name : "");
+    renderer.software = isSoftwareRenderer(renderer.name);
+    context.doneCurrent();
+    return renderer;
+}
+
+int windowSamples(const Renderer& renderer, const utils::ExhibitOptions& options)
+{
+    if (options.samples >= 0)
+        return options.samples;
+    return renderer.software ? 0 : hardwareSamples;
+}
+
+QSurfaceFormat surfaceFormat(const utils::ExhibitOptions& options)
+{
+    const Renderer renderer = probeRenderer();
+    if (renderer.software)
+        spdlog::info("Software renderer: {}.", renderer.name.toStdString());
+    QSurfaceFormat format;
+    format.setSamples(windowSamples(renderer, options));
+    return format;
+}
+
+int itemSamples()
+{
+    if (QQuickWindow::sceneGraphBackend() == QLatin1String("software"))
+        return 0;
+    return QSurfaceFormat::defaultFormat().samples() > 1 ? 0 : itemLayerSamples;
+}
+
+} // namespace frw::rendering
