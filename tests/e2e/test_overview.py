@@ -201,7 +201,14 @@ class OverviewTest(unittest.TestCase):
                                  "Frankfurt moved away with the drag")
                 step_aside(s)
                 s.double_click(fx - 300, fy - 200)
-                s.settle(0.5)
+                # On a loaded machine the way back to the whole view may take longer than a moment.
+                home = (fx - reach, fy - reach, fx + reach + 1, fy + reach + 1)
+
+                def frankfurt_back():
+                    shot = Picture(s.screenshot("overview-zoom-reset"))
+                    return shot.near(STATION, home) or shot.points(WAGON, home)
+
+                s.eventually(frankfurt_back, 10, "Frankfurt back at its place")
                 self.assert_stations_on_their_cities(s, "overview-zoom-reset")
 
                 s.click(*s.at(*OVERVIEW_SHOW_INFO))

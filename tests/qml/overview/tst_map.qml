@@ -209,7 +209,7 @@ ProgramTestCase {
     function test_pinchZoom_data() {
         return [
             { tag: "apart to twice", distances: [180, 200, 300, 400], zoom: 2 },
-            { tag: "apart to twenty times stops at eight", distances: [40, 60, 300, 900, 1200], zoom: 8 },
+            { tag: "apart to twenty times stops at eight", distances: [40, 60, 90, 135, 200, 300, 450, 675, 1000, 1200], zoom: 8 },
             { tag: "together at the whole view stays whole", distances: [420, 400, 300, 200], zoom: 1 }
         ];
     }
