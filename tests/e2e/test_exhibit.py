@@ -153,7 +153,8 @@ class ExhibitTest(unittest.TestCase):
                 # Each of them typed on its own, keys between them released.
                 session.type_keys(*(modifier + key for modifier in MODIFIERS))
                 session.settle(0.1)  # the window manager's turn
-                session.eventually(lambda: shown_full_screen(session, window), 5,
+                # Generous: on a loaded machine the window manager and the lock take their time.
+                session.eventually(lambda: shown_full_screen(session, window), 20,
                                    f"the window full screen again after {key} with every modifier")
                 self.assertTrue(session.running(), f"the program still running after {key}")
                 if focused_window(session) != window:

@@ -7,6 +7,7 @@ import "../components"
 // screen to carry it.
 Rectangle {
     id: unitNumberRoot
+    objectName: "unitNumber"
 
     property TrackMap map
     property string number

@@ -67,7 +67,7 @@ ProgramTestCase {
     // Texts that ride on a moving train leave the window with it.
     function onTrain(item) {
         for (let i = item; i; i = i.parent) {
-            if (i.objectName === "speedLabel" || i.objectName.startsWith("hst"))
+            if (i.objectName === "speedLabel" || i.objectName === "unitNumber" || i.objectName.startsWith("hst"))
                 return true;
         }
         return false;
