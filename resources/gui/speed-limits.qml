@@ -80,9 +80,9 @@ ScenarioPage {
         // While the story sets the pace: the model's steps at the running speed, more or fewer of
         // them a second.
         property var storyPace: null
-        // The view zooms out to the whole train sets, so that 57 km at 300 km/h still read at
-        // this pace.
-        readonly property real highestFactor: 60
+        // No faster than the slider goes: the view zooms out to the whole train sets, so that on
+        // the long cruise the scenery still passes at about a window's width a second.
+        readonly property real highestFactor: timeControl.maximumSpeed
 
         function startStory() {
             storyPace = timeControl.storyPaced

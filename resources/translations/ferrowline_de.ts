@@ -116,8 +116,8 @@
 <context>
     <name>Narration</name>
     <message>
-        <source>The train sections are virtually coupled and run as one virtually coupled train more than 400&#xa0;m long. The longer through section has “collected” the shorter sections that stopped earlier at the intermediate stations and now runs at the rear of the virtually coupled train.</source>
-        <translation>Die Zugteile sind virtuell gekuppelt und fahren als ein Zug von mehr als 400&#xa0;m Länge. Der längere, durchgehende Zugteil hat unterwegs die kürzeren Zugteile „eingesammelt“, die zuvor an den Unterwegsbahnhöfen gehalten haben, und fährt jetzt am Schluss des Zuges.</translation>
+        <source>The train sections are virtually coupled and run as one train more than 400&#xa0;m long. The long through section has “collected” the short sections that stopped earlier at intermediate stations and now runs at the rear.</source>
+        <translation>Die Zugteile sind virtuell gekuppelt und fahren als ein Zug von über 400&#xa0;m Länge. Der lange, durchgehende Zugteil hat die kurzen Zugteile, die zuvor an Unterwegsbahnhöfen hielten, „eingesammelt“ und fährt jetzt am Schluss des Zuges.</translation>
     </message>
     <message>
         <source>For the whole train to stop at a station whose platforms are only 400&#xa0;m long, it has to be divided into two sections.</source>
@@ -128,8 +128,8 @@
         <translation>Vor dem Bahnhof beginnt der hintere Zugteil zu bremsen. Virtuell gekuppelt bleibt er, solange die Zugteile innerhalb des Bremswegs zueinander fahren.</translation>
     </message>
     <message>
-        <source>The rear section has to brake as if the switch in front of the station were a red signal, so that the switch can be changed once the front section has passed it.</source>
-        <translation>Der hintere Zugteil muss so bremsen, als stünde an der Weiche vor dem Bahnhof ein rotes Signal: Erst wenn der vordere Zugteil die Weiche befahren hat, kann sie umgestellt werden.</translation>
+        <source>The rear section brakes as if the switch in front of the station were a red signal: the switch can only be changed once the front section has passed it.</source>
+        <translation>Der hintere Zugteil bremst, als stünde an der Weiche vor dem Bahnhof ein rotes Signal: Umgestellt werden kann sie erst, wenn der vordere Zugteil sie befahren hat.</translation>
     </message>
     <message>
         <source>The front section stops at the station.</source>
@@ -140,8 +140,8 @@
         <translation>Die Weiche ist schon umgestellt. Der hintere Zugteil fährt deshalb ins zweite Gleis auf der anderen Seite des Bahnsteigs und hält dort an seinem Halteplatz.</translation>
     </message>
     <message>
-        <source>The long section, until now at the rear, departs first and now runs at the front of the virtually coupled train. This way it can be the through train again on the next leg of the journey.</source>
-        <translation>Der lange, bisher hintere Zugteil fährt zuerst ab und läuft nun an der Spitze des virtuell gekuppelten Zuges. So ist er auf dem nächsten Abschnitt der Reise wieder der durchgehende Zug.</translation>
+        <source>The long section, until now at the rear, departs first and now runs at the front. This way it is the through train again on the next leg of the journey.</source>
+        <translation>Der lange, bisher hintere Zugteil fährt zuerst ab und läuft nun an der Spitze. So ist er auf dem nächsten Abschnitt der Reise wieder der durchgehende Zug.</translation>
     </message>
     <message>
         <source>Once the long section has passed the switch beyond the station, the switch is changed and the other section may depart as well.</source>
