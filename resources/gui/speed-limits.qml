@@ -348,6 +348,7 @@ ScenarioPage {
             }
 
             MinimapLabels {
+                objectName: "minimapLabels"
                 markers: [mctsMarker].concat(Array.from({ length: unitMarkers.count },
                                                         (_, i) => unitMarkers.itemAt(i)).filter(Boolean))
                 obstacles: [stationMark.labelItem]

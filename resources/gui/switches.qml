@@ -584,6 +584,7 @@ ScenarioPage {
             }
 
             MinimapLabels {
+                objectName: "minimapLabels"
                 markers: [minimapLeader, minimapFollower]
                 obstacles: [minimapStation.labelItem, mmEntrySignal, mmExitSignal]
             }

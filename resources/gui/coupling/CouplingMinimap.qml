@@ -223,6 +223,7 @@ MinimapFrame {
         }
 
         MinimapLabels {
+            objectName: "minimapLabels"
             markers: [minimapMCTSLeader, minimapMCTSFollower, minimapVCTSLeader, minimapVCTSFollower]
             obstacles: [minimapMCTSStation.labelItem, minimapVCTSStation.labelItem, mctsCaseLabel,
                 vctsCaseLabel]

@@ -315,6 +315,7 @@ Demonstration {
             }
 
             MinimapLabels {
+                objectName: "minimapLabels"
                 markers: [minimapTrainA, minimapTrainB, minimapTrainC, minimapTrainD]
                 obstacles: [minimapStation.labelItem]
             }

@@ -12,17 +12,18 @@ Item {
     property var markers: []
     // Items the labels keep clear of, such as the station's name and the signals.
     property var obstacles: []
+    // What the labels keep clear of, in this item's coordinates.
+    readonly property var obstacleBoxes: obstacles.map(item => {
+        // Read for the binding: the mapping alone would not follow a moving item.
+        void (item.x + item.y + item.width + item.height);
+        return item.mapToItem(minimapLabelsRoot, 0, 0, item.width, item.height);
+    })
     readonly property var placements: LabelLayout.place(
         markers.filter(marker => marker.visible).map(marker => ({
             x: marker.x, y: marker.y, width: marker.width, height: marker.height,
             text: marker.label, side: marker.labelPosition
         })),
-        obstacles.map(item => {
-            // Read for the binding: the mapping alone would not follow a moving item.
-            void (item.x + item.y + item.width + item.height);
-            return item.mapToItem(minimapLabelsRoot, 0, 0, item.width, item.height);
-        }),
-        text => metrics.advanceWidth(text), metrics.height)
+        obstacleBoxes, text => metrics.advanceWidth(text), metrics.height)
 
     anchors.fill: parent
 

@@ -2,8 +2,8 @@
 
 // Places the minimap's labels so that none covers another, the station's name or a signal.
 // Markers whose labels would crowd on the same side share one label ("2 3 4"); each label then
-// takes the first of its side, the other side, left and right that is free, or its own side when
-// none is.
+// takes the first free place on its side, moved along it as little as it must, then on the other
+// side, then beside the markers on the line; or its own place when none is free.
 //
 // markers: [{ x, y, width, height, text, side }] in one item's coordinates, side "above" or "below";
 // obstacles: [{ x, y, width, height }]; measure(text) gives a label's width, lineHeight its height.
@@ -59,16 +59,28 @@ function groups(markers, measure, lineHeight) {
     return result;
 }
 
+// Places along a row (a box off the span's middle) where it clears what is taken: the middle, the
+// ends of the span, then just past each box in its way, nearest first and no further than reach.
+function alongRow(box, span, taken, reach) {
+    const xs = [box.x, span.x - box.width, span.x + span.width];
+    for (const other of taken.filter(other => other.y < box.y + box.height && box.y < other.y + other.height))
+        xs.push(other.x - box.width, other.x + other.width);
+    return xs.filter(x => Math.abs(x - box.x) <= reach)
+             .sort((a, b) => Math.abs(a - box.x) - Math.abs(b - box.x))
+             .map(x => ({ x: x, y: box.y, width: box.width, height: box.height }));
+}
+
 function place(markers, obstacles, measure, lineHeight) {
     const taken = obstacles.slice();
     const opposite = { above: "below", below: "above" };
     return groups(markers.filter(m => String(m.text) !== ""), measure, lineHeight).map(group => {
         const span = spanOf(group.members);
         const width = measure(group.text);
-        const sides = [group.side, opposite[group.side] || "above", "left", "right"];
-        const candidates = sides.map(side => boxAt(span, width, lineHeight, side));
-        const free = candidates.find(box => !taken.some(other => intersects(box, other)));
-        const box = free || candidates[0];
+        const own = boxAt(span, width, lineHeight, group.side);
+        const rows = [own, boxAt(span, width, lineHeight, opposite[group.side] || "above")];
+        const candidates = [].concat(...rows.map(row => alongRow(row, span, taken, 3 * lineHeight)),
+                                     ["left", "right"].map(side => boxAt(span, width, lineHeight, side)));
+        const box = candidates.find(box => !taken.some(other => intersects(box, other))) || own;
         taken.push(box);
         return { x: box.x, y: box.y, width: box.width, height: box.height, text: group.text };
     });

@@ -210,4 +210,17 @@ ProgramTestCase {
         const bottom = frame.mapToItem(page, 0, frame.height).y;
         fuzzyCompare(bottom, data.height - Metrics.verticalMargin, 1e-6);
     }
+
+    // Over the whole run the units' numbers stay clear of each other, the stations' names and the
+    // case labels.
+    function test_minimapLabelsApart() {
+        const page = openPage(1600, 900);
+        part(page, "timeRow").speed = 0;
+        const run = part(page, "simLoop").simulation;
+        for (let step = 0; step < 2000 && !run.finished; ++step) {
+            run.simulate(0.5);
+            page.update();
+            verifyMinimapLabelsApart(page, step / 2 + " s");
+        }
+    }
 }
