@@ -23,7 +23,7 @@ TestCase {
               texts: ["4 3 2"] },
             { tag: "sides differ, so nothing is joined",
               markers: [marker(0, "1", "below"), marker(4, "2")], obstacles: [], texts: ["1", "2"] },
-            { tag: "a signal over the line sends the label below",
+            { tag: "a signal over the line moves the label aside",
               markers: [marker(50, "1")], obstacles: [{ x: 50, y: 5, width: 10, height: 15 }],
               texts: ["1"] },
             { tag: "the station's name keeps its place, the train's goes below",
@@ -48,9 +48,17 @@ TestCase {
                        JSON.stringify(boxes[i]) + " over " + JSON.stringify(boxes[j]));
     }
 
-    function test_label_stays_by_its_marker() {
-        const placed = layout([marker(50, "1")], [{ x: 50, y: 5, width: 10, height: 15 }]);
-        compare(placed[0].y, 27, "below the marker");
-        compare(placed[0].x, 51, "centred on it");
+    function test_labelStaysByItsMarker_data() {
+        return [
+            { tag: "past a signal, as little as it must", obstacle: { x: 50, y: 5, width: 10, height: 15 },
+              x: 60, y: 8 },
+            { tag: "below, when the row above is taken", obstacle: { x: 0, y: 0, width: 200, height: 20 },
+              x: 51, y: 27 }
+        ];
+    }
+
+    function test_labelStaysByItsMarker(data) {
+        const placed = layout([marker(50, "1")], [data.obstacle]);
+        compare([placed[0].x, placed[0].y], [data.x, data.y]);
     }
 }
