@@ -28,20 +28,10 @@ locales=(de_DE tr_TR)
 # The map tool fetches its geodata with npm; a machine that already has Node.js brings its own npm.
 command -v npm >/dev/null || packages+=(nodejs npm)
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
+bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"
 
 sudo=()
 ((EUID == 0)) || sudo=(sudo)
-if ((${#missing[@]} > 0)); then
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
 for name in "${locales[@]}"; do
     locale -a | grep -qx "$name.utf8" || "${sudo[@]}" localedef -i "$name" -f UTF-8 "$name.UTF-8"
 done

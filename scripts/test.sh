@@ -3,7 +3,9 @@
 # native ones and a short run of the program again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the native ones under ThreadSanitizer,
 # then the loaders' fuzzers, then a short performance report into build/, so that the report's
-# measuring keeps working.
+# measuring keeps working, and last the Windows build and its tests under Wine, all but the guided
+# tours, where the cross toolchain is in the cache (building that takes longer than a test run may:
+# scripts/windows.sh does it once).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -18,3 +20,9 @@ bash scripts/test-threads.sh "$@"
 bash scripts/fuzz.sh 30
 
 python3 tools/performance-report/performance_report.py build build/performance.md --quick
+
+if missing=$(bash scripts/windows-toolchain.sh --check); then
+    bash scripts/windows.sh --quick
+else
+    echo "Windows tests under Wine skipped: $missing (bash scripts/windows.sh builds it once)."
+fi

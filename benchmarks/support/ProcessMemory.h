@@ -2,7 +2,8 @@
 
 namespace frw::bench {
 
-/** This process's memory as the kernel counts it (/proc/self/status), in MiB. */
+/** This process's memory as the system counts it (/proc/self/status, or the working set on
+ * Windows), in MiB. */
 struct ProcessMemory {
     double resident = 0; // VmRSS
     double peak = 0; // VmHWM: the highest resident size since start or since resetPeak()

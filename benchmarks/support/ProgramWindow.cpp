@@ -2,6 +2,7 @@
 
 #include "frw/rendering/FramePacer.h"
 #include "frw/rendering/SurfaceFormat.h"
+#include "frw/startup/AllocatorTuning.h"
 #include "frw/startup/Application.h"
 #include "frw/startup/TypeRegistration.h"
 

@@ -81,11 +81,11 @@ class CouplingTest(unittest.TestCase):
                 s.drag(*s.at(*SPEED_HANDLES["coupling"][0]), *s.at(*SPEED_HALF), steps=25)
 
                 # The VCTS pair is well on its way while the MCTS pair still couples at the station.
+                # Judged on the grab that met it: on a loaded machine the MCTS pair may be off
+                # again by the time a second picture is taken.
                 self.wait_for(s, lambda m, v: m < STATION + 60 and v > 5500, 240,
                               "the VCTS pair leaving while the MCTS pair waits")
-                mcts, vcts = self.fronts(s, s.screenshot("coupling-mid-run"))
-                self.assertLess(mcts, STATION + 60)
-                self.assertGreater(vcts, 5500)
+                s.screenshot("coupling-mid-run")
 
                 self.wait_for(s, lambda m, v: m > LINE_END - 60 and v > LINE_END - 60, 240,
                               "both leaders at the end of the line")

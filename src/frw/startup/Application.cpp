@@ -1,6 +1,8 @@
 #include "Application.h"
 
+#include "AllocatorTuning.h"
 #include "ArgumentList.h"
+#include "ConsoleLog.h"
 #include "Diagnostics.h"
 #include "MessageHandler.h"
 #include "SignalEnding.h"
@@ -29,10 +31,6 @@
 
 #include <memory>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace frw::startup {
 
 namespace {
@@ -53,6 +51,7 @@ namespace {
 
     int runGuarded(ArgumentList& arguments)
     {
+        useConsoleLog();
         spdlog::set_pattern("%^[%L] %$%v", spdlog::pattern_time_type::local);
         qInstallMessageHandler(handleMessage);
         prepareEnvironment();
@@ -132,15 +131,6 @@ void applyCursorOption(const utils::ExhibitOptions& options)
     // An override cursor wins over every item's cursor shape.
     if (options.hideCursor)
         QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
-}
-
-void returnLargeBlocksToTheSystem()
-{
-#ifdef __GLIBC__
-    // A fixed threshold: the allocator would otherwise raise it to the size of each large block
-    // freed, and keep the next pictures in its per-thread heaps for good.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
 }
 
 void registerFonts()

@@ -13,10 +13,6 @@ int run(int argc, char* argv[]);
  * for it. */
 void applyCursorOption(const utils::ExhibitOptions& options);
 
-/** Takes large blocks (decoded pictures, textures, decoder buffers) straight from the system and
- * gives them back when freed, so that a closed page's pictures leave nothing resident behind. */
-void returnLargeBlocksToTheSystem();
-
 /** Registers the bundle's fonts and makes every request for "Arial" find them where Arial is
  * missing. */
 void registerFonts();

@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "LockFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -9,13 +11,6 @@
 namespace frw::startup {
 
 namespace {
-
-    /** The user's own runtime folder, which no other user can fill or lock down. */
-    QString lockFolder()
-    {
-        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        return runtime.isEmpty() ? QDir::tempPath() : runtime;
-    }
 
     /** One lock per display, so that separate screens may each run one. */
     QString lockName()

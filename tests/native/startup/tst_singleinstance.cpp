@@ -6,6 +6,15 @@
 
 using frw::startup::SingleInstance;
 
+// The variables that name the user's lock folder and the temporary folder on this platform.
+#ifdef Q_OS_WIN
+static const char* const userFolderVariable = "LOCALAPPDATA";
+static const char* const tempFolderVariable = "TMP";
+#else
+static const char* const userFolderVariable = "XDG_RUNTIME_DIR";
+static const char* const tempFolderVariable = "TMPDIR";
+#endif
+
 class SingleInstanceTest : public QObject {
     Q_OBJECT
 
@@ -36,8 +45,8 @@ void SingleInstanceTest::init()
 
 void SingleInstanceTest::cleanup()
 {
-    qunsetenv("XDG_RUNTIME_DIR");
-    qunsetenv("TMPDIR");
+    qunsetenv(userFolderVariable);
+    qunsetenv(tempFolderVariable);
 }
 
 void SingleInstanceTest::lockFolder_data()
@@ -69,8 +78,8 @@ void SingleInstanceTest::lockFolder()
     QFETCH(QString, lockFile);
     QFETCH(int, warnings);
     if (!runtimeFolder.isEmpty())
-        qputenv("XDG_RUNTIME_DIR", m_root->filePath(runtimeFolder).toUtf8());
-    qputenv("TMPDIR", m_root->filePath(tempFolder).toUtf8());
+        qputenv(userFolderVariable, QDir::toNativeSeparators(m_root->filePath(runtimeFolder)).toUtf8());
+    qputenv(tempFolderVariable, QDir::toNativeSeparators(m_root->filePath(tempFolder)).toUtf8());
 
     LogCapture log;
     SingleInstance instance;
@@ -84,7 +93,7 @@ void SingleInstanceTest::lockFolder()
 
 void SingleInstanceTest::secondInstanceIsRefusedUntilTheFirstEnds()
 {
-    qputenv("XDG_RUNTIME_DIR", m_root->filePath(QStringLiteral("runtime")).toUtf8());
+    qputenv(userFolderVariable, QDir::toNativeSeparators(m_root->filePath(QStringLiteral("runtime"))).toUtf8());
     LogCapture log;
     {
         SingleInstance first;

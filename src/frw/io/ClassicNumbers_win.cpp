@@ -1,15 +1,11 @@
 #include "ClassicNumbers.h"
 
-#include <QtGlobal>
-
 #include <clocale>
 #include <string>
 
 #include <locale.h>
 
 namespace frw::io {
-
-#ifdef Q_OS_WIN
 
 void withClassicNumbers(const std::function<void()>& work)
 {
@@ -28,22 +24,5 @@ void withClassicNumbers(const std::function<void()>& work)
     } restore { previous, previousMode };
     work();
 }
-
-#else
-
-void withClassicNumbers(const std::function<void()>& work)
-{
-    // A locale object of the thread's own: a setlocale elsewhere, such as the application
-    // object's, leaves it alone.
-    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t {});
-    const locale_t previous = uselocale(classic);
-    struct Restore {
-        locale_t locale;
-        ~Restore() { uselocale(locale); }
-    } restore { previous };
-    work();
-}
-
-#endif
 
 } // namespace frw::io
