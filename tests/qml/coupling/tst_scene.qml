@@ -203,6 +203,11 @@ ProgramTestCase {
         compare(map.height, 2 * data.height);
         fuzzyCompare(map.mapToItem(page, 0, map.height / 2).y, data.height * 2 / 3, 1e-6);
         verify(map.scale <= 0.15);
+        // Where the strip at its closest reaches under the time row, the row has its light ground.
+        const largestTop = data.height * 2 / 3 - map.maxScale * map.height / 2;
+        const timeRow = part(page, "timeRow");
+        if (timeRow.mapToItem(page, 0, timeRow.height).y > largestTop)
+            part(timeRow, "lightGround");
         compare(part(page, "mctsTrack").width, map.width);
         for (const name of ["timeRow", "miniMap", "showInfoButton", "description"])
             verify(part(page, name).z > map.z, name);
