@@ -23,7 +23,7 @@ Item {
             x: marker.x, y: marker.y, width: marker.width, height: marker.height,
             text: marker.label, side: marker.labelPosition
         })),
-        obstacleBoxes, text => metrics.advanceWidth(text), metrics.height)
+        obstacleBoxes, text => metrics.advanceWidth(text), metrics.height, width)
 
     anchors.fill: parent
 

@@ -59,28 +59,34 @@ function groups(markers, measure, lineHeight) {
     return result;
 }
 
-// Places along a row (a box off the span's middle) where it clears what is taken: the middle, the
-// ends of the span, then just past each box in its way, nearest first and no further than reach.
-function alongRow(box, span, taken, reach) {
+// Places along a row (a box off the span's middle) where it may clear what is taken: the middle,
+// the ends of the span, then a margin past each box in its way, nearest first and no further than
+// reach.
+function alongRow(box, span, taken, reach, margin) {
     const xs = [box.x, span.x - box.width, span.x + span.width];
     for (const other of taken.filter(other => other.y < box.y + box.height && box.y < other.y + other.height))
-        xs.push(other.x - box.width, other.x + other.width);
+        xs.push(other.x - box.width - margin, other.x + other.width + margin);
     return xs.filter(x => Math.abs(x - box.x) <= reach)
              .sort((a, b) => Math.abs(a - box.x) - Math.abs(b - box.x))
              .map(x => ({ x: x, y: box.y, width: box.width, height: box.height }));
 }
 
-function place(markers, obstacles, measure, lineHeight) {
+// width: labels stay between 0 and it, inside the minimap.
+function place(markers, obstacles, measure, lineHeight, width) {
     const taken = obstacles.slice();
     const opposite = { above: "below", below: "above" };
+    // Labels closer than this read as one word.
+    const margin = lineHeight / 4;
+    const free = box => box.x >= 0 && box.x + box.width <= width
+                        && !taken.some(other => intersects(widened(box, margin), other));
     return groups(markers.filter(m => String(m.text) !== ""), measure, lineHeight).map(group => {
         const span = spanOf(group.members);
-        const width = measure(group.text);
-        const own = boxAt(span, width, lineHeight, group.side);
-        const rows = [own, boxAt(span, width, lineHeight, opposite[group.side] || "above")];
-        const candidates = [].concat(...rows.map(row => alongRow(row, span, taken, 3 * lineHeight)),
-                                     ["left", "right"].map(side => boxAt(span, width, lineHeight, side)));
-        const box = candidates.find(box => !taken.some(other => intersects(box, other))) || own;
+        const labelWidth = measure(group.text);
+        const own = boxAt(span, labelWidth, lineHeight, group.side);
+        const rows = [own, boxAt(span, labelWidth, lineHeight, opposite[group.side] || "above")];
+        const candidates = [].concat(...rows.map(row => alongRow(row, span, taken, 3 * lineHeight, margin)),
+                                     ["left", "right"].map(side => boxAt(span, labelWidth, lineHeight, side)));
+        const box = candidates.find(free) || own;
         taken.push(box);
         return { x: box.x, y: box.y, width: box.width, height: box.height, text: group.text };
     });

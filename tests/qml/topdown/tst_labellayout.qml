@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/gui/top-down/label-layout.js" as LabelLayout
 
-// Minimap labels 10 px wide a character and 12 px high, on 7 px high markers on a line at y = 20.
+// Minimap labels 10 px wide a character and 12 px high, on 7 px high markers on a line at y = 20,
+// in a minimap 300 px wide.
 TestCase {
     name: "LabelLayout"
 
@@ -11,7 +12,7 @@ TestCase {
     }
 
     function layout(markers, obstacles) {
-        return LabelLayout.place(markers, obstacles || [], text => 10 * text.length, 12);
+        return LabelLayout.place(markers, obstacles || [], text => 10 * text.length, 12, 300);
     }
 
     function test_placement_data() {
@@ -29,6 +30,9 @@ TestCase {
             { tag: "the station's name keeps its place, the train's goes below",
               markers: [marker(60, "MCTS")], obstacles: [{ x: 40, y: 8, width: 60, height: 12 }],
               texts: ["MCTS"] },
+            { tag: "at the line's end, inside the minimap and clear of the station's name",
+              markers: [marker(286, "MCTS"), marker(286, "1", "below")],
+              obstacles: [{ x: 270, y: 8, width: 30, height: 12 }], texts: ["MCTS", "1"] },
             { tag: "no side free: it keeps its own",
               markers: [marker(60, "1")], obstacles: [{ x: 0, y: 0, width: 200, height: 60 }],
               texts: ["1"], overlapAllowed: true },
@@ -41,6 +45,8 @@ TestCase {
         compare(placed.map(p => p.text), data.texts);
         if (data.overlapAllowed)
             return;
+        for (const box of placed)
+            verify(box.x >= 0 && box.x + box.width <= 300, JSON.stringify(box) + " outside");
         const boxes = placed.concat(data.obstacles);
         for (let i = 0; i < boxes.length; ++i)
             for (let j = i + 1; j < boxes.length; ++j)
@@ -51,7 +57,7 @@ TestCase {
     function test_labelStaysByItsMarker_data() {
         return [
             { tag: "past a signal, as little as it must", obstacle: { x: 50, y: 5, width: 10, height: 15 },
-              x: 60, y: 8 },
+              x: 63, y: 8 },
             { tag: "below, when the row above is taken", obstacle: { x: 0, y: 0, width: 200, height: 20 },
               x: 51, y: 27 }
         ];
