@@ -184,6 +184,13 @@ ScenarioPage {
         autoOffered: true
         factorInForce: simLoop.factor
         onRestartClicked: couplingRoot.restart()
+
+        // The strip at its closest reaches under the row in a wide window.
+        LightGround {
+            anchors.fill: parent
+            anchors.margins: -4
+            z: -1
+        }
     }
 
     TrainSetLegend {

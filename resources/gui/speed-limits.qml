@@ -322,6 +322,7 @@ ScenarioPage {
                 radius: 3
                 color: TavikTheme.teaserBlue
                 label: "MCTS"
+                labelShown: false
             }
 
             Repeater {
@@ -342,7 +343,15 @@ ScenarioPage {
                     color: TavikTheme.teaserYellow
                     label: index + 1
                     labelPosition: "below"
+                    labelShown: false
                 }
+            }
+
+            MinimapLabels {
+                objectName: "minimapLabels"
+                markers: [mctsMarker].concat(Array.from({ length: unitMarkers.count },
+                                                        (_, i) => unitMarkers.itemAt(i)).filter(Boolean))
+                obstacles: [stationMark.labelItem]
             }
         }
     }

@@ -565,6 +565,7 @@ ScenarioPage {
                 radius: 3
                 color: TavikTheme.teaserYellow
                 label: leaderTrain.number
+                labelShown: false
             }
 
             MinimapMarker {
@@ -579,6 +580,13 @@ ScenarioPage {
                 color: TavikTheme.teaserYellow
                 label: followerTrain.number
                 labelPosition: "below"
+                labelShown: false
+            }
+
+            MinimapLabels {
+                objectName: "minimapLabels"
+                markers: [minimapLeader, minimapFollower]
+                obstacles: [minimapStation.labelItem, mmEntrySignal, mmExitSignal]
             }
         }
     }

@@ -3,16 +3,13 @@ import "../theme"
 
 // What MCTS and VCTS stand for, each beside the colour its trains carry on the page, on a light
 // ground of its own, since the scene behind it changes.
-Rectangle {
+LightGround {
     id: trainSetLegendRoot
 
     property real fontSize: 12
 
     width: rows.width + 12
     height: rows.height + 8
-    radius: 4
-    color: Qt.rgba(TavikTheme.backgroundLightGrey.r, TavikTheme.backgroundLightGrey.g,
-                   TavikTheme.backgroundLightGrey.b, 0.9)
 
     Column {
         id: rows

@@ -119,6 +119,8 @@ MinimapFrame {
         height: 0.9 * couplingMinimapRoot.height
 
         TavikLabel {
+            id: mctsCaseLabel
+
             x: 0.5 * couplingMinimapRoot.horizontalPadding
             y: 0.25 * miniMapContent.height - height / 2
             text: "MCTS"
@@ -127,6 +129,8 @@ MinimapFrame {
         }
 
         TavikLabel {
+            id: vctsCaseLabel
+
             x: 0.5 * couplingMinimapRoot.horizontalPadding
             y: 0.75 * miniMapContent.height - height / 2
             text: "VCTS"
@@ -173,6 +177,7 @@ MinimapFrame {
             radius: 3
             color: TavikTheme.teaserBlue
             label: "1"
+            labelShown: false
         }
 
         MinimapMarker {
@@ -186,6 +191,7 @@ MinimapFrame {
             radius: 3
             color: TavikTheme.teaserBlue
             label: "2"
+            labelShown: false
         }
 
         MinimapMarker {
@@ -199,6 +205,7 @@ MinimapFrame {
             radius: 3
             color: TavikTheme.teaserYellow
             label: "1"
+            labelShown: false
         }
 
         MinimapMarker {
@@ -212,6 +219,14 @@ MinimapFrame {
             radius: 3
             color: TavikTheme.teaserYellow
             label: "2"
+            labelShown: false
+        }
+
+        MinimapLabels {
+            objectName: "minimapLabels"
+            markers: [minimapMCTSLeader, minimapMCTSFollower, minimapVCTSLeader, minimapVCTSFollower]
+            obstacles: [minimapMCTSStation.labelItem, minimapVCTSStation.labelItem, mctsCaseLabel,
+                vctsCaseLabel]
         }
     }
 }

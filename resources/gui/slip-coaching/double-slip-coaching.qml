@@ -268,6 +268,7 @@ Demonstration {
                 radius: 3
                 color: TavikTheme.teaserYellow
                 label: trackTrainA.number
+                labelShown: false
                 labelPosition: "below"
             }
 
@@ -282,6 +283,7 @@ Demonstration {
                 radius: 3
                 color: TavikTheme.teaserYellow
                 label: trackTrainB.number
+                labelShown: false
             }
 
             MinimapMarker {
@@ -295,6 +297,7 @@ Demonstration {
                 radius: 3
                 color: TavikTheme.teaserYellow
                 label: trackTrainC.number
+                labelShown: false
             }
 
             MinimapMarker {
@@ -308,6 +311,13 @@ Demonstration {
                 radius: 3
                 color: TavikTheme.teaserYellow
                 label: trackTrainD.number
+                labelShown: false
+            }
+
+            MinimapLabels {
+                objectName: "minimapLabels"
+                markers: [minimapTrainA, minimapTrainB, minimapTrainC, minimapTrainD]
+                obstacles: [minimapStation.labelItem]
             }
         }
     }

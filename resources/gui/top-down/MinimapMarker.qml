@@ -13,6 +13,9 @@ Rectangle {
     property alias labelPointSize: labelText.font.pointSize
     // "above", "below", "left" or "right"
     property string labelPosition: "above"
+    // Off where a MinimapLabels lays the label out with its neighbours'.
+    property bool labelShown: true
+    readonly property alias labelItem: labelText
     property MinimapPath path: null
     property real fraction: 0
     property point pathOrigin
@@ -27,6 +30,7 @@ Rectangle {
     TavikLabel {
         id: labelText
 
+        visible: minimapMarkerRoot.labelShown
         x: minimapMarkerRoot.labelPosition === "left" ? -width - 2
                                                         : minimapMarkerRoot.labelPosition === "right"
                                                           ? minimapMarkerRoot.width + 2

@@ -203,11 +203,29 @@ ProgramTestCase {
         compare(map.height, 2 * data.height);
         fuzzyCompare(map.mapToItem(page, 0, map.height / 2).y, data.height * 2 / 3, 1e-6);
         verify(map.scale <= 0.15);
+        // Where the strip at its closest reaches under the time row, the row has its light ground.
+        const largestTop = data.height * 2 / 3 - map.maxScale * map.height / 2;
+        const timeRow = part(page, "timeRow");
+        if (timeRow.mapToItem(page, 0, timeRow.height).y > largestTop)
+            part(timeRow, "lightGround");
         compare(part(page, "mctsTrack").width, map.width);
         for (const name of ["timeRow", "miniMap", "showInfoButton", "description"])
             verify(part(page, name).z > map.z, name);
         const frame = part(page, "miniMap");
         const bottom = frame.mapToItem(page, 0, frame.height).y;
         fuzzyCompare(bottom, data.height - Metrics.verticalMargin, 1e-6);
+    }
+
+    // Over the whole run the units' numbers stay clear of each other, the stations' names and the
+    // case labels.
+    function test_minimapLabelsApart() {
+        const page = openPage(1600, 900);
+        part(page, "timeRow").speed = 0;
+        const run = part(page, "simLoop").simulation;
+        for (let step = 0; step < 2000 && !run.finished; ++step) {
+            run.simulate(0.5);
+            page.update();
+            verifyMinimapLabelsApart(page, step / 2 + " s");
+        }
     }
 }

@@ -319,4 +319,18 @@ ProgramTestCase {
         for (const car of turning)
             verify(car.rotation > 0 && car.rotation < 90, "turning down to the second track: " + car.rotation);
     }
+
+    // Over the whole run the minimap's numbers stay apart, from each other and the station's name.
+    function test_double_minimapLabelsApart_data() {
+        return test_double_stages_data();
+    }
+
+    function test_double_minimapLabelsApart(data) {
+        const dsc = openDouble(data.width, data.height);
+        const run = part(dsc, "simLoop").simulation;
+        for (let time = 1; !run.finished; ++time) {
+            advanceDouble(dsc, time, 10);
+            verifyMinimapLabelsApart(dsc, Math.round(run.elapsedTime) + " s");
+        }
+    }
 }

@@ -252,4 +252,17 @@ ProgramTestCase {
         tryVerify(() => page.visibleBound > 5, 20000);
         checkTiles(page);
     }
+
+    // Over the whole run, up to both arrivals, the labels stay apart: "MCTS" clear of "Station".
+    function test_minimapLabelsApart() {
+        const page = openPage();
+        go(page);
+        findChild(page, "speedSlider").current = 100;
+        mouseClick(findChild(page, "restartButton"));
+        const model = findChild(page, "speedLimitsModel");
+        while (model.mctsArrival < 0 || model.vctsArrival < 0) {
+            model.simulate(8);
+            verifyMinimapLabelsApart(page, Math.round(model.simulationTime) + " s");
+        }
+    }
 }

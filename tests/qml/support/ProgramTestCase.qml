@@ -48,4 +48,17 @@ TestCase {
         verify(found, name);
         return found;
     }
+
+    // Fails when one of the page's minimap labels covers another or what it keeps clear of.
+    function verifyMinimapLabelsApart(page, when) {
+        const layer = part(page, "minimapLabels");
+        const labels = layer.placements;
+        const others = labels.concat(layer.obstacleBoxes);
+        const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width
+                                  && a.y < b.y + b.height && b.y < a.y + a.height;
+        for (let i = 0; i < labels.length; ++i)
+            for (let j = i + 1; j < others.length; ++j)
+                verify(!overlap(labels[i], others[j]),
+                       when + ": " + JSON.stringify(labels[i]) + " over " + JSON.stringify(others[j]));
+    }
 }

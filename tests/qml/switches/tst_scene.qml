@@ -470,4 +470,17 @@ ProgramTestCase {
         for (const name of ["scenarioColumn", "parameterColumn", "miniMap", "showInfoButton", "description"])
             verify(part(page, name).z > map.z, name);
     }
+
+    // Over the whole run the units' numbers stay clear of each other, the station's name and the
+    // signals.
+    function test_minimapLabelsApart() {
+        const page = openPage(1600, 900);
+        part(page, "description").close();
+        part(page, "timeRow").speed = 0;
+        const run = part(page, "simLoop").simulation;
+        for (let time = 0.5; !run.finished; time += 0.5) {
+            advance(page, time, 10);
+            verifyMinimapLabelsApart(page, run.elapsedTime.toFixed(1) + " s");
+        }
+    }
 }

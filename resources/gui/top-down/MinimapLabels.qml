@@ -1,0 +1,62 @@
+import QtQuick 2.15
+import "../components"
+import "../theme"
+import "label-layout.js" as LabelLayout
+
+// The labels of a minimap's moving markers, laid out together so that they stay readable: it fills
+// the markers' parent, and the markers hide labels of their own.
+Item {
+    id: minimapLabelsRoot
+
+    // MinimapMarkers in this item's parent.
+    property var markers: []
+    // Items the labels keep clear of, such as the station's name and the signals.
+    property var obstacles: []
+    // What the labels keep clear of, in this item's coordinates.
+    readonly property var obstacleBoxes: obstacles.map(item => {
+        // Read for the binding: the mapping alone would not follow a moving item.
+        void (item.x + item.y + item.width + item.height);
+        return item.mapToItem(minimapLabelsRoot, 0, 0, item.width, item.height);
+    })
+    readonly property var placements: LabelLayout.place(
+        markers.filter(marker => marker.visible).map(marker => ({
+            x: marker.x, y: marker.y, width: marker.width, height: marker.height,
+            text: marker.label, side: marker.labelPosition
+        })),
+        obstacleBoxes, text => metrics.advanceWidth(text), metrics.height, width)
+
+    anchors.fill: parent
+
+    TavikLabel {
+        id: probe
+
+        visible: false
+        font.pointSize: 9
+    }
+
+    FontMetrics {
+        id: metrics
+
+        font: probe.font
+    }
+
+    Repeater {
+        model: minimapLabelsRoot.placements
+
+        TavikLabel {
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            horizontalAlignment: Text.AlignHCenter
+            text: modelData.text
+            font: probe.font
+
+            // On the minimap's grey, over any line the label meets.
+            Rectangle {
+                anchors.fill: parent
+                z: -1
+                color: TavikTheme.backgroundLightGrey
+            }
+        }
+    }
+}
