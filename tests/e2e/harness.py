@@ -36,9 +36,9 @@ SPEED_HANDLES = {
     "coupling": (("topright", 398, 433), ("topright", 40, 433)),
     "switches": (("topright", 398, 381), ("topright", 40, 381)),
 }
-# Speed Limits' slider ends beside the "Auto" and rewind buttons: a click near its fast end, clear
-# of them.
-SPEED_LIMITS_FAST_END = ("topright", 150, 152)
+# Speed Limits' slider ends beside the "Auto" and rewind buttons, and "Automatisch" leaves it
+# shorter than "Auto": a click on its fast part that stays clear of the button in both languages.
+SPEED_LIMITS_FAST_END = ("topright", 240, 152)
 # Beside Speed Limits' description panel, where a click closes it.
 LIMITS_BESIDE_THE_DESCRIPTION = ("left", 200, 0)
 
