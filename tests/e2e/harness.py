@@ -117,6 +117,9 @@ class Session:
         self.env.pop("QT_QUICK_BACKEND", None)
         self._runtime = tempfile.TemporaryDirectory(prefix="frw-runtime-")
         self.env["XDG_RUNTIME_DIR"] = self._runtime.name
+        # Without a session bus, the accessibility bridge has D-Bus fork a bus launcher while the
+        # log preload allocates; under AddressSanitizer that child can deadlock and hang the start.
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={self._runtime.name}/no-session-bus"
         self._wait(lambda: subprocess.run(["xdpyinfo"], env=self.env, capture_output=True).returncode == 0,
                    10, "the X server to start")
         self._spawn(["openbox", "--sm-disable", "--config-file", str(HERE / self.window_manager)])
