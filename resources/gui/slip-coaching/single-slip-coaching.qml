@@ -140,7 +140,7 @@ Demonstration {
                 // The distant backdrop's soft shapes look the same from half the pixels, which
                 // saves a fifth of the page's memory.
                 decodeScale: 0.5
-                // Drawn at its decoded size, where smaller levels would never be sampled.
+                // Drawn enlarged, where smaller levels would never be sampled.
                 mipmap: false
             }
         }
