@@ -78,11 +78,14 @@ Window {
         anchors.leftMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Metrics.verticalMargin
+        width: Metrics.signetWidth * Metrics.widgetScale
+        height: Metrics.signetHeight * Metrics.widgetScale
         source: "../images/TavikSignet.png"
-        transformOrigin: Item.BottomLeft
-        scale: Metrics.signetScale * Metrics.widgetScale
+        // Scaled down once when loaded: building mipmaps instead would make the software
+        // renderer compile its mipmap path in the window's first frame.
+        sourceSize.width: Math.ceil(width)
+        sourceSize.height: Math.ceil(height)
         smooth: true
-        mipmap: true
     }
 
     TavikLabel {

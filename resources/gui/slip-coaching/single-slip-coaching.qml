@@ -58,8 +58,8 @@ Demonstration {
         source: "../../images/HST_Complete.png"
         sourceSize.width: Math.ceil(width)
         sourceSize.height: Math.ceil(height)
+        // Drawn at its decoded size, where smaller levels would never be sampled.
         smooth: true
-        mipmap: true
     }
 
     // The drawn train picture stands for 50 m of line.
@@ -184,8 +184,8 @@ Demonstration {
         source: "../../images/Station-large.png"
         sourceSize.width: Math.ceil(width)
         sourceSize.height: Math.ceil(height)
+        // Drawn at its decoded size, where smaller levels would never be sampled.
         smooth: true
-        mipmap: true
     }
 
     HighSpeedTrain {
