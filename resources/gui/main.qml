@@ -21,7 +21,7 @@ Window {
     }
 
     title: qsTr("Ferrowline (FRW) \u2013 Slip Coaching and Virtual Coupling Demonstrator")
-    color: TavikTheme.backgroundWhite
+    color: WindowGround.clearColor
     // Laid out at the size it is shown at and first shown maximised or full screen, never as a
     // normal window first: no frame is drawn at another size and the map's picture is decoded once.
     width: Kiosk.fullScreen ? Screen.width : Screen.desktopAvailableWidth
