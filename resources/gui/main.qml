@@ -78,14 +78,13 @@ Window {
         anchors.leftMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Metrics.verticalMargin
-        width: Metrics.signetWidth * Metrics.widgetScale
-        height: Metrics.signetHeight * Metrics.widgetScale
         source: "../images/TavikSignet.png"
-        // Scaled down once when loaded: building mipmaps instead would make the software
-        // renderer compile its mipmap path in the window's first frame.
-        sourceSize.width: Math.ceil(width)
-        sourceSize.height: Math.ceil(height)
+        transformOrigin: Item.BottomLeft
+        scale: Metrics.signetScale * Metrics.widgetScale
         smooth: true
+        // Also makes the software renderer compile its mipmap path in the first frame, where no
+        // visitor waits for it, rather than in the first page a visitor opens with mipmaps.
+        mipmap: true
     }
 
     TavikLabel {

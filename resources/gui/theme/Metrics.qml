@@ -30,6 +30,4 @@ QtObject {
 
     // The signet in the bottom-left corner: its 448-pixel picture drawn at a fifth.
     readonly property real signetScale: 0.2
-    readonly property real signetWidth: 448 * signetScale
-    readonly property real signetHeight: 370 * signetScale
-}
+    readonly property real signetWidth: 448 * signetScale}
