@@ -15,6 +15,12 @@ set(FRW_EXHIBIT_ARGUMENTS "--full-screen --language=de --hide-cursor --idle-rese
 configure_file(${CMAKE_CURRENT_LIST_DIR}/exhibit.cmd.in ${CMAKE_CURRENT_BINARY_DIR}/exhibit.cmd
     @ONLY NEWLINE_STYLE CRLF)
 
+# The program's icon, drawn from the signet by tools/artwork; the installer wears it too.
+set(FRW_PROGRAM_ICON ${PROJECT_SOURCE_DIR}/resources/images/ferrowline.ico)
+enable_language(RC)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/ferrowline.rc.in ${CMAKE_CURRENT_BINARY_DIR}/ferrowline.rc @ONLY)
+target_sources(ferrowline PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/ferrowline.rc)
+
 # What the installer shows before it installs: the application's licence, in full.
 file(READ /usr/share/common-licenses/GPL-3 gpl_text)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/licence.txt
@@ -53,6 +59,8 @@ set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME "Ferrowline Demonstrator")
 set(CPACK_NSIS_DISPLAY_NAME "Ferrowline Demonstrator")
 set(CPACK_NSIS_INSTALLED_ICON_NAME ferrowline.exe)
+set(CPACK_NSIS_MUI_ICON ${FRW_PROGRAM_ICON})
+set(CPACK_NSIS_MUI_UNIICON ${FRW_PROGRAM_ICON})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_PACKAGE_EXECUTABLES ferrowline "Ferrowline Demonstrator")

@@ -24,9 +24,12 @@ Window {
     color: WindowGround.clearColor
     // Laid out at the size it is shown at and first shown maximised or full screen, never as a
     // normal window first: no frame is drawn at another size and the map's picture is decoded once.
-    width: Kiosk.fullScreen ? Screen.width : Screen.desktopAvailableWidth
-    height: Kiosk.fullScreen ? Screen.height : Screen.desktopAvailableHeight
-    Component.onCompleted: showAsStarted()
+    // Sized once, not bound: a language switch evaluates every binding again, and sizing a
+    // maximised window anew asks Windows for more than it gives.
+    Component.onCompleted: {
+        Kiosk.sizeForStart(app);
+        showAsStarted();
+    }
 
     Binding {
         target: Metrics

@@ -2,6 +2,7 @@
 package or is one of Windows' own, and every scene module that a scene imports is there."""
 
 import re
+import struct
 import subprocess
 import tempfile
 import unittest
@@ -11,7 +12,16 @@ from pathlib import Path
 import wine
 
 SCENES = Path(__file__).resolve().parents[2] / "resources" / "gui"
+PROGRAM_ICON = SCENES.parent / "images" / "ferrowline.ico"
 IMPORT = re.compile(r"^import\s+([A-Za-z][\w.]*)\s+(\d+)", re.MULTILINE)
+
+
+def icon_pictures(icon):
+    """The pictures of a Windows icon file, as they are stored in a program's resources."""
+    data = icon.read_bytes()
+    count = struct.unpack_from("<H", data, 4)[0]
+    entries = (struct.unpack_from("<II", data, 6 + 16 * i + 8) for i in range(count))
+    return [data[offset:offset + size] for size, offset in entries]
 
 
 def module_folders(name, major):
@@ -57,6 +67,13 @@ class PackageContentsTest(unittest.TestCase):
             with self.subTest(module=f"{name} {major}"):
                 self.assertTrue(any((self.root / f).is_file() for f in module_folders(name, major)),
                                 f"no qmldir for {name} {major}")
+
+    def test_program_and_installer_wear_the_program_icon(self):
+        for binary in (self.root / "ferrowline.exe", wine.installer()):
+            content = binary.read_bytes()
+            for picture in icon_pictures(PROGRAM_ICON):
+                with self.subTest(binary=binary.name, picture_bytes=len(picture)):
+                    self.assertIn(picture, content)
 
     def test_licences_are_packaged(self):
         names = {p.name for p in (self.root / "licences").iterdir()}

@@ -6,7 +6,7 @@ import subprocess
 import unittest
 
 import wine
-from harness import Session
+from harness import LANGUAGE_BUTTONS, Session
 from test_shell import START_UP
 
 WATCHDOG_OFF = "[I] Watchdog off: Windows has no service manager to ping."
@@ -18,7 +18,7 @@ class StartupTest(unittest.TestCase):
     def setUpClass(cls):
         wine.ensure_installed()
 
-    def test_start_second_instance_and_escape(self):
+    def test_start_second_instance_language_switch_and_escape(self):
         with Session(1600, 900) as session:
             self.assertEqual([line for line in session.log if line in START_UP], START_UP)
             self.assertEqual(session.log.count(WATCHDOG_OFF), 1)
@@ -31,6 +31,11 @@ class StartupTest(unittest.TestCase):
             self.assertIn(SECOND_INSTANCE + "\r\n", output)
             self.assertNotIn("[I] Trains departing!", output)
             self.assertTrue(session.running())
+
+            # A switch of language evaluates every binding again; the maximised window must not be
+            # sized anew, which the Windows plug-in refuses with a warning.
+            session.click(*session.at(*LANGUAGE_BUTTONS["de"]))
+            session.settle(2.0)
 
             session.key("Escape")
             self.assertEqual(session.wait_for_exit(), 0)

@@ -73,12 +73,14 @@ def install():
     return result.returncode
 
 
-def program_wrapper():
-    """An executable for the harness's FRW_PROGRAM: the installed program under Wine."""
-    wrapper = build_folder() / "ferrowline-under-wine"
+def program_wrapper(name="ferrowline-under-wine", *command):
+    """An executable for the harness's program: the installed program under Wine, or the Windows
+    command given."""
+    wrapper = build_folder() / name
+    command = " ".join(f"'{part}'" for part in command or [installed_folder() / "ferrowline.exe"])
     wrapper.write_text("#!/bin/sh\n"
                        f"export WINEPREFIX='{prefix()}' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='\n"
-                       f"exec {WINE} '{installed_folder() / 'ferrowline.exe'}' \"$@\"\n")
+                       f"exec {WINE} {command} \"$@\"\n")
     wrapper.chmod(0o755)
     return wrapper
 

@@ -1,6 +1,7 @@
 #include "Emblems.h"
 
 #include "common/Painting.h"
+#include "common/Palette.h"
 
 #include <QPainterPath>
 #include <QtMath>
@@ -41,6 +42,28 @@ QImage drawSignet()
 
     painter.fillPath(signet, Qt::black);
     return image;
+}
+
+QVector<QImage> drawProgramIcon()
+{
+    const QImage signet = drawSignet();
+    QVector<QImage> icons;
+    for (const int size : { 16, 24, 32, 48, 64, 256 }) {
+        QImage icon = tools::transparentCanvas(size, size);
+        QPainter painter(&icon);
+        tools::prepare(painter);
+        const QRectF tile(0.5, 0.5, size - 1, size - 1);
+        painter.setPen(QPen(tools::colour::lightGrey, 1));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(tile, size * 0.18, size * 0.18);
+        // Scaled from the full drawing, not drawn small, so that every size is the same shape.
+        const QImage small
+            = signet.scaled(QSize(size, size) * 0.8, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage(
+            QPointF((size - small.width()) / 2.0, (size - small.height()) / 2.0), small);
+        icons.push_back(icon);
+    }
+    return icons;
 }
 
 QImage drawRewindIcon()

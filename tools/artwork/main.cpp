@@ -53,6 +53,8 @@ const tools::Groups& groups()
         { QStringLiteral("emblems"),
             [](const QString& root) {
                 tools::save(art::drawSignet(), root + QStringLiteral("/images/TavikSignet.png"));
+                tools::saveIcon(
+                    art::drawProgramIcon(), root + QStringLiteral("/images/ferrowline.ico"));
                 tools::save(art::drawRewindIcon(), root + QStringLiteral("/icons/rewind.png"));
             } },
     };

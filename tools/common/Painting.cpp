@@ -1,6 +1,9 @@
 #include "common/Painting.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -39,6 +42,38 @@ void save(const QImage& image, const QString& path, int quality)
         throw std::runtime_error(
             "cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
     std::printf("wrote %s (%lld bytes)\n", qPrintable(path), QFileInfo(path).size());
+}
+
+void saveIcon(const QVector<QImage>& images, const QString& path)
+{
+    QVector<QByteArray> pictures;
+    for (const QImage& image : images) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG", 0);
+        pictures.push_back(png);
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    // The header and one directory entry per picture, then the pictures; 0 stands for 256 px.
+    out << quint16(0) << quint16(1) << quint16(images.size());
+    quint32 offset = 6 + 16 * images.size();
+    for (int i = 0; i < images.size(); ++i) {
+        const int size = images[i].width();
+        out << quint8(size % 256) << quint8(size % 256) << quint8(0) << quint8(0) << quint16(1)
+            << quint16(32) << quint32(pictures[i].size()) << offset;
+        offset += pictures[i].size();
+    }
+    for (const QByteArray& png : pictures)
+        out.writeRawData(png.constData(), png.size());
+    if (out.status() != QDataStream::Ok || !file.flush())
+        throw std::runtime_error("cannot write " + path.toStdString());
+    std::printf("wrote %s (%lld bytes)\n", qPrintable(path), file.size());
 }
 
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QVector>
 
 namespace tools {
 
@@ -17,5 +18,9 @@ void prepare(QPainter& painter);
  * WebP at the given quality (100 = lossless); PNG packed hardest. Throws when it cannot write.
  */
 void save(const QImage& image, const QString& path, int quality = 90);
+
+/** Writes a Windows icon holding every image, square and at most 256 px, as PNG. Throws when it
+ *  cannot write. */
+void saveIcon(const QVector<QImage>& images, const QString& path);
 
 }

@@ -58,12 +58,15 @@ WINDOW_MANAGER_CONFIG = Path(__file__).resolve().parents[2] / "tests" / "e2e" / 
 
 
 class Display:
-    """An X server of our own, sized like the exhibit's screen."""
+    """An X server of our own, sized like the exhibit's screen unless told otherwise."""
+
+    def __init__(self, width=WIDTH, height=HEIGHT):
+        self.size = f"{width}x{height}"
 
     def __enter__(self):
         reader, writer = os.pipe()
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(writer), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp",
+            ["Xvfb", "-displayfd", str(writer), "-screen", "0", f"{self.size}x24", "-nolisten", "tcp",
              "-dpi", "96"], pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(writer)
         with os.fdopen(reader) as numbers:

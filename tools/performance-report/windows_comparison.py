@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Sets the Windows build under Wine beside the Linux build, on the same machine, in the same X
-server at the report's size: start of the process to the map's first complete frame, and the frame
-intervals (p50, p99) on the map and on Switches, with the ratios Windows / Linux. Prints a Markdown
-table for notes.md.
+server, both windows at the report's size: start of the process to the map's first complete frame,
+and the frame intervals (p50, p99) on the map and on Switches, with the ratios Windows / Linux.
+Prints a Markdown table for docs/performance.md.
 
     windows_comparison.py LINUX_BUILD WINDOWS_BUILD
 
@@ -25,6 +25,9 @@ import wine  # noqa: E402  the tests' Wine set-up, shared
 
 RUNS = 3
 SECONDS = 5
+# Larger than the benchmarks' 1920 x 1080 window by the frame and caption Wine keeps around the
+# Windows build's, so that both builds draw the same client area.
+SCREEN = (1936, 1120)
 FIGURES = [
     ("Start of the process to the map's first complete frame", "startup.program.first_frame_at", "ms"),
     ("Map, frame interval p50", "overview.interval.p50", "ms"),
@@ -61,7 +64,7 @@ def main():
     parser.add_argument("windows_build", type=Path)
     arguments = parser.parse_args()
     timings = Path("benchmarks") / "pages" / "bench_page_timings"
-    with tempfile.TemporaryDirectory(prefix="frw-wine-") as folder, Display() as display:
+    with tempfile.TemporaryDirectory(prefix="frw-wine-") as folder, Display(*SCREEN) as display:
         windows = wine_program(folder, arguments.windows_build / timings.with_suffix(".exe"))
         linux_figures, linux_display = measure(arguments.linux_build / timings, display.env)
         windows_figures, windows_display = measure(windows, display.env)

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScreen>
+#include <QWindow>
 
 namespace frw::utils {
 
@@ -27,6 +29,20 @@ void Kiosk::setRunWatched(bool watched)
         return;
     m_runWatched = watched;
     emit runWatchedChanged();
+}
+
+void Kiosk::sizeForStart(QWindow* window) const
+{
+    const QScreen* screen = window->screen();
+    if (m_options.fullScreen) {
+        window->resize(screen->size());
+        return;
+    }
+    // The frame is known once the platform window exists. Windows draws it around the size asked
+    // for and refuses a size whose frame leaves the available area; an X11 window manager adds its
+    // frame only when it maps the window, so there it is empty.
+    window->create();
+    window->resize(screen->availableSize().shrunkBy(window->frameMargins()));
 }
 
 bool Kiosk::eventFilter(QObject* watched, QEvent* event)

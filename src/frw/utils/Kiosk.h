@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class QWindow;
+
 namespace frw::utils {
 
 /** Tells the main window how the exhibit runs and when a visitor touches, clicks or types. */
@@ -25,6 +27,9 @@ public:
      *  set by the page's run loop, so that an idle reset waits for it. */
     bool runWatched() const { return m_runWatched; }
     void setRunWatched(bool watched);
+    /** Sizes the main window, before its first show, at what it is shown at: the screen full
+     *  screen, else the available area less the frame the platform puts around it. Not owned. */
+    Q_INVOKABLE void sizeForStart(QWindow* window) const;
     /** Whether the window is locked full screen; its shortcuts are then off. */
     bool lockedDown() const { return m_options.kiosk; }
 
