@@ -211,13 +211,17 @@ Rectangle {
             // copies; a fixed size keeps them from being decoded again as the view zooms.
             decodeScale: closeUpRoot.closestMapScale * closeUpRoot.scale
             screenScale: closeUpRoot.screenScale
+            landscape: closeUpRoot.strip.landscape
+            unitMarkers: false
         }
     }
 
+    // Bottom left, under the lower track's cars at every zoom: the subject lies on the tracks
+    // and the signals above them, and the view is centred between the tracks.
     Rectangle {
         objectName: "closeUpCaption"
         x: view.x
-        y: view.y
+        y: view.y + view.height - height
         width: captionText.width + 12
         height: captionText.height + 4
         color: closeUpRoot.ringColour
