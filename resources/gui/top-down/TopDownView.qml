@@ -11,6 +11,9 @@ Item {
     property Component scene
     // The page's minimap; the close-up stands just above it.
     property Item minimap
+    // Without one the page never calls the close-up's follow(), so the panel stays hidden, and it
+    // draws no copy of the scene.
+    property bool hasCloseUp: true
     readonly property alias strip: strip
     readonly property alias closeUp: closeUp
     // The strip's copy of the scene, whose units its camera follows.
@@ -57,6 +60,7 @@ Item {
         strip: strip
 
         Loader {
+            active: topDownViewRoot.hasCloseUp
             sourceComponent: topDownViewRoot.scene
         }
     }
