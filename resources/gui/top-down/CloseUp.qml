@@ -2,8 +2,8 @@ import QtQuick 2.15
 import "../theme"
 import "../components"
 
-// A framed, closer look at one stretch of a top-down line, drawn with the same track components
-// as the page's strip; its children are laid out in `map` pixels like the strip's. The page hands
+// A framed, closer look at one stretch of a top-down line, drawing its own copy of the strip's
+// scene; its children are laid out in `map` pixels like the strip's. The page hands
 // it the subject of the moment through follow(): stretches of line, the fullest first, of which the
 // panel shows the first that it can draw at least minimumRatio times as close as the strip. Where
 // none fits, the strip is as close as the panel could be and the panel fades out. A new stretch
