@@ -16,8 +16,10 @@ Item {
     property bool hasCloseUp: true
     readonly property alias strip: strip
     readonly property alias closeUp: closeUp
-    // The strip's copy of the scene, whose units its camera follows.
-    readonly property TopDownScene stripScene: stripCopy.item
+    // The strip's copy of the scene, whose units its camera follows. Taken as the loader's child,
+    // which it is from the moment it is made: the loader's item is set only once the copy is
+    // complete, after its pictures have asked for their decoded size, which the camera bounds.
+    readonly property TopDownScene stripScene: stripCopy.children.length > 0 ? stripCopy.children[0] : null
 
     objectName: "topDownView"
     // Bound rather than anchored: anchors take hold only once the view is complete, after its maps
