@@ -2,6 +2,7 @@
 # Builds, measures the program in a virtual X server of its own and writes the performance report,
 # by default to docs/performance.md. --quick measures briefly and leaves out the soak.
 #   bash scripts/performance-report.sh [--quick] [output]
+# FRW_REPORT_CORE_SETS="10-14 10-11" measures on other cores than 0-4 and 0-1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quick=()

@@ -21,7 +21,7 @@ Window {
     }
 
     title: qsTr("Ferrowline (FRW) \u2013 Slip Coaching and Virtual Coupling Demonstrator")
-    color: TavikTheme.backgroundWhite
+    color: WindowGround.clearColor
     // Laid out at the size it is shown at and first shown maximised or full screen, never as a
     // normal window first: no frame is drawn at another size and the map's picture is decoded once.
     width: Kiosk.fullScreen ? Screen.width : Screen.desktopAvailableWidth
@@ -82,6 +82,8 @@ Window {
         transformOrigin: Item.BottomLeft
         scale: Metrics.signetScale * Metrics.widgetScale
         smooth: true
+        // Also makes the software renderer compile its mipmap path in the first frame, where no
+        // visitor waits for it, rather than in the first page a visitor opens with mipmaps.
         mipmap: true
     }
 

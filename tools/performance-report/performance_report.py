@@ -5,7 +5,7 @@ page beside the pages' goals, the pace of the simulated pages, the native step b
 unless --quick, the story pace of whole runs and the soak; each figure beside its limit, and notes.md from beside this script at
 the end.
 
-    performance_report.py BUILD_DIR OUTPUT [--quick]
+    performance_report.py BUILD_DIR OUTPUT [--quick] [--cores FIVE TWO]
 
 BUILD_DIR holds the built benchmarks (build/ of scripts/build.sh); OUTPUT is the Markdown file.
 """
@@ -48,7 +48,8 @@ PAGE_MEMORY_GOAL_MIB = 60.0
 # The software renderer's threads and the cores the measured process may use: an exhibit-class PC
 # without a working graphics driver (four threads on five cores) and a two-core one. Without them
 # the renderer takes every core of the machine that measures.
-SETTINGS = [(4, "0-4", 5), (2, "0-1", 2)]
+THREADS = (4, 2)
+DEFAULT_CORES = ("0-4", "0-1")
 # The map at its default speed before the program drew without multisampling and only the frames
 # that show something, in cores busy (five cores, two cores).
 MAP_CPU_BEFORE = {5: 3.4, 2: 1.8}
@@ -78,6 +79,28 @@ class Display:
         self.server.wait()
         self.runtime.cleanup()
         return False
+
+
+def core_count(cores):
+    """How many cores a taskset list such as "0-4" or "10,12-13" names."""
+    count = 0
+    for part in cores.split(","):
+        first, _, last = part.partition("-")
+        count += int(last or first) - int(first) + 1
+    return count
+
+
+def settings_of(cores):
+    """(threads, core set, core count) per setting; the sets from --cores or FRW_REPORT_CORE_SETS,
+    so that the report can measure beside someone else's pinned run."""
+    if len(cores) != len(THREADS):
+        sys.exit(f"--cores takes {len(THREADS)} core sets, one for {' and one for '.join(map(str, THREADS))} threads")
+    settings = [(threads, cores, core_count(cores)) for threads, cores in zip(THREADS, cores)]
+    for threads, cores, count in settings:
+        if count not in MAP_CPU_BEFORE:
+            sys.exit(f"{cores} holds {count} cores; the map's figure before is known for "
+                     f"{' and '.join(map(str, MAP_CPU_BEFORE))}")
+    return settings
 
 
 def figures_of(output):
@@ -455,7 +478,12 @@ def main():
     parser.add_argument("build")
     parser.add_argument("output")
     parser.add_argument("--quick", action="store_true", help="fewer seconds per page, one start each, no soak")
+    parser.add_argument("--cores", nargs=len(THREADS), metavar=("FIVE", "TWO"),
+                        default=os.environ.get("FRW_REPORT_CORE_SETS", " ".join(DEFAULT_CORES)).split(),
+                        help="the core sets of the 4- and the 2-thread setting (default: "
+                             f"{' '.join(DEFAULT_CORES)}, or FRW_REPORT_CORE_SETS)")
     arguments = parser.parse_args()
+    settings = settings_of(arguments.cores)
     build = Path(arguments.build)
     timings = build / "benchmarks" / "pages" / "bench_page_timings"
     runs, seconds = (1, 2) if arguments.quick else (3, 5)
@@ -466,11 +494,11 @@ def main():
              "runs": runs}
     facts["settings"] = []
     with Display() as display:
-        for threads, cores, core_count in SETTINGS:
+        for threads, cores, count in settings:
             env = dict(display.env, LP_NUM_THREADS=str(threads), FRW_REPORT_CORES=cores)
             bare, _ = start_up(timings, "bare", env, runs)
             program, output = start_up(timings, "startup", env, runs)
-            measured = {"threads": threads, "cores": cores, "core_count": core_count,
+            measured = {"threads": threads, "cores": cores, "core_count": count,
                         "bare_startup": bare["startup.bare.first_frame_at"],
                         "startup": program["startup.program.first_frame_at"],
                         "startup_any": program["startup.program.any_frame_at"],
@@ -489,7 +517,8 @@ def main():
         facts.update(bare_startup=first["bare_startup"], startup=first["startup"],
                      startup_any=first["startup_any"], bare=first["bare"], pages=first["pages"])
 
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    # The native benchmarks and the soak on the first setting's cores as well, clear of other work.
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", FRW_REPORT_CORES=settings[0][1])
     overview = benchmark(build / "benchmarks" / "overview" / "bm_overview",
                          ["--benchmark_filter=simulateStep"], env)
     limits = benchmark(build / "benchmarks" / "speedlimits" / "bm_speedlimits_simulate", [], env)
@@ -501,7 +530,7 @@ def main():
     facts["steps"] = steps
 
     if not arguments.quick:
-        facts["soak"] = soak(build / "benchmarks" / "soak" / "soak_page_changes", os.environ)
+        facts["soak"] = soak(build / "benchmarks" / "soak" / "soak_page_changes", env)
     write_report(arguments.output, facts, arguments.quick)
     print(f"Wrote {arguments.output}.")
 

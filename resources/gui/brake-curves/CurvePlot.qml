@@ -50,6 +50,8 @@ Item {
 
     Shape {
         anchors.fill: parent
+        // Triangulated on a worker while a handle is dragged, not in the frame's synchronisation.
+        asynchronous: true
 
         CurvePath {
             fillColor: curvePlotRoot.halfOpaque(curvePlotRoot.bandColor)

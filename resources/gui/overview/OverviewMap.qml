@@ -80,7 +80,7 @@ Item {
             fillMode: Image.PreserveAspectFit
             asynchronous: true
             cache: true
-            mipmap: true
+            // Never drawn smaller than decoded (the zoom starts at 1), so no mipmaps.
             smooth: true
         }
 

@@ -58,8 +58,8 @@ Demonstration {
         source: "../../images/HST_Complete.png"
         sourceSize.width: Math.ceil(width)
         sourceSize.height: Math.ceil(height)
+        // Drawn at its decoded size, where smaller levels would never be sampled.
         smooth: true
-        mipmap: true
     }
 
     // The drawn train picture stands for 50 m of line.
@@ -137,7 +137,10 @@ Demonstration {
                                         + Math.floor(Math.random() * 5 + 1) + ".webp"
                 // The foreground covers the window throughout a run and hides the lower rows.
                 band: Bands.backdropAbove(Bands.FOREGROUND_OPAQUE_FROM)
-                // Drawn at its decoded size, where smaller levels would never be sampled.
+                // The distant backdrop's soft shapes look the same from half the pixels, which
+                // saves a fifth of the page's memory.
+                decodeScale: 0.5
+                // Drawn enlarged, where smaller levels would never be sampled.
                 mipmap: false
             }
         }
@@ -181,8 +184,8 @@ Demonstration {
         source: "../../images/Station-large.png"
         sourceSize.width: Math.ceil(width)
         sourceSize.height: Math.ceil(height)
+        // Drawn at its decoded size, where smaller levels would never be sampled.
         smooth: true
-        mipmap: true
     }
 
     HighSpeedTrain {

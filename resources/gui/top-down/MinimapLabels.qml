@@ -40,15 +40,21 @@ Item {
         font: probe.font
     }
 
+    // By count, so that a layout that only moves the labels moves the labels there are: a list as
+    // model would build every label again on every step of the markers.
     Repeater {
-        model: minimapLabelsRoot.placements
+        model: minimapLabelsRoot.placements.length
 
         TavikLabel {
-            x: modelData.x
-            y: modelData.y
-            width: modelData.width
+            // A label about to go, while the list has shrunk before the count has, shows nothing.
+            readonly property var placement: minimapLabelsRoot.placements[index]
+                                             || { x: 0, y: 0, width: 0, text: "" }
+
+            x: placement.x
+            y: placement.y
+            width: placement.width
             horizontalAlignment: Text.AlignHCenter
-            text: modelData.text
+            text: placement.text
             font: probe.font
 
             // On the minimap's grey, over any line the label meets.

@@ -1,8 +1,9 @@
 import QtQuick 2.15
-import QtQuick.Shapes 1.14
 import "../../theme"
 
-// One segment of the network: a pale halo with the line itself drawn over it.
+// One segment of the network: a pale halo with the line itself drawn over it. Both are turned
+// rectangles that smooth their own edges, so that the line stays smooth where the window draws
+// without multisampling.
 Item {
     id: trackRoot
 
@@ -12,34 +13,33 @@ Item {
     property real yEnd
     property real length
 
+    // A stroke from start to end, reaching past each end by half its thickness as a capped line.
+    component Stroke: Rectangle {
+        property real thickness
+
+        x: trackRoot.xStart - thickness / 2
+        y: trackRoot.yStart - thickness / 2
+        width: Math.hypot(trackRoot.xEnd - trackRoot.xStart, trackRoot.yEnd - trackRoot.yStart) + thickness
+        height: thickness
+        antialiasing: true
+        transform: Rotation {
+            origin.x: thickness / 2
+            origin.y: thickness / 2
+            angle: Math.atan2(trackRoot.yEnd - trackRoot.yStart, trackRoot.xEnd - trackRoot.xStart) * 180 / Math.PI
+        }
+    }
+
     z: 10
 
-    Shape {
-        ShapePath {
-            strokeColor: "#48ffffff"
-            strokeWidth: 10 * Metrics.widgetScale
-            capStyle: ShapePath.RoundCap
-            fillColor: "transparent"
-            startX: trackRoot.xStart
-            startY: trackRoot.yStart
+    Stroke {
+        thickness: 10 * Metrics.widgetScale
+        // Round ends, as where two segments meet at a node.
+        radius: thickness / 2
+        color: "#48ffffff"
+    }
 
-            PathLine {
-                x: trackRoot.xEnd
-                y: trackRoot.yEnd
-            }
-        }
-
-        ShapePath {
-            strokeColor: "#ffffff"
-            strokeWidth: 1 * Metrics.widgetScale
-            fillColor: "transparent"
-            startX: trackRoot.xStart
-            startY: trackRoot.yStart
-
-            PathLine {
-                x: trackRoot.xEnd
-                y: trackRoot.yEnd
-            }
-        }
+    Stroke {
+        thickness: 1 * Metrics.widgetScale
+        color: "#ffffff"
     }
 }
