@@ -24,15 +24,13 @@ ScenarioPage {
         gainDistribution: sliderGridFrame.gainDistribution.current / 100
     })
     readonly property var simParams: FRW.getSimParams(settings)
-    readonly property real wagonLengthMeter: 21
-    readonly property real halfWagonLengthMeter: wagonLengthMeter / 2
     readonly property real imageLengthMeters: 114
-    readonly property int trackSegments: Math.floor(FRW.Track.end / imageLengthMeters)
-    readonly property real imageWidth: width
-    readonly property real imageHeight: height
-    readonly property real imageScaleW: imageWidth / 3840
-    readonly property real imageScaleH: imageHeight / 2160
     property alias simulationSpeed: timeRow.speedSlider
+    // What the scene shows of the run, taken from it on every picture.
+    property real mctsLeaderMeters: Placeholders.LEADER_METERS
+    property real mctsFollowerMeters: Placeholders.FOLLOWER_METERS
+    property real vctsLeaderMeters: Placeholders.LEADER_METERS
+    property real vctsFollowerMeters: Placeholders.FOLLOWER_METERS
 
     function restart() {
         simLoop.start(FRW.createRun(settings));
@@ -40,10 +38,10 @@ ScenarioPage {
 
     function update() {
         const run = simLoop.simulation;
-        mctsFollowerTrain.trackPositionMeter = run.mctsFollower.position;
-        vctsFollowerTrain.trackPositionMeter = run.vctsFollower.position;
-        mctsLeaderTrain.trackPositionMeter = run.mctsLeader.position;
-        vctsLeaderTrain.trackPositionMeter = run.vctsLeader.position;
+        mctsFollowerMeters = run.mctsFollower.position;
+        vctsFollowerMeters = run.vctsFollower.position;
+        mctsLeaderMeters = run.mctsLeader.position;
+        vctsLeaderMeters = run.vctsLeader.position;
     }
 
     title: qsTr("Coupling")
@@ -53,95 +51,38 @@ ScenarioPage {
 
     Meadow {}
 
-    TrackMap {
-        id: trackMap
+    // Both cases in one strip, with no close-up.
+    TopDownView {
+        id: view
 
-        objectName: "trackMap"
-        imageWidth: couplingRoot.imageWidth
-        imageHeight: couplingRoot.imageHeight
-        imageLengthMeters: couplingRoot.imageLengthMeters
-        lineLengthMeters: FRW.Track.end
-        height: 2 * imageHeight
-        y: couplingRoot.height / 2 + couplingRoot.height / 6 - height / 2
-        rearmost: Math.min(mctsFollowerTrain.back, vctsFollowerTrain.back)
-        foremost: Math.max(mctsLeaderTrain.rightEdge, vctsLeaderTrain.rightEdge)
-        viewFraction: 0.7
-        maxScale: 0.15
-
-        Track {
-            id: mctsTrack
-
-            objectName: "mctsTrack"
-            map: trackMap
-            track: FRW.Track
-
-            PathTrain {
-                id: mctsFollowerTrain
-
-                objectName: "mctsFollowerTrain"
-                width: mctsTrack.width
-                height: mctsTrack.height
-                map: trackMap
-                lanePath: mctsTrack.trackPath
-                trackPositionMeter: Placeholders.FOLLOWER_METERS
-                halfWagonLengthMeter: couplingRoot.halfWagonLengthMeter
-                carSpacingMeter: couplingRoot.wagonLengthMeter
-                circleColor: TavikTheme.teaserBlue
-                hiddenBeforeStart: true
-            }
-
-            StraightTrain {
-                id: mctsLeaderTrain
-
-                objectName: "mctsLeaderTrain"
-                map: trackMap
-                trackPositionMeter: Placeholders.LEADER_METERS
-                trackCenterY: trackMap.upperTrackCenter
-                circleColor: TavikTheme.teaserBlue
+        minimap: miniMap
+        hasCloseUp: false
+        strip.lineLengthMeters: FRW.Track.end
+        strip.height: 2 * view.strip.imageHeight
+        strip.y: couplingRoot.height / 2 + couplingRoot.height / 6 - view.strip.height / 2
+        strip.viewFraction: 0.7
+        strip.maxScale: 0.15
+        scene: Component {
+            CouplingScene {
+                mctsLeaderMeters: couplingRoot.mctsLeaderMeters
+                mctsFollowerMeters: couplingRoot.mctsFollowerMeters
+                vctsLeaderMeters: couplingRoot.vctsLeaderMeters
+                vctsFollowerMeters: couplingRoot.vctsFollowerMeters
             }
         }
 
-        Track {
-            id: vctsTrack
+        CouplingMinimap {
+            id: miniMap
 
-            objectName: "vctsTrack"
-            y: couplingRoot.imageHeight
-            map: trackMap
+            objectName: "miniMap"
+            horizontalPadding: Metrics.horizontalMargin
+            switchLengthMeters: couplingRoot.imageLengthMeters
             track: FRW.Track
-
-            PathTrain {
-                id: vctsFollowerTrain
-
-                objectName: "vctsFollowerTrain"
-                width: vctsTrack.width
-                height: vctsTrack.height
-                map: trackMap
-                lanePath: vctsTrack.trackPath
-                trackPositionMeter: Placeholders.FOLLOWER_METERS
-                halfWagonLengthMeter: couplingRoot.halfWagonLengthMeter
-                carSpacingMeter: couplingRoot.wagonLengthMeter
-                circleColor: TavikTheme.teaserYellow
-                hiddenBeforeStart: true
-            }
-
-            StraightTrain {
-                id: vctsLeaderTrain
-
-                objectName: "vctsLeaderTrain"
-                map: trackMap
-                trackPositionMeter: Placeholders.LEADER_METERS
-                trackCenterY: trackMap.upperTrackCenter
-                circleColor: TavikTheme.teaserYellow
-            }
-        }
-
-        Rectangle {
-            x: -trackMap.width
-            y: couplingRoot.imageHeight
-            z: 100
-            width: 3 * trackMap.width
-            height: 4 / trackMap.scale
-            color: "black"
+            unitLengthMeters: FRW.TRAIN_LENGTH
+            mctsLeaderPosition: couplingRoot.mctsLeaderMeters
+            mctsFollowerPosition: couplingRoot.mctsFollowerMeters
+            vctsLeaderPosition: couplingRoot.vctsLeaderMeters
+            vctsFollowerPosition: couplingRoot.vctsFollowerMeters
         }
     }
 
@@ -229,19 +170,5 @@ ScenarioPage {
             shown: simLoop.holding
             settingsChanged: shown && Result.settingsDiffer(run.simParameters, couplingRoot.simParams)
         }
-    }
-
-    CouplingMinimap {
-        id: miniMap
-
-        objectName: "miniMap"
-        horizontalPadding: Metrics.horizontalMargin
-        switchLengthMeters: couplingRoot.imageLengthMeters
-        track: FRW.Track
-        unitLengthMeters: FRW.TRAIN_LENGTH
-        mctsLeaderPosition: mctsLeaderTrain.trackPositionMeter
-        mctsFollowerPosition: mctsFollowerTrain.trackPositionMeter
-        vctsLeaderPosition: vctsLeaderTrain.trackPositionMeter
-        vctsFollowerPosition: vctsFollowerTrain.trackPositionMeter
     }
 }

@@ -17,13 +17,7 @@ import "top-down/unit-placeholders.js" as Placeholders
 ScenarioPage {
     id: switchesRoot
 
-    readonly property real wagonLengthMeter: 21
-    readonly property real halfWagonLengthMeter: wagonLengthMeter / 2
     readonly property real imageLengthMeters: 114
-    readonly property real imageWidth: width
-    readonly property real imageHeight: height
-    readonly property real imageScaleW: imageWidth / 3840
-    readonly property real imageScaleH: imageHeight / 2160
     readonly property int currentScenario: radioGroup.checkedButton
                                            ? radioGroup.checkedButton.scenario
                                            : FRW.DEFAULTS.scenario
@@ -37,84 +31,16 @@ ScenarioPage {
     readonly property real controlsBottom: Math.max(scenarioColumn.y + scenarioColumn.height * Metrics.widgetScale,
                                                     parameterColumn.y + parameterColumn.height * Metrics.widgetScale)
                                            + Metrics.verticalMargin * Metrics.widgetScale
-
-    // One scenario button with the badge that explains its technology.
-    component SwitchButton: Row {
-        id: switchButtonRoot
-
-        property alias text: button.text
-        property alias scenario: button.scenario
-        property alias checked: button.checked
-        property alias tooltipText: info.tooltipText
-        readonly property alias button: button
-
-        width: parent.width
-        height: button.implicitHeight
-        spacing: 5
-
-        TavikButton {
-            id: button
-
-            // The technology, which the page reads instead of the translated text.
-            property int scenario
-
-            width: switchButtonRoot.width - info.width - switchButtonRoot.spacing
-            checkable: true
-            ButtonGroup.group: radioGroup
-        }
-
-        InfoPopup {
-            id: info
-        }
-    }
-
-    // Red dots along a unit's braking distance ahead of its front, one size on screen whatever the
-    // zoom, shrinking towards the far end. Without a lane path they run straight along trackCenterY.
-    component BrakePoints: Item {
-        id: brakePointsRoot
-
-        property TrackMap map
-        // Screen pixels per map pixel.
-        property real screenScale: map.scale
-        property real frontMeter
-        property real brakeDistanceMeter: 0
-        property LanePath lanePath: null
-        property real trackCenterY
-
-        function pointAt(i) {
-            const meters = frontMeter + i / 19 * brakeDistanceMeter;
-            if (lanePath)
-                return lanePath.pointAtPercent(map.meterToPercent(meters));
-            return { x: map.meterToPixel(meters), y: trackCenterY };
-        }
-
-        Repeater {
-            model: 20
-
-            Circle {
-                readonly property var centre: brakePointsRoot.pointAt(index)
-
-                centerX: centre.x
-                centerY: centre.y
-                radius: (4 / (index / 16 + 1)) / brakePointsRoot.screenScale
-                scale: Metrics.widgetScale
-                color: "red"
-            }
-        }
-    }
-
-    // A switch's signal on a map, standing just above the through track at `x`: one size on screen
-    // whatever the zoom.
-    component TrackSignal: Signal {
-        property TrackMap map
-        // Screen pixels per map pixel.
-        property real screenScale: map.scale
-        readonly property real sizeScale: Metrics.widgetScale / screenScale
-
-        y: map.upperTrackCenter - 0.2 * height * sizeScale
-        transformOrigin: Item.Bottom
-        scale: sizeScale
-    }
+    // What the scene shows of the run, taken from it on every picture.
+    property real leaderMeters: Placeholders.LEADER_METERS
+    property real followerMeters: Placeholders.FOLLOWER_METERS
+    property real leaderBrakeMeters: 0
+    property real followerBrakeMeters: 0
+    property bool entryOpen: true
+    property bool exitOpen: true
+    // The units' numbers, as the minimap, the badges and the captions name them.
+    readonly property string leaderNumber: "1"
+    readonly property string followerNumber: "2"
 
     function restart() {
         simLoop.start(FRW.createRun(settings));
@@ -122,15 +48,13 @@ ScenarioPage {
 
     function update() {
         const run = simLoop.simulation;
-        leaderTrain.trackPositionMeter = run.leader.position;
-        followerTrain.trackPositionMeter = run.follower.position;
-        entrySignal.open = !run.entrySwitchBlocked;
-        mmEntrySignal.open = !run.entrySwitchBlocked;
-        exitSignal.open = !run.exitSwitchBlocked;
-        mmExitSignal.open = !run.exitSwitchBlocked;
-        leaderBrakePoints.brakeDistanceMeter = run.brakeDistance(run.leader.speed);
-        followerBrakePoints.brakeDistanceMeter = run.brakeDistance(run.follower.speed);
-        closeUp.follow(CloseUpSubject.closeUpSubject(run));
+        leaderMeters = run.leader.position;
+        followerMeters = run.follower.position;
+        entryOpen = !run.entrySwitchBlocked;
+        exitOpen = !run.exitSwitchBlocked;
+        leaderBrakeMeters = run.brakeDistance(run.leader.speed);
+        followerBrakeMeters = run.brakeDistance(run.follower.speed);
+        view.closeUp.follow(CloseUpSubject.closeUpSubject(run));
     }
 
     title: qsTr("Switches")
@@ -140,115 +64,15 @@ ScenarioPage {
 
     Meadow {}
 
-    TrackMap {
-        id: trackMap
+    TopDownView {
+        id: view
 
-        objectName: "trackMap"
-        imageWidth: switchesRoot.imageWidth
-        imageHeight: switchesRoot.imageHeight
-        imageLengthMeters: switchesRoot.imageLengthMeters
-        lineLengthMeters: FRW.Track.end
-        height: imageHeight
-        y: switchesRoot.height / 2 + switchesRoot.height / 6 - height / 2
-        rearmost: Math.min(followerTrain.back, leaderTrain.x)
-        foremost: Math.max(followerTrain.front, leaderTrain.rightEdge)
-        // The follower may stand beside the leader on the second track, so only the leader is sure
-        // to lie between the margins.
-        minimumSpan: leaderTrain.width
+        minimap: miniMap
+        strip.lineLengthMeters: FRW.Track.end
+        strip.y: switchesRoot.height / 2 + switchesRoot.height / 6 - view.strip.height / 2
         // Near the station the strip would grow under the controls; it stops a margin below them.
-        maxScale: 2 * (y + height / 2 - controlsBottom) / imageHeight
-
-        BackgroundTiles {
-            id: stripBackground
-
-            map: trackMap
-            count: trackMap.trackSegments
-        }
-
-        PassingLoopTrack {
-            id: loopTrack
-
-            map: trackMap
-            track: FRW.Track
-        }
-
-        TrackSignal {
-            id: entrySignal
-
-            objectName: "entrySignal"
-            map: trackMap
-            x: loopTrack.entrySwitchX
-        }
-
-        TrackSignal {
-            id: exitSignal
-
-            objectName: "exitSignal"
-            map: trackMap
-            x: loopTrack.exitSwitchX
-        }
-
-        PathTrain {
-            id: followerTrain
-
-            objectName: "followerTrain"
-            number: "2"
-            width: trackMap.width
-            height: trackMap.height
-            map: trackMap
-            lanePath: loopTrack.loopLane
-            trackPositionMeter: Placeholders.FOLLOWER_METERS
-            halfWagonLengthMeter: switchesRoot.halfWagonLengthMeter
-            carSpacingMeter: switchesRoot.wagonLengthMeter
-            circleColor: TavikTheme.teaserYellow
-        }
-
-        BrakePoints {
-            id: followerBrakePoints
-
-            objectName: "followerBrakePoints"
-            map: trackMap
-            frontMeter: followerTrain.trackPositionMeter
-            lanePath: loopTrack.loopLane
-        }
-
-        StraightTrain {
-            id: leaderTrain
-
-            objectName: "leaderTrain"
-            number: "1"
-            map: trackMap
-            trackPositionMeter: Placeholders.LEADER_METERS
-            trackCenterY: trackMap.upperTrackCenter
-            circleColor: TavikTheme.teaserYellow
-        }
-
-        BrakePoints {
-            id: leaderBrakePoints
-
-            objectName: "leaderBrakePoints"
-            map: trackMap
-            frontMeter: leaderTrain.trackPositionMeter
-            trackCenterY: trackMap.upperTrackCenter
-        }
-
-        CloseUpStretch {
-            map: trackMap
-            closeUp: closeUp
-        }
-    }
-
-    // The same line, units and signals at a fixed scale, in the ground between the strip and the
-    // minimap; the strip at its closest still leaves this band free.
-    CloseUp {
-        id: closeUp
-
-        objectName: "closeUp"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Metrics.verticalMargin + (miniMap.height + 8) * Metrics.widgetScale
-        strip: trackMap
-        captions: ({
+        strip.maxScale: 2 * (view.strip.y + view.strip.height / 2 - switchesRoot.controlsBottom) / view.strip.imageHeight
+        closeUp.captions: ({
             unit1: qsTr("unit 1"),
             unit2: qsTr("unit 2"),
             unit1EntrySwitch: qsTr("unit 1 and the separating switch"),
@@ -260,76 +84,30 @@ ScenarioPage {
             exitSignalUnit2: qsTr("unit 2 at the platform and the red signal"),
             unit2ExitSwitch: qsTr("unit 2 at the platform and the merging switch")
         })
-
-        BackgroundTiles {
-            map: closeUp.map
-            count: closeUp.map.trackSegments
-            variants: stripBackground.variants
+        scene: Component {
+            SwitchesScene {
+                leaderMeters: switchesRoot.leaderMeters
+                followerMeters: switchesRoot.followerMeters
+                leaderBrakeMeters: switchesRoot.leaderBrakeMeters
+                followerBrakeMeters: switchesRoot.followerBrakeMeters
+                entryOpen: switchesRoot.entryOpen
+                exitOpen: switchesRoot.exitOpen
+                leaderNumber: switchesRoot.leaderNumber
+                followerNumber: switchesRoot.followerNumber
+            }
         }
 
-        PassingLoopTrack {
-            id: closeUpTrack
+        SwitchesMinimap {
+            id: miniMap
 
-            map: closeUp.map
-            track: FRW.Track
-        }
-
-        TrackSignal {
-            objectName: "closeUpEntrySignal"
-            map: closeUp.map
-            screenScale: closeUp.screenScale
-            x: closeUpTrack.entrySwitchX
-            open: entrySignal.open
-        }
-
-        TrackSignal {
-            objectName: "closeUpExitSignal"
-            map: closeUp.map
-            screenScale: closeUp.screenScale
-            x: closeUpTrack.exitSwitchX
-            open: exitSignal.open
-        }
-
-        PathTrain {
-            id: closeUpFollower
-
-            objectName: "closeUpFollower"
-            number: followerTrain.number
-            width: closeUp.map.width
-            height: closeUp.map.height
-            map: closeUp.map
-            lanePath: closeUpTrack.loopLane
-            trackPositionMeter: followerTrain.trackPositionMeter
-            halfWagonLengthMeter: switchesRoot.halfWagonLengthMeter
-            carSpacingMeter: switchesRoot.wagonLengthMeter
-            markersShown: false
-        }
-
-        BrakePoints {
-            map: closeUp.map
-            screenScale: closeUp.screenScale
-            frontMeter: closeUpFollower.trackPositionMeter
-            brakeDistanceMeter: followerBrakePoints.brakeDistanceMeter
-            lanePath: closeUpTrack.loopLane
-        }
-
-        StraightTrain {
-            id: closeUpLeader
-
-            objectName: "closeUpLeader"
-            number: leaderTrain.number
-            map: closeUp.map
-            trackPositionMeter: leaderTrain.trackPositionMeter
-            trackCenterY: closeUp.map.upperTrackCenter
-            markersShown: false
-        }
-
-        BrakePoints {
-            map: closeUp.map
-            screenScale: closeUp.screenScale
-            frontMeter: closeUpLeader.trackPositionMeter
-            brakeDistanceMeter: leaderBrakePoints.brakeDistanceMeter
-            trackCenterY: closeUp.map.upperTrackCenter
+            objectName: "miniMap"
+            switchLengthMeters: switchesRoot.imageLengthMeters
+            leaderMeters: switchesRoot.leaderMeters
+            followerMeters: switchesRoot.followerMeters
+            entryOpen: switchesRoot.entryOpen
+            exitOpen: switchesRoot.exitOpen
+            leaderNumber: switchesRoot.leaderNumber
+            followerNumber: switchesRoot.followerNumber
         }
     }
 
@@ -355,6 +133,7 @@ ScenarioPage {
 
         SwitchButton {
             objectName: "traditionalButton"
+            group: radioGroup
             scenario: FRW.Scenario.TRADITIONAL
             checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Traditional")
@@ -363,6 +142,7 @@ ScenarioPage {
 
         SwitchButton {
             objectName: "smartButton"
+            group: radioGroup
             scenario: FRW.Scenario.SMART
             checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Smart")
@@ -371,6 +151,7 @@ ScenarioPage {
 
         SwitchButton {
             objectName: "passiveButton"
+            group: radioGroup
             scenario: FRW.Scenario.PASSIVE
             checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Passive")
@@ -379,6 +160,7 @@ ScenarioPage {
 
         SwitchButton {
             objectName: "failsafeButton"
+            group: radioGroup
             scenario: FRW.Scenario.FAILSAFE
             checked: scenario === FRW.DEFAULTS.scenario
             text: qsTr("Failsafe")
@@ -487,107 +269,6 @@ ScenarioPage {
             run: simLoop.simulation
             shown: simLoop.holding
             settingsChanged: shown && Result.settingsDiffer(run.simParameters, switchesRoot.settings)
-        }
-    }
-
-    MinimapFrame {
-        id: miniMap
-
-        objectName: "miniMap"
-        height: 0.06 * Metrics.referenceHeight
-
-        PassingLoopMinimap {
-            id: trackShape
-
-            objectName: "trackShape"
-            anchors.centerIn: parent
-            width: 0.9 * parent.width
-            height: 0.9 * parent.height
-            track: FRW.Track
-            switchLengthMeters: switchesRoot.imageLengthMeters
-            throughPath.objectName: "leaderPath"
-            loopPath.objectName: "followerPath"
-        }
-
-        Item {
-            id: miniMapContent
-
-            anchors.centerIn: parent
-            width: parent.width
-            height: 0.9 * parent.height
-
-            MinimapMarker {
-                id: minimapStation
-
-                objectName: "minimapStation"
-                path: trackShape.throughPath
-                fraction: FRW.relativePosition(FRW.Track.station)
-                pathOrigin: Qt.point(trackShape.x, 0)
-                y: pathOrigin.y + pathPoint.y + 3
-                width: 18
-                height: 6
-                color: TavikTheme.teaserGreen
-                label: qsTr("Station")
-                labelPosition: "left"
-            }
-
-            Signal {
-                id: mmEntrySignal
-
-                readonly property var p: trackShape.throughPath.pointAtPercent(FRW.relativePosition(FRW.Track.entrySwitch))
-
-                objectName: "mmEntrySignal"
-                x: trackShape.x + p.x - 0.5 * width
-                y: p.y - height / 1.3
-                scale: 0.4
-            }
-
-            Signal {
-                id: mmExitSignal
-
-                readonly property var p: trackShape.throughPath.pointAtPercent(FRW.relativePosition(FRW.Track.exitSwitch))
-
-                objectName: "mmExitSignal"
-                x: trackShape.x + p.x - 0.5 * width
-                y: p.y - height / 1.3
-                scale: 0.4
-            }
-
-            MinimapMarker {
-                id: minimapLeader
-
-                objectName: "minimapLeader"
-                path: trackShape.throughPath
-                // A position past the line's end counts as the end.
-                fraction: FRW.relativePosition(leaderTrain.trackPositionMeter)
-                pathOrigin: Qt.point(trackShape.x, 0)
-                width: 12
-                radius: 3
-                color: TavikTheme.teaserYellow
-                label: leaderTrain.number
-                labelShown: false
-            }
-
-            MinimapMarker {
-                id: minimapFollower
-
-                objectName: "minimapFollower"
-                path: trackShape.loopPath
-                fraction: FRW.relativePosition(followerTrain.trackPositionMeter)
-                pathOrigin: Qt.point(trackShape.x, 0)
-                width: 12
-                radius: 3
-                color: TavikTheme.teaserYellow
-                label: followerTrain.number
-                labelPosition: "below"
-                labelShown: false
-            }
-
-            MinimapLabels {
-                objectName: "minimapLabels"
-                markers: [minimapLeader, minimapFollower]
-                obstacles: [minimapStation.labelItem, mmEntrySignal, mmExitSignal]
-            }
         }
     }
 }

@@ -103,6 +103,13 @@
     </message>
 </context>
 <context>
+    <name>DoubleSlipCoachingMinimap</name>
+    <message>
+        <source>Station</source>
+        <translation>Bahnhof</translation>
+    </message>
+</context>
+<context>
     <name>IdleCountdown</name>
     <message>
         <source>Stay</source>
@@ -369,6 +376,13 @@
     </message>
 </context>
 <context>
+    <name>SwitchesMinimap</name>
+    <message>
+        <source>Station</source>
+        <translation>Bahnhof</translation>
+    </message>
+</context>
+<context>
     <name>SwitchesResultCard</name>
     <message>
         <source>The others at the same settings: %1.</source>
@@ -528,10 +542,6 @@
 </context>
 <context>
     <name>double-slip-coaching</name>
-    <message>
-        <source>Station</source>
-        <translation>Bahnhof</translation>
-    </message>
     <message>
         <source>Double Slip Coaching</source>
         <translation>Doppeltes Abhängen</translation>
@@ -783,10 +793,6 @@ dank virtueller Kupplung</translation>
     <message>
         <source>The time the switch requires to change its position. In the Passive mode, the switch time only applies for the first (separating) switch.</source>
         <translation>Die Zeit, die die Weiche zum Umstellen braucht. Bei „Passiv“ gilt sie nur für die erste, verzweigende Weiche.</translation>
-    </message>
-    <message>
-        <source>Station</source>
-        <translation>Bahnhof</translation>
     </message>
     <message>
         <source>unit 2</source>

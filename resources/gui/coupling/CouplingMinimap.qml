@@ -1,14 +1,11 @@
 import QtQuick 2.15
-import QtQuick.Shapes 1.14
-import App 1.0
 import "../theme"
 import "../components"
-import "../scenario"
 import "../top-down"
 
 // The whole line of both cases at a glance: a leader's and a follower's line per case, the
 // stations, and a marker per unit whose right end is the unit's front.
-MinimapFrame {
+Minimap {
     id: couplingMinimapRoot
 
     // The case labels keep half of it from the left edge; the lines sit half of it right of the
@@ -24,35 +21,26 @@ MinimapFrame {
     property real mctsFollowerPosition
     property real vctsLeaderPosition
     property real vctsFollowerPosition
+    readonly property real unitWidth: unitLengthMeters / track.end * trackShape.width
+    readonly property real stationWidth: 200 / track.end * trackShape.width
 
+    markers: [minimapMCTSLeader, minimapMCTSFollower, minimapVCTSLeader, minimapVCTSFollower]
+    obstacles: [minimapMCTSStation.labelItem, minimapVCTSStation.labelItem, mctsCaseLabel, vctsCaseLabel]
+
+    // Between the two cases, across the whole frame.
     Rectangle {
-        anchors.centerIn: couplingMinimapRoot
+        anchors.centerIn: parent
         width: couplingMinimapRoot.width - 2 * couplingMinimapRoot.border.width
         height: 1
         color: "white"
     }
 
-    Shape {
+    MinimapShape {
         id: trackShape
 
-        function fractionAt(meters) {
-            return meters / couplingMinimapRoot.track.end;
-        }
-
-        function xAt(meters) {
-            return fractionAt(meters) * width;
-        }
-
         objectName: "trackShape"
-        anchors.centerIn: couplingMinimapRoot
-        anchors.horizontalCenterOffset: 0.5 * couplingMinimapRoot.horizontalPadding
-        width: 0.9 * couplingMinimapRoot.width
-        height: 0.9 * couplingMinimapRoot.height
-        // Without window multisampling its slanted lines get a multisampled layer of their own,
-        // drawn again only when the lines change.
-        layer.enabled: Rendering.itemSamples > 0
-        layer.samples: Rendering.itemSamples
-        layer.textureSize: Qt.size(width * Metrics.widgetScale, height * Metrics.widgetScale)
+        lineLengthMeters: couplingMinimapRoot.track.end
+        offset: 0.5 * couplingMinimapRoot.horizontalPadding
 
         MinimapPath {
             id: mctsLeaderPath
@@ -107,126 +95,107 @@ MinimapFrame {
         }
     }
 
-    Item {
-        id: miniMapContent
+    TavikLabel {
+        id: mctsCaseLabel
 
-        readonly property real unitWidth: couplingMinimapRoot.unitLengthMeters / couplingMinimapRoot.track.end
-                                          * trackShape.width
-        readonly property real stationWidth: 200 / couplingMinimapRoot.track.end * trackShape.width
+        x: 0.5 * couplingMinimapRoot.horizontalPadding
+        y: 0.25 * parent.height - height / 2
+        text: "MCTS"
+        font.pointSize: 10
+        font.bold: true
+    }
 
-        anchors.centerIn: couplingMinimapRoot
-        width: couplingMinimapRoot.width
-        height: 0.9 * couplingMinimapRoot.height
+    TavikLabel {
+        id: vctsCaseLabel
 
-        TavikLabel {
-            id: mctsCaseLabel
+        x: 0.5 * couplingMinimapRoot.horizontalPadding
+        y: 0.75 * parent.height - height / 2
+        text: "VCTS"
+        font.pointSize: 10
+        font.bold: true
+    }
 
-            x: 0.5 * couplingMinimapRoot.horizontalPadding
-            y: 0.25 * miniMapContent.height - height / 2
-            text: "MCTS"
-            font.pointSize: 10
-            font.bold: true
-        }
+    MinimapMarker {
+        id: minimapMCTSStation
 
-        TavikLabel {
-            id: vctsCaseLabel
+        objectName: "minimapMCTSStation"
+        path: mctsLeaderPath
+        fraction: trackShape.fractionAt(couplingMinimapRoot.track.station)
+        pathOrigin: Qt.point(trackShape.x, 0)
+        y: pathOrigin.y + pathPoint.y + 2.5
+        width: couplingMinimapRoot.stationWidth
+        color: TavikTheme.teaserGreen
+        label: qsTr("Station")
+        labelPosition: "below"
+    }
 
-            x: 0.5 * couplingMinimapRoot.horizontalPadding
-            y: 0.75 * miniMapContent.height - height / 2
-            text: "VCTS"
-            font.pointSize: 10
-            font.bold: true
-        }
+    MinimapMarker {
+        id: minimapVCTSStation
 
-        MinimapMarker {
-            id: minimapMCTSStation
+        objectName: "minimapVCTSStation"
+        path: vctsLeaderPath
+        fraction: trackShape.fractionAt(couplingMinimapRoot.track.station)
+        pathOrigin: Qt.point(trackShape.x, 0)
+        y: pathOrigin.y + pathPoint.y + 2.5
+        width: couplingMinimapRoot.stationWidth
+        color: TavikTheme.teaserGreen
+        label: qsTr("Station")
+        labelPosition: "below"
+    }
 
-            objectName: "minimapMCTSStation"
-            path: mctsLeaderPath
-            fraction: trackShape.fractionAt(couplingMinimapRoot.track.station)
-            pathOrigin: Qt.point(trackShape.x, 0)
-            y: pathOrigin.y + pathPoint.y + 2.5
-            width: miniMapContent.stationWidth
-            color: TavikTheme.teaserGreen
-            label: qsTr("Station")
-            labelPosition: "below"
-        }
+    MinimapMarker {
+        id: minimapMCTSLeader
 
-        MinimapMarker {
-            id: minimapVCTSStation
+        objectName: "minimapMCTSLeader"
+        path: mctsLeaderPath
+        fraction: trackShape.fractionAt(couplingMinimapRoot.mctsLeaderPosition)
+        pathOrigin: Qt.point(trackShape.x, 0)
+        width: couplingMinimapRoot.unitWidth
+        radius: 3
+        color: TavikTheme.teaserBlue
+        label: "1"
+        labelShown: false
+    }
 
-            objectName: "minimapVCTSStation"
-            path: vctsLeaderPath
-            fraction: trackShape.fractionAt(couplingMinimapRoot.track.station)
-            pathOrigin: Qt.point(trackShape.x, 0)
-            y: pathOrigin.y + pathPoint.y + 2.5
-            width: miniMapContent.stationWidth
-            color: TavikTheme.teaserGreen
-            label: qsTr("Station")
-            labelPosition: "below"
-        }
+    MinimapMarker {
+        id: minimapMCTSFollower
 
-        MinimapMarker {
-            id: minimapMCTSLeader
+        objectName: "minimapMCTSFollower"
+        path: mctsFollowerPath
+        fraction: trackShape.fractionAt(couplingMinimapRoot.mctsFollowerPosition)
+        pathOrigin: Qt.point(trackShape.x, 0)
+        width: couplingMinimapRoot.unitWidth
+        radius: 3
+        color: TavikTheme.teaserBlue
+        label: "2"
+        labelShown: false
+    }
 
-            objectName: "minimapMCTSLeader"
-            path: mctsLeaderPath
-            fraction: trackShape.fractionAt(couplingMinimapRoot.mctsLeaderPosition)
-            pathOrigin: Qt.point(trackShape.x, 0)
-            width: miniMapContent.unitWidth
-            radius: 3
-            color: TavikTheme.teaserBlue
-            label: "1"
-            labelShown: false
-        }
+    MinimapMarker {
+        id: minimapVCTSLeader
 
-        MinimapMarker {
-            id: minimapMCTSFollower
+        objectName: "minimapVCTSLeader"
+        path: vctsLeaderPath
+        fraction: trackShape.fractionAt(couplingMinimapRoot.vctsLeaderPosition)
+        pathOrigin: Qt.point(trackShape.x, 0)
+        width: couplingMinimapRoot.unitWidth
+        radius: 3
+        color: TavikTheme.teaserYellow
+        label: "1"
+        labelShown: false
+    }
 
-            objectName: "minimapMCTSFollower"
-            path: mctsFollowerPath
-            fraction: trackShape.fractionAt(couplingMinimapRoot.mctsFollowerPosition)
-            pathOrigin: Qt.point(trackShape.x, 0)
-            width: miniMapContent.unitWidth
-            radius: 3
-            color: TavikTheme.teaserBlue
-            label: "2"
-            labelShown: false
-        }
+    MinimapMarker {
+        id: minimapVCTSFollower
 
-        MinimapMarker {
-            id: minimapVCTSLeader
-
-            objectName: "minimapVCTSLeader"
-            path: vctsLeaderPath
-            fraction: trackShape.fractionAt(couplingMinimapRoot.vctsLeaderPosition)
-            pathOrigin: Qt.point(trackShape.x, 0)
-            width: miniMapContent.unitWidth
-            radius: 3
-            color: TavikTheme.teaserYellow
-            label: "1"
-            labelShown: false
-        }
-
-        MinimapMarker {
-            id: minimapVCTSFollower
-
-            objectName: "minimapVCTSFollower"
-            path: vctsFollowerPath
-            fraction: trackShape.fractionAt(couplingMinimapRoot.vctsFollowerPosition)
-            pathOrigin: Qt.point(trackShape.x, 0)
-            width: miniMapContent.unitWidth
-            radius: 3
-            color: TavikTheme.teaserYellow
-            label: "2"
-            labelShown: false
-        }
-
-        MinimapLabels {
-            objectName: "minimapLabels"
-            markers: [minimapMCTSLeader, minimapMCTSFollower, minimapVCTSLeader, minimapVCTSFollower]
-            obstacles: [minimapMCTSStation.labelItem, minimapVCTSStation.labelItem, mctsCaseLabel,
-                vctsCaseLabel]
-        }
+        objectName: "minimapVCTSFollower"
+        path: vctsFollowerPath
+        fraction: trackShape.fractionAt(couplingMinimapRoot.vctsFollowerPosition)
+        pathOrigin: Qt.point(trackShape.x, 0)
+        width: couplingMinimapRoot.unitWidth
+        radius: 3
+        color: TavikTheme.teaserYellow
+        label: "2"
+        labelShown: false
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../components"
+import "landscape.js" as Landscape
 
 // The landscape under a lane: `count` tiles side by side from tile index `firstTile` on, each showing
 // one of the five grass pictures, picked when the tile is made and kept for the life of the scene.
@@ -11,12 +12,7 @@ Item {
     property int firstTile: 0
     // The picture of each tile; a second view of the same line takes the first one's, so that both
     // show the same landscape.
-    property var variants: Array.from({ length: count }, getRandomBackground)
-
-    function getRandomBackground() {
-        const variant = Math.floor(Math.random() * 5 + 1);
-        return "image://webp/images/top-down/E1-Hintergrund-TV-" + variant + ".webp";
-    }
+    property var variants: Landscape.randomTiles(count)
 
     width: count * map.imageWidth
     height: map.imageHeight

@@ -2,8 +2,8 @@ import QtQuick 2.15
 import "../theme"
 import "../components"
 
-// A framed, closer look at one stretch of a top-down line, drawn with the same track components
-// as the page's strip; its children are laid out in `map` pixels like the strip's. The page hands
+// A framed, closer look at one stretch of a top-down line, drawing its own copy of the strip's
+// scene; its children are laid out in `map` pixels like the strip's. The page hands
 // it the subject of the moment through follow(): stretches of line, the fullest first, of which the
 // panel shows the first that it can draw at least minimumRatio times as close as the strip. Where
 // none fits, the strip is as close as the panel could be and the panel fades out. A new stretch
@@ -211,13 +211,17 @@ Rectangle {
             // copies; a fixed size keeps them from being decoded again as the view zooms.
             decodeScale: closeUpRoot.closestMapScale * closeUpRoot.scale
             screenScale: closeUpRoot.screenScale
+            landscape: closeUpRoot.strip.landscape
+            unitMarkers: false
         }
     }
 
+    // Bottom left, under the lower track's cars at every zoom: the subject lies on the tracks
+    // and the signals above them, and the view is centred between the tracks.
     Rectangle {
         objectName: "closeUpCaption"
         x: view.x
-        y: view.y
+        y: view.y + view.height - height
         width: captionText.width + 12
         height: captionText.height + 4
         color: closeUpRoot.ringColour

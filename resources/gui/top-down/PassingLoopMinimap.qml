@@ -1,11 +1,8 @@
 import QtQuick 2.15
-import QtQuick.Shapes 1.14
-import App 1.0
-import "../theme"
 
 // A passing loop at a glance: the through line, and the loop line that drops below it over the
 // second track between the switches.
-Shape {
+MinimapShape {
     id: passingLoopMinimapRoot
 
     // The line's Track table, as for PassingLoopTrack.
@@ -16,15 +13,7 @@ Shape {
     readonly property alias throughPath: throughPath
     readonly property alias loopPath: loopPath
 
-    function xAt(meters) {
-        return meters / track.end * width;
-    }
-
-    // Without window multisampling its slanted lines get a multisampled layer of their own, drawn
-    // again only when the lines change.
-    layer.enabled: Rendering.itemSamples > 0
-    layer.samples: Rendering.itemSamples
-    layer.textureSize: Qt.size(width * Metrics.widgetScale, height * Metrics.widgetScale)
+    lineLengthMeters: track.end
 
     MinimapPath {
         id: throughPath

@@ -1,8 +1,9 @@
 import QtQuick 2.15
 
-// A line's passing loop seen from above: the through track, a second track beside the station
-// between the separating and the merging switch, and the lane a unit takes through the loop. It is
-// laid out in the pixels of `map` alone, so another map at another scale can draw it again.
+// A line's passing loop seen from above: the landscape, the through track, a second track beside
+// the station between the separating and the merging switch, and the lane a unit takes through the
+// loop. It is laid out in the pixels of `map` alone, so another map at another scale can draw it
+// again, with the landscape that map takes.
 Item {
     id: passingLoopTrackRoot
 
@@ -21,6 +22,13 @@ Item {
 
     width: map.width
     height: map.imageHeight
+
+    BackgroundTiles {
+        objectName: "landscape"
+        map: passingLoopTrackRoot.map
+        count: passingLoopTrackRoot.map.trackSegments
+        variants: passingLoopTrackRoot.map.landscape
+    }
 
     TrackSection {
         map: passingLoopTrackRoot.map

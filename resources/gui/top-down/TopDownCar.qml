@@ -47,7 +47,7 @@ Item {
         color: topDownCarRoot.train ? topDownCarRoot.train.circleColor : "black"
         scale: topDownCarRoot.markerScale
         visible: (topDownCarRoot.train ? topDownCarRoot.train.markersShown : false)
-                 && topDownCarRoot.markerScale > 10
+                 && topDownCarRoot.map.unitMarkers && topDownCarRoot.markerScale > 10
         opacity: Math.min(1, 1 - (50 - topDownCarRoot.markerScale) / 40)
     }
 }

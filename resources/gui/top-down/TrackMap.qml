@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "landscape.js" as Landscape
 
 // The whole line seen from above as one item, one tile per tile length: lanes, tiles and trains are
 // laid out in its pixels. Its camera scales and shifts it so that the stretch from cameraMargin
@@ -21,6 +22,12 @@ Item {
     readonly property real upperTrackCenter: 0.485 * imageHeight
     readonly property real lowerTrackCenter: 0.572 * imageHeight
     readonly property real switchCurveInset: 0.1 * imageWidth
+
+    // The grass picture of each tile; a second map of the same line takes the first one's, so that
+    // both show the same landscape.
+    property var landscape: Landscape.randomTiles(trackSegments)
+    // Whether units drawn too small to see get a dot each; a close-up shows the units themselves.
+    property bool unitMarkers: true
 
     // Screen pixels per map pixel: the scale, times that of a panel the map is drawn in.
     property real screenScale: scale

@@ -80,6 +80,10 @@ ProgramTestCase {
                     collect(item.item, null);
                     continue;
                 }
+                if (item.objectName === "topDownView") {
+                    collect(item, null);
+                    continue;
+                }
                 const r = screenRect(item);
                 // Ground rectangles and the strip span the whole width.
                 if (r.width >= data.width - 1)
@@ -115,27 +119,27 @@ ProgramTestCase {
 
     // What each caption names, by the close-up's items; the switches stand for their signals.
     readonly property var namedItems: ({
-        unit1: ["closeUpLeader"], unit2: ["closeUpFollower"],
-        unit1EntrySwitch: ["closeUpLeader", "closeUpEntrySignal"],
-        entrySignalUnits: ["closeUpEntrySignal", "closeUpLeader", "closeUpFollower"],
-        entrySignalUnit1: ["closeUpEntrySignal", "closeUpLeader"],
-        units12: ["closeUpLeader", "closeUpFollower"], units12AtStation: ["closeUpLeader", "closeUpFollower"],
-        exitSignalUnits: ["closeUpExitSignal", "closeUpLeader", "closeUpFollower"],
-        exitSignalUnit2: ["closeUpExitSignal", "closeUpFollower"],
-        unit2ExitSwitch: ["closeUpExitSignal", "closeUpFollower"],
-        coupledTrain: ["closeUpLongSection", "closeUpTrainB", "closeUpTrainC", "closeUpTrainD"],
-        longSection: ["closeUpLongSection"], longSectionUnit4: ["closeUpLongSection", "closeUpTrainB"],
-        longSectionSwitch: ["closeUpLongSection"],
-        frontSectionStation: ["closeUpTrainB", "closeUpTrainC", "closeUpTrainD"],
-        unit2Station: ["closeUpTrainD"], longSectionStation: ["closeUpLongSection"],
-        longSectionLeaving: ["closeUpLongSection", "closeUpTrainB"],
-        mergingSwitchSections: ["closeUpTrainB", "closeUpTrainC", "closeUpTrainD"],
-        mergingSwitchUnit2: ["closeUpTrainD"], unit2: ["closeUpFollower"]
+        unit1: ["leaderTrain"], unit2: ["followerTrain"],
+        unit1EntrySwitch: ["leaderTrain", "entrySignal"],
+        entrySignalUnits: ["entrySignal", "leaderTrain", "followerTrain"],
+        entrySignalUnit1: ["entrySignal", "leaderTrain"],
+        units12: ["leaderTrain", "followerTrain"], units12AtStation: ["leaderTrain", "followerTrain"],
+        exitSignalUnits: ["exitSignal", "leaderTrain", "followerTrain"],
+        exitSignalUnit2: ["exitSignal", "followerTrain"],
+        unit2ExitSwitch: ["exitSignal", "followerTrain"],
+        coupledTrain: ["trackTrainA", "trackTrainB", "trackTrainC", "trackTrainD"],
+        longSection: ["trackTrainA"], longSectionUnit4: ["trackTrainA", "trackTrainB"],
+        longSectionSwitch: ["trackTrainA"],
+        frontSectionStation: ["trackTrainB", "trackTrainC", "trackTrainD"],
+        unit2Station: ["trackTrainD"], longSectionStation: ["trackTrainA"],
+        longSectionLeaving: ["trackTrainA", "trackTrainB"],
+        mergingSwitchSections: ["trackTrainB", "trackTrainC", "trackTrainD"],
+        mergingSwitchUnit2: ["trackTrainD"], unit2: ["followerTrain"]
     })
 
     function namedIn(closeUp, caption, page) {
         if (page === "double" && caption === "unit2")
-            return ["closeUpTrainD"];
+            return ["trackTrainD"];
         return namedItems[caption];
     }
 
@@ -144,12 +148,16 @@ ProgramTestCase {
                 && r.y >= view.y - 0.5 && r.y + r.height <= view.y + view.height + 0.5;
     }
 
+    // What the caption names lies inside the view, and the caption covers none of it.
     function verifyCaptionTrue(closeUp, page, when) {
         const view = screenRect(part(closeUp, "closeUpView"));
+        const caption = screenRect(part(closeUp, "closeUpCaption"));
         for (const name of namedIn(closeUp, closeUp.captionKey, page)) {
             const r = extent(part(closeUp, name));
             verify(inside(r, view), when + ": " + closeUp.captionKey + " names " + name + " "
                    + JSON.stringify(r) + " outside " + JSON.stringify(view));
+            verify(!overlaps(caption, r), when + ": the caption " + JSON.stringify(caption) + " over " + name
+                   + " " + JSON.stringify(r));
         }
     }
 
@@ -214,7 +222,7 @@ ProgramTestCase {
         verify(run.entrySwitchBlocked);
         tryCompare(closeUp, "captionKey", "entrySignalUnit1", 3 * closeUp.easeDuration);
         verifyCaptionTrue(closeUp, "switches", "red");
-        verify(!part(closeUp, "closeUpEntrySignal").open);
+        verify(!part(closeUp, "entrySignal").open);
     }
 
     function badgeOf(train) {
@@ -235,11 +243,11 @@ ProgramTestCase {
     function test_unitNumbers_data() {
         return [
             { tag: "switches: the strip far out", page: "switches", time: 50,
-              closeUp: { closeUpLeader: "1" }, strip: { followerTrain: false, leaderTrain: false } },
+              closeUp: { leaderTrain: "1" }, strip: { followerTrain: false, leaderTrain: false } },
             { tag: "switches: the strip close by the station", page: "switches", time: 258,
               closeUp: {}, strip: { followerTrain: true, leaderTrain: true } },
             { tag: "double: the front sections stop", page: "double", time: 70,
-              closeUp: { closeUpTrainD: "2" }, strip: { trackTrainA: true, trackTrainD: true } },
+              closeUp: { trackTrainD: "2" }, strip: { trackTrainA: true, trackTrainD: true } },
             { tag: "double: side by side at the station", page: "double", time: 120,
               closeUp: {}, strip: { trackTrainA: true, trackTrainB: true, trackTrainC: true, trackTrainD: true } }
         ];
@@ -271,8 +279,8 @@ ProgramTestCase {
 
     function test_carLength_data() {
         return [
-            { tag: "switches", page: "switches", train: "closeUpLeader", time: 50 },
-            { tag: "double", page: "double", train: "closeUpTrainD", time: 66 }
+            { tag: "switches", page: "switches", train: "leaderTrain", time: 50 },
+            { tag: "double", page: "double", train: "trackTrainD", time: 66 }
         ];
     }
 
@@ -289,7 +297,7 @@ ProgramTestCase {
         verify(wagon.bodyWidthPixels === 691, "a middle car");
         const length = screenRect(wagon).width;
         verify(length >= 120 && length < 130, length);
-        const background = closeUp.map.children[0];
+        const background = part(closeUp.map, "landscape");
         const tile = background.children[0];
         compare(tile.sourceSize.width, Math.ceil(screenRect(tile).width - 1e-9));
         compare(wagon.children[0].sourceSize.width, Math.ceil(screenRect(wagon.children[0]).width - 1e-9));
@@ -325,8 +333,8 @@ ProgramTestCase {
 
         // Each map draws just the landscape tiles its view shows, without a gap.
         for (const [map, shown] of [[closeUp.map, inCloseUp], [strip, strip.mapFromItem(null, 0, 0, data.width, 1)]]) {
-            const background = map.children[0];
-            verify(background.variants !== undefined, "the landscape is the map's first layer");
+            const background = part(map, "landscape");
+            verify(background.variants === strip.landscape, "both maps show one landscape");
             const drawn = [];
             for (let i = 0; i < background.children.length; ++i) {
                 const tile = background.children[i];
