@@ -126,7 +126,8 @@ ProgramTestCase {
             check(item.contentHeight <= item.height + 1 || insideFlickable(item),
                   describe(item) + " is " + item.contentHeight + " high in a box of " + item.height);
             check(!item.truncated, describe(item) + " is cut short");
-            problems.push(...partedUnits(item));
+            for (const problem of partedUnits(item))
+                problems.push(problem);
             if (insideFlickable(item) || onTrain(item))
                 continue;
             const topLeft = item.mapToItem(root, 0, 0);

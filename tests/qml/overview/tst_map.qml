@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../support"
+import "qrc:/gui/overview/map-bounds.js" as MapBounds
 
 ProgramTestCase {
     id: testCase
@@ -110,8 +111,8 @@ ProgramTestCase {
 
     function test_projection_data() {
         return [
-            { tag: "north-west corner", longitude: 5.8663696, latitude: 55.0583148, x: 0, y: 0, tolerance: 1e-9 },
-            { tag: "south-east corner", longitude: 15.0415436, latitude: 47.2700983, x: 1, y: 1, tolerance: 1e-9 },
+            { tag: "north-west corner", longitude: MapBounds.WEST, latitude: MapBounds.NORTH, x: 0, y: 0, tolerance: 1e-9 },
+            { tag: "south-east corner", longitude: MapBounds.EAST, latitude: MapBounds.SOUTH, x: 1, y: 1, tolerance: 1e-9 },
             { tag: "Frankfurt", longitude: 8.6639, latitude: 50.1065, x: 0.305, y: 0.655, tolerance: 0.001 },
             { tag: "zero meridian on the equator", longitude: 0, latitude: 0, x: -0.639, y: 5.3, tolerance: 0.05 }
         ];

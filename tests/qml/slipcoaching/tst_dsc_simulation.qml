@@ -67,16 +67,15 @@ TestCase {
 
     function test_run(data) {
         const events = runEvents(data.speed);
-        const expected = [
-            // Braking for the separating switch, which turns 5 s after the last short unit.
-            ["trainA1", 4.6], ["entrySwitch", 30.6], ["trainA2", 35.6], ["trainA4", 63.6],
-            // The short units rest front first, nose to tail.
-            ["trainD2", 89.2], ["trainC2", 91.0], ["trainB2", 92.8],
-            ["trainA5", 116.3], ["trainA6", 126.3], ["trainA7", 159.6],
-            // Released front first once the merging switch has turned.
-            ["trainD3", 164.6], ["trainC3", 166.4], ["trainB3", 168.2],
-            ["trainA8", 239.7, "late"], ["trainA9", 261.9, "late"], ["trainA10", 290.7]
-        ];
+        // Braking for the separating switch, which turns 5 s after the last short unit.
+        const approach = [["trainA1", 4.6], ["entrySwitch", 30.6], ["trainA2", 35.6], ["trainA4", 63.6]];
+        // The short units rest front first, nose to tail.
+        const atRest = [["trainD2", 89.2], ["trainC2", 91.0], ["trainB2", 92.8]];
+        const longSectionOn = [["trainA5", 116.3], ["trainA6", 126.3], ["trainA7", 159.6]];
+        // Released front first once the merging switch has turned.
+        const released = [["trainD3", 164.6], ["trainC3", 166.4], ["trainB3", 168.2]];
+        const end = [["trainA8", 239.7, "late"], ["trainA9", 261.9, "late"], ["trainA10", 290.7]];
+        const expected = approach.concat(atRest, longSectionOn, released, end);
         for (const [event, time, late] of expected) {
             const tolerance = 0.05 + (late ? data.lateSteps : data.steps) * events.step;
             verify(events[event] !== undefined, event + " happened");

@@ -11,6 +11,7 @@ import "qrc:/gui/slip-coaching/simulation-ssc.mjs" as Single
 import "qrc:/gui/slip-coaching/ssc-story.mjs" as SingleStory
 import "qrc:/gui/slip-coaching/simulation-dsc.mjs" as Double
 import "qrc:/gui/slip-coaching/dsc-story.mjs" as DoubleStory
+import "fingerprint.js" as Fingerprint
 
 // Every story-paced page's real simulation run to its end by the real run loop on a clock the
 // test owns, with the events read from the run's state step by step, apart from the page's own
@@ -92,20 +93,6 @@ TestCase {
         return [longSection, shortUnit(run.trainBPhase), shortUnit(run.trainCPhase), shortUnit(run.trainDPhase)].join();
     }
 
-    function positionsOf(run) {
-        return ["leader", "main", "follower", "mctsLeader", "mctsFollower", "vctsLeader", "vctsFollower",
-                "trainA", "trainB", "trainC", "trainD"]
-                .filter(name => run[name] !== undefined)
-                .map(name => run[name].position);
-    }
-
-    // Folds every step's positions into one number: runs with the same states give the same.
-    function fold(hash, run) {
-        for (const position of positionsOf(run))
-            hash = (Math.imul(hash ^ Math.round(position * 1e6), 16777619)) >>> 0;
-        return hash;
-    }
-
     function createRun(page) {
         return page.module.createRun(page.settings);
     }
@@ -134,11 +121,11 @@ TestCase {
         const run = createRun(data);
         const events = [];
         let told = data.state(run);
-        let hash = 2166136261;
+        let hash = Fingerprint.START;
         const simulate = run.simulate.bind(run);
         run.simulate = dt => {
             simulate(dt);
-            hash = fold(hash, run);
+            hash = Fingerprint.fold(hash, run);
             const now = data.state(run);
             if (now !== told)
                 events.push(run.elapsedTime);
@@ -196,10 +183,10 @@ TestCase {
 
         const paced = hash;
         const plain = createRun(data);
-        hash = 2166136261;
+        hash = Fingerprint.START;
         while (!plain.finished) {
             plain.simulate(0.001 * data.interval * 1);
-            hash = fold(hash, plain);
+            hash = Fingerprint.fold(hash, plain);
         }
         compare(paced, hash, "the same states as the start speed's steps");
     }

@@ -71,6 +71,7 @@ ProgramTestCase {
         verify(follower.visible, "the follower is always shown");
     }
 
+    // The last row: dragged values are not rounded to the step.
     function test_densityText_data() {
         return [
             { tag: "initial choices", button: "traditionalButton", sliders: {}, density: 65 },
@@ -82,7 +83,6 @@ ProgramTestCase {
             { tag: "Traditional, 320 km/h", button: "traditionalButton", sliders: { speed: 320 }, density: 40 },
             { tag: "Failsafe, 120 km/h, 20 s", button: "failsafeButton",
               sliders: { speed: 120, switchTime: 20 }, density: 215 },
-            // Dragged values are not rounded to the step.
             { tag: "Smart, 203.7 km/h", button: "smartButton", sliders: { speed: 203.7 },
               density: Math.round(FRW.getFrequency({ scenario: FRW.Scenario.SMART, initialSpeedKmh: 203.7 }) * 60 * 60) }
         ];
@@ -325,7 +325,7 @@ ProgramTestCase {
         const top = map.mapToItem(page, 0, 0).y;
         const controls = [part(page, "scenarioColumn"), part(page, "parameterColumn")]
                 .map(column => column.mapToItem(page, 0, column.height).y);
-        verify(top >= Math.max(...controls), "the strip's top " + top + " under the controls " + controls);
+        verify(top >= Math.max.apply(Math, controls), "the strip's top " + top + " under the controls " + controls);
         compare(map.scale === map.maxScale, data.capped, map.scale + " " + map.maxScale);
         if (data.capped)
             verify(right < data.width, right);

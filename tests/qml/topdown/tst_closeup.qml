@@ -107,10 +107,10 @@ ProgramTestCase {
         }
         if (cars.length === 0)
             return screenRect(item);
-        const left = Math.min(...cars.map(r => r.x));
-        const top = Math.min(...cars.map(r => r.y));
-        return { x: left, y: top, width: Math.max(...cars.map(r => r.x + r.width)) - left,
-                 height: Math.max(...cars.map(r => r.y + r.height)) - top };
+        const left = Math.min.apply(Math, cars.map(r => r.x));
+        const top = Math.min.apply(Math, cars.map(r => r.y));
+        return { x: left, y: top, width: Math.max.apply(Math, cars.map(r => r.x + r.width)) - left,
+                 height: Math.max.apply(Math, cars.map(r => r.y + r.height)) - top };
     }
 
     // What each caption names, by the close-up's items; the switches stand for their signals.
@@ -153,13 +153,13 @@ ProgramTestCase {
         }
     }
 
+    // "Never arriving": every change of stretch still easing while the run goes on.
     function test_story_data() {
         return [
             { tag: "switches 1x", page: "switches", speed: 1, picture: 0.5 },
             { tag: "switches 100x", page: "switches", speed: 100, picture: 1.2 },
             { tag: "double 1x", page: "double", speed: 1, picture: 0.48 },
             { tag: "double 10x", page: "double", speed: 10, picture: 0.12 },
-            // Every change of stretch still easing while the run goes on.
             { tag: "switches 1x, never arriving", page: "switches", speed: 1, picture: 0.5, easing: true },
             { tag: "double 10x, never arriving", page: "double", speed: 10, picture: 0.12, easing: true }
         ];
