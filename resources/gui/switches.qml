@@ -34,9 +34,8 @@ ScenarioPage {
     })
     readonly property real density: FRW.getFrequency(settings) * 60 * 60
     property alias simulationSpeed: timeRow.speedSlider
-    readonly property real controlsBottom: Math.max(scenarioColumn.y + scenarioColumn.height * Metrics.widgetScale,
-                                                    parameterColumn.y + parameterColumn.height * Metrics.widgetScale)
-                                           + Metrics.verticalMargin * Metrics.widgetScale
+    readonly property real columnsBottom: Math.max(bottomOf(scenarioColumn), bottomOf(parameterColumn))
+    readonly property real controlsBottom: columnsBottom + Metrics.verticalMargin * Metrics.widgetScale
 
     // One scenario button with the badge that explains its technology.
     component SwitchButton: Row {
@@ -114,6 +113,11 @@ ScenarioPage {
         y: map.upperTrackCenter - 0.2 * height * sizeScale
         transformOrigin: Item.Bottom
         scale: sizeScale
+    }
+
+    // The bottom of a scaled column of controls.
+    function bottomOf(column) {
+        return column.y + column.height * Metrics.widgetScale;
     }
 
     function restart() {
@@ -499,6 +503,10 @@ ScenarioPage {
         PassingLoopMinimap {
             id: trackShape
 
+            function throughPointAt(meters) {
+                return trackShape.throughPath.pointAtPercent(FRW.relativePosition(meters));
+            }
+
             objectName: "trackShape"
             anchors.centerIn: parent
             width: 0.9 * parent.width
@@ -534,7 +542,7 @@ ScenarioPage {
             Signal {
                 id: mmEntrySignal
 
-                readonly property var p: trackShape.throughPath.pointAtPercent(FRW.relativePosition(FRW.Track.entrySwitch))
+                readonly property var p: trackShape.throughPointAt(FRW.Track.entrySwitch)
 
                 objectName: "mmEntrySignal"
                 x: trackShape.x + p.x - 0.5 * width
@@ -545,7 +553,7 @@ ScenarioPage {
             Signal {
                 id: mmExitSignal
 
-                readonly property var p: trackShape.throughPath.pointAtPercent(FRW.relativePosition(FRW.Track.exitSwitch))
+                readonly property var p: trackShape.throughPointAt(FRW.Track.exitSwitch)
 
                 objectName: "mmExitSignal"
                 x: trackShape.x + p.x - 0.5 * width

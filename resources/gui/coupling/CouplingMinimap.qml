@@ -43,6 +43,19 @@ MinimapFrame {
             return fractionAt(meters) * width;
         }
 
+        // A lane at level along the whole line.
+        function straightLane(level) {
+            return [Qt.point(0, level), Qt.point(xAt(couplingMinimapRoot.track.end), level)];
+        }
+
+        // A lane at level that past the switch moves to joinedLevel.
+        function joiningLane(level, joinedLevel) {
+            const track = couplingMinimapRoot.track;
+            const joinedAt = xAt(track.switch + couplingMinimapRoot.switchLengthMeters);
+            const beforeSwitch = [Qt.point(0, level), Qt.point(xAt(track.switch), level)];
+            return beforeSwitch.concat([Qt.point(joinedAt, joinedLevel), Qt.point(xAt(track.end), joinedLevel)]);
+        }
+
         objectName: "trackShape"
         anchors.centerIn: couplingMinimapRoot
         anchors.horizontalCenterOffset: 0.5 * couplingMinimapRoot.horizontalPadding
@@ -58,61 +71,36 @@ MinimapFrame {
             id: mctsLeaderPath
 
             objectName: "mctsLeaderPath"
-            points: [
-                Qt.point(0, 0.25 * trackShape.height - 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.end),
-                         0.25 * trackShape.height - 3)
-            ]
+            points: trackShape.straightLane(0.25 * trackShape.height - 3)
         }
 
         MinimapPath {
             id: mctsFollowerPath
 
             objectName: "mctsFollowerPath"
-            points: [
-                Qt.point(0, 0.25 * trackShape.height + 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch),
-                         0.25 * trackShape.height + 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch + couplingMinimapRoot.switchLengthMeters),
-                         0.25 * trackShape.height - 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.end),
-                         0.25 * trackShape.height - 3)
-            ]
+            points: trackShape.joiningLane(0.25 * trackShape.height + 3, 0.25 * trackShape.height - 3)
         }
 
         MinimapPath {
             id: vctsLeaderPath
 
             objectName: "vctsLeaderPath"
-            points: [
-                Qt.point(0, 0.75 * trackShape.height - 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.end),
-                         0.75 * trackShape.height - 3)
-            ]
+            points: trackShape.straightLane(0.75 * trackShape.height - 3)
         }
 
         MinimapPath {
             id: vctsFollowerPath
 
             objectName: "vctsFollowerPath"
-            points: [
-                Qt.point(0, 0.75 * trackShape.height + 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch),
-                         0.75 * trackShape.height + 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch + couplingMinimapRoot.switchLengthMeters),
-                         0.75 * trackShape.height - 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.end),
-                         0.75 * trackShape.height - 3)
-            ]
+            points: trackShape.joiningLane(0.75 * trackShape.height + 3, 0.75 * trackShape.height - 3)
         }
     }
 
     Item {
         id: miniMapContent
 
-        readonly property real unitWidth: couplingMinimapRoot.unitLengthMeters / couplingMinimapRoot.track.end
-                                          * trackShape.width
-        readonly property real stationWidth: 200 / couplingMinimapRoot.track.end * trackShape.width
+        readonly property real unitWidth: trackShape.xAt(couplingMinimapRoot.unitLengthMeters)
+        readonly property real stationWidth: trackShape.xAt(200)
 
         anchors.centerIn: couplingMinimapRoot
         width: couplingMinimapRoot.width
