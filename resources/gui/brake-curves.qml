@@ -62,8 +62,9 @@ ScenarioPage {
         const count = curve.positions.length;
         const step = Math.max(1, Math.floor(count / 50));
         const points = [];
-        for (let i = 0; i < count; i += step)
+        for (let i = 0; i < count; i += step) {
             points.push(Qt.point(curve.positions[i], curve.speeds[i] * 3.6));
+        }
         return points;
     }
 

@@ -91,8 +91,9 @@ TestCase {
         const p = FRW.createRun(data.settings).simParameters;
         const settings = data.settings || {};
         for (const name of ["couplingTime", "headwayTime", "fixDistance", "switchTime", "stoppingTime",
-                            "mctsRobustness"])
+                            "mctsRobustness"]) {
             compare(p[name], name in settings ? settings[name] : FRW.DEFAULTS[name], name);
+        }
         compare(JSON.stringify(FRW.getSimParams(data.settings)), JSON.stringify(p));
     }
 
@@ -100,8 +101,9 @@ TestCase {
     function test_runsAreIndependent() {
         const first = FRW.createRun({});
         const second = FRW.createRun({ switchTime: 20 });
-        for (let i = 0; i < 1000; ++i)
+        for (let i = 0; i < 1000; ++i) {
             second.simulate(0.1);
+        }
         compare(first.elapsedTime, 0);
         compare(first.mctsLeader.position, 664);
         compare(second.simParameters.switchTime, 20);
@@ -192,8 +194,9 @@ TestCase {
 
     function test_speedZeroStandsStill() {
         const sim = FRW.createRun({});
-        for (let i = 0; i < 1000; ++i)
+        for (let i = 0; i < 1000; ++i) {
             sim.simulate(0);
+        }
         compare(sim.mctsLeader.position, 664);
         compare(sim.vctsFollower.position, 82);
         compare(sim.elapsedTime, 0);

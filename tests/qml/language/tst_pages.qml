@@ -76,8 +76,9 @@ ProgramTestCase {
     function texts(item, found) {
         if (isText(item) && item.text !== "" && shows(item))
             found.push(item);
-        for (let i = 0; i < item.children.length; ++i)
+        for (let i = 0; i < item.children.length; ++i) {
             texts(item.children[i], found);
+        }
         return found;
     }
 
@@ -126,8 +127,9 @@ ProgramTestCase {
             check(item.contentHeight <= item.height + 1 || insideFlickable(item),
                   describe(item) + " is " + item.contentHeight + " high in a box of " + item.height);
             check(!item.truncated, describe(item) + " is cut short");
-            for (const problem of partedUnits(item))
+            for (const problem of partedUnits(item)) {
                 problems.push(problem);
+            }
             if (insideFlickable(item) || onTrain(item))
                 continue;
             const topLeft = item.mapToItem(root, 0, 0);
@@ -201,8 +203,9 @@ ProgramTestCase {
                 return;
             if (small(item) && solid(item))
                 verify(!overlaps(windowRect(item), switchRect), "the language switch covers " + item);
-            for (let i = 0; i < item.children.length; ++i)
+            for (let i = 0; i < item.children.length; ++i) {
                 visit(item.children[i]);
+            }
         };
         visit(page);
     }
@@ -252,8 +255,9 @@ ProgramTestCase {
 
     function loadingImages(item) {
         let count = item.status === Image.Loading && item.sourceSize !== undefined ? 1 : 0;
-        for (let i = 0; i < item.children.length; ++i)
+        for (let i = 0; i < item.children.length; ++i) {
             count += loadingImages(item.children[i]);
+        }
         return count;
     }
 
@@ -359,8 +363,9 @@ ProgramTestCase {
         for (const page of Navigator.pages) {
             const url = "qrc:/gui/" + page.file;
             rows.push({ tag: page.id, page: url });
-            for (const state of states[page.id] || [])
+            for (const state of states[page.id] || []) {
                 rows.push(Object.assign({ page: url }, state));
+            }
         }
         return rows;
     }
@@ -394,8 +399,9 @@ ProgramTestCase {
         const rows = [];
         for (const code of ["de", "en"]) {
             for (const page of pages()) {
-                for (const size of sizes)
+                for (const size of sizes) {
                     rows.push(Object.assign({}, page, size, { code: code, tag: code + " " + page.tag + " " + size.width }));
+                }
             }
         }
         return rows;
@@ -420,8 +426,9 @@ ProgramTestCase {
     function test_legibleAtAGlance_data() {
         const rows = [];
         for (const code of ["de", "en"]) {
-            for (const page of pages())
+            for (const page of pages()) {
                 rows.push(Object.assign({}, page, { code: code, tag: code + " " + page.tag }));
+            }
         }
         return rows;
     }

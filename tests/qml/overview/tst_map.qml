@@ -14,8 +14,9 @@ ProgramTestCase {
         found = found || [];
         if (item.objectName === objectName)
             found.push(item);
-        for (let i = 0; i < item.children.length; ++i)
+        for (let i = 0; i < item.children.length; ++i) {
             findAll(item.children[i], objectName, found);
+        }
         return found;
     }
 
@@ -23,8 +24,9 @@ ProgramTestCase {
         found = found || [];
         if (test(item))
             found.push(item);
-        for (let i = 0; i < item.children.length; ++i)
+        for (let i = 0; i < item.children.length; ++i) {
             findWhere(item.children[i], test, found);
+        }
         return found;
     }
 
@@ -87,8 +89,9 @@ ProgramTestCase {
 
     function test_detailIsDecodedForTheViewOnly(data) {
         openMap(1600, 900);
-        for (let i = 0; i < data.steps; ++i)
+        for (let i = 0; i < data.steps; ++i) {
             mouseWheel(touchMap, data.x || 800, data.y || 450, 0, 120);
+        }
         const tiles = findWhere(map, item => item.pictureLeft !== undefined);
         compare(tiles.length, data.level > 1 ? data.level * data.level : 0);
         const view = Qt.rect(touchMap.contentX, touchMap.contentY, touchMap.width, touchMap.height);

@@ -54,8 +54,9 @@ TestCase {
             const lines = linesIn(item, code);
             compare(lines.length, expected[code].length, code);
             for (let i = 0; i < lines.length; ++i) {
-                for (const part of expected[code][i])
+                for (const part of expected[code][i]) {
                     verify(lines[i].indexOf(part) >= 0, code + ": \"" + part + "\" in \"" + lines[i] + "\"");
+                }
             }
             compare(item.readingTime, Reading.readingTimeMs(lines));
             verify(item.readingTime > 3000, "two or three lines take longer than 3 s to read");

@@ -50,8 +50,9 @@ TestCase {
             for (const stretch of subject.stretches) {
                 const things = named(run, stretch.caption);
                 verify(things !== undefined, stretch.caption);
-                for (const [from, to] of things)
+                for (const [from, to] of things) {
                     verify(stretch.from <= from && to <= stretch.to, subject.event + " " + stretch.caption + " at " + run.elapsedTime);
+                }
             }
         }
         compare(seen, CloseUpSubject.Events.slice());

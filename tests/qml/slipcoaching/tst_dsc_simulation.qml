@@ -85,9 +85,10 @@ TestCase {
         fuzzyCompare(events.finished.time, events.trainA10.time + events.step, 1e-9);
 
         const rests = [["trainD2", 4218], ["trainC2", 4134], ["trainB2", 4050], ["trainA5", 4218]];
-        for (const [event, position] of rests)
+        for (const [event, position] of rests) {
             verify(Math.abs(events[event].position - position) < 3,
                    event + " rests at " + events[event].position + ", expected about " + position);
+        }
         compare(events.trainA10.position, FRW.Track.end);
         // The long section's rear is past the merging switch when it reaches 120 km/h.
         verify(events.trainA7.position - FRW.LONG_TRAIN_LENGTH > FRW.Track.exitSwitch);
@@ -116,8 +117,9 @@ TestCase {
         const sim = FRW.createRun();
         runEvents(1, sim);
         const positions = sections.map(name => sim[name].position);
-        for (let i = 0; i < 10; ++i)
+        for (let i = 0; i < 10; ++i) {
             sim.simulate(0.012);
+        }
         verify(sim.finished);
         sections.forEach((name, i) => compare(sim[name].position, positions[i], name));
     }
@@ -154,12 +156,14 @@ TestCase {
 
     function test_speedZero() {
         const sim = FRW.createRun();
-        for (let i = 0; i < 1000; ++i)
+        for (let i = 0; i < 1000; ++i) {
             sim.simulate(0);
+        }
         compare(sim.infoText, "");
         compare(sim.trainA.position, 252);
         fuzzyCompare(sim.trainD.position, 804, 1e-9);
-        for (const name of sections)
+        for (const name of sections) {
             compare(sim[name + "Phase"], 0);
+        }
     }
 }

@@ -317,8 +317,9 @@ ProgramTestCase {
         }
         const turning = cars(trainA).filter(car => Math.abs(car.rotation) > 1);
         verify(turning.length > 0, "cars turning");
-        for (const car of turning)
+        for (const car of turning) {
             verify(car.rotation > 0 && car.rotation < 90, "turning down to the second track: " + car.rotation);
+        }
     }
 
     // Over the whole run the minimap's numbers stay apart, from each other and the station's name.

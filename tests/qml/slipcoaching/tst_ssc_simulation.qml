@@ -40,8 +40,9 @@ TestCase {
         compare(sim.main.position, 0);
         fuzzyCompare(sim.follower.position, -3797.53, 0.005);
         fuzzyCompare(sim.brakePoint, 456.79, 0.005);
-        for (const unit of [sim.leader, sim.main, sim.follower])
+        for (const unit of [sim.leader, sim.main, sim.follower]) {
             compare(unit.speed, FRW.TARGET_SPEED);
+        }
         compare(sim.phase, 0);
         compare(sim.infoText, "");
         verify(!sim.finished);
@@ -153,8 +154,9 @@ TestCase {
 
     function test_speedZero() {
         const sim = FRW.createRun();
-        for (let i = 0; i < 1000; ++i)
+        for (let i = 0; i < 1000; ++i) {
             sim.simulate(0);
+        }
         compare(sim.infoText, "");
         compare(sim.elapsedTime, 0);
         compare(sim.main.position, 0);

@@ -41,9 +41,10 @@ ProgramTestCase {
     function dots(page, name) {
         const group = part(page, name);
         const found = [];
-        for (let i = 0; i < group.children.length; ++i)
+        for (let i = 0; i < group.children.length; ++i) {
             if (group.children[i].centerX !== undefined)
                 found.push(group.children[i]);
+        }
         compare(found.length, 20, name);
         return found;
     }
@@ -58,8 +59,9 @@ ProgramTestCase {
         compare(part(page, "timeRow").speed, 0);
         compare([follower.trackPositionMeter, leader.trackPositionMeter],
                 [Placeholders.FOLLOWER_METERS, Placeholders.LEADER_METERS]);
-        for (const name of ["followerBrakePoints", "leaderBrakePoints"])
+        for (const name of ["followerBrakePoints", "leaderBrakePoints"]) {
             compare(part(page, name).brakeDistanceMeter, 0, name);
+        }
         tryVerify(() => loop.tick >= 12);
         compare(follower.trackPositionMeter, 168);
         fuzzyCompare(leader.trackPositionMeter, 200 * 200 / 3.6 / 3.6 + 84, 1e-9);
@@ -95,8 +97,9 @@ ProgramTestCase {
         const loop = part(page, "simLoop");
         const run = loop.simulation;
         choose(page, data.button);
-        for (const name in data.sliders)
+        for (const name in data.sliders) {
             part(page, name).current = data.sliders[name];
+        }
         compare(part(page, "frequencyText").text,
                 "Maximum Track Density: " + data.density + "\u00A0services/hour");
         verify(loop.simulation === run);
@@ -144,9 +147,10 @@ ProgramTestCase {
         compare(chart.fullScale, scale);
         for (const speed of [120, 320]) {
             for (const switchTime of [5, 20]) {
-                for (const scenario of technologies)
+                for (const scenario of technologies) {
                     verify(FRW.getFrequency({ scenario: scenario, initialSpeedKmh: speed, switchTime: switchTime })
                            * 3600 <= scale);
+                }
             }
         }
     }
@@ -467,8 +471,9 @@ ProgramTestCase {
         verify(text.y + text.height <= row.y);
         fuzzyCompare(text.x + text.width / 2, parameters.x + parameters.width / 2, 1e-6);
         fuzzyCompare(row.width, 395 * scale, 1e-6);
-        for (const name of ["scenarioColumn", "parameterColumn", "miniMap", "showInfoButton", "description"])
+        for (const name of ["scenarioColumn", "parameterColumn", "miniMap", "showInfoButton", "description"]) {
             verify(part(page, name).z > map.z, name);
+        }
     }
 
     // Over the whole run the units' numbers stay clear of each other, the station's name and the

@@ -101,9 +101,11 @@ TestCase {
 
     function test_smartEqualsPassive_data() {
         const rows = [];
-        for (const speed of [120, 200, 250, 320])
-            for (const switchTime of [5, 10, 13.7, 20])
+        for (const speed of [120, 200, 250, 320]) {
+            for (const switchTime of [5, 10, 13.7, 20]) {
                 rows.push({ tag: speed + " km/h, " + switchTime + " s", speed: speed, switchTime: switchTime });
+            }
+        }
         return rows;
     }
 
@@ -182,8 +184,9 @@ TestCase {
         const first = FRW.createRun({});
         const leader = first.leader.position;
         const second = FRW.createRun({ scenario: FRW.Scenario.FAILSAFE, initialSpeedKmh: 320, switchTime: 20 });
-        for (let i = 0; i < 1000; ++i)
+        for (let i = 0; i < 1000; ++i) {
             second.simulate(0.1);
+        }
         compare(first.leader.position, leader);
         compare(first.elapsedTime, 0);
         verify(!first.finished);

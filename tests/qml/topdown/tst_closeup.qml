@@ -54,8 +54,9 @@ ProgramTestCase {
     function pagesAndSizes() {
         const rows = [];
         for (const page of ["switches", "double"]) {
-            for (const [width, height] of [[1280, 720], [1600, 900], [1920, 1080]])
+            for (const [width, height] of [[1280, 720], [1600, 900], [1920, 1080]]) {
                 rows.push({ tag: page + " " + width + "x" + height, page: page, width: width, height: height });
+            }
         }
         return rows;
     }
@@ -90,8 +91,9 @@ ProgramTestCase {
         collect(window.contentItem, part(window, "pageLoader"));
         collect(part(window, "pageLoader").item, null);
         verify(others.length >= 5, others.length);
-        for (const [item, r] of others)
+        for (const [item, r] of others) {
             verify(!overlaps(panel, r), item + " " + item.objectName + " " + JSON.stringify(r) + " under " + JSON.stringify(panel));
+        }
         verify(panel.x >= 0 && panel.x + panel.width <= data.width);
         verify(part(scene, "description").z > closeUp.z);
         verify(part(scene, "miniMap").z > closeUp.z || !overlaps(panel, screenRect(part(scene, "miniMap"))));
@@ -179,8 +181,9 @@ ProgramTestCase {
         let event = "";
         const events = [];
         while (!run.finished) {
-            for (let t = 0; t < data.picture && !run.finished; t += step)
+            for (let t = 0; t < data.picture && !run.finished; t += step) {
                 run.simulate(step);
+            }
             if (scene.render)
                 scene.render();
             else
@@ -362,8 +365,9 @@ ProgramTestCase {
             seen.push(closeUp.shownMeter);
             return closeUp.shownMeter === target;
         }, 3 * closeUp.easeDuration);
-        for (let i = 1; i < seen.length; ++i)
+        for (let i = 1; i < seen.length; ++i) {
             verify(seen[i] <= seen[i - 1], "towards the follower only");
+        }
         verify(seen.length > 5, "in several frames: " + seen.length);
         compare(closeUp.caption, "unit 2");
         // The view follows the unit's next picture at once.
