@@ -155,15 +155,12 @@ TestCase {
 
     function test_run(data) {
         const events = runEvents(FRW.createRun({}), data.speed);
-        const expected = [
-            ["mctsLeader1", 41.5], ["vctsLeader1", 41.5],
-            ["mctsLeader2", 91.5], ["vctsLeader2", 91.5],
-            ["vctsFollower2", 101.46], ["mctsFollower2", 101.52],
-            ["vctsLeader3", 161.5], ["vctsFollower3", 164.5],
-            ["mctsLeader3", 281.5], ["mctsFollower3", 281.5],
-            ["vctsLeader5", 307.3], ["mctsLeader5", 427.4],
-            ["finished", 427.4]
-        ];
+        const leadersAway = [["mctsLeader1", 41.5], ["vctsLeader1", 41.5], ["mctsLeader2", 91.5], ["vctsLeader2", 91.5]];
+        const followersAway = [["vctsFollower2", 101.46], ["mctsFollower2", 101.52]];
+        const vctsOn = [["vctsLeader3", 161.5], ["vctsFollower3", 164.5]];
+        const mctsOn = [["mctsLeader3", 281.5], ["mctsFollower3", 281.5]];
+        const end = [["vctsLeader5", 307.3], ["mctsLeader5", 427.4], ["finished", 427.4]];
+        const expected = leadersAway.concat(followersAway, vctsOn, mctsOn, end);
         for (const [event, time] of expected) {
             verify(events[event] !== undefined, event + " happened");
             verify(Math.abs(events[event].time - time) <= data.tolerance,

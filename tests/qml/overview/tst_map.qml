@@ -54,8 +54,8 @@ ProgramTestCase {
     // Centre of a drawn circle as a fraction of the painted picture, wherever the picture lies.
     function relativeCentre(circle) {
         const centre = circle.mapToItem(touchMap.contentItem, circle.width / 2, circle.height / 2);
-        return Qt.point((centre.x - map.mapHorizontalMargin) / paintedWidth(),
-                        (centre.y - map.mapVerticalMargin) / paintedHeight());
+        const x = (centre.x - map.mapHorizontalMargin) / paintedWidth();
+        return Qt.point(x, (centre.y - map.mapVerticalMargin) / paintedHeight());
     }
 
     name: "OverviewMap"
@@ -98,8 +98,8 @@ ProgramTestCase {
         let requested = 0;
         for (const tile of tiles) {
             const box = tile.mapToItem(touchMap.contentItem, 0, 0, tile.width, tile.height);
-            const inView = box.x < view.x + view.width && box.x + box.width > view.x
-                    && box.y < view.y + view.height && box.y + box.height > view.y;
+            const columnInView = box.x < view.x + view.width && box.x + box.width > view.x;
+            const inView = columnInView && box.y < view.y + view.height && box.y + box.height > view.y;
             compare(String(tile.source) !== "", inView, tile.pictureLeft + "," + tile.pictureTop);
             if (!inView)
                 continue;
@@ -141,8 +141,8 @@ ProgramTestCase {
     function test_symbolsSitOnTheirPoints(data) {
         openMap(data.width, data.height);
         const circle = symbols(data.layer)[data.index];
-        const expected = Qt.point(map.xFromLong(data.longitude) / paintedWidth(),
-                                  map.yFromLat(data.latitude) / paintedHeight());
+        const expectedX = map.xFromLong(data.longitude) / paintedWidth();
+        const expected = Qt.point(expectedX, map.yFromLat(data.latitude) / paintedHeight());
         const centre = relativeCentre(circle);
         fuzzyCompare(centre.x, expected.x, 1e-3);
         fuzzyCompare(centre.y, expected.y, 1e-3);
@@ -198,16 +198,16 @@ ProgramTestCase {
     function pinch(distances) {
         const centre = Qt.point(800, 450);
         const sequence = touchEvent(touchMap);
-        sequence.press(0, touchMap, centre.x - distances[0] / 2, centre.y)
-                .press(1, touchMap, centre.x + distances[0] / 2, centre.y).commit();
+        sequence.press(0, touchMap, centre.x - distances[0] / 2, centre.y);
+        sequence.press(1, touchMap, centre.x + distances[0] / 2, centre.y).commit();
         for (let i = 1; i < distances.length; ++i) {
-            sequence.move(0, touchMap, centre.x - distances[i] / 2, centre.y)
-                    .move(1, touchMap, centre.x + distances[i] / 2, centre.y).commit();
+            sequence.move(0, touchMap, centre.x - distances[i] / 2, centre.y);
+            sequence.move(1, touchMap, centre.x + distances[i] / 2, centre.y).commit();
             wait(20);
         }
         const last = distances[distances.length - 1];
-        sequence.release(0, touchMap, centre.x - last / 2, centre.y)
-                .release(1, touchMap, centre.x + last / 2, centre.y).commit();
+        sequence.release(0, touchMap, centre.x - last / 2, centre.y);
+        sequence.release(1, touchMap, centre.x + last / 2, centre.y).commit();
     }
 
     function test_pinchZoom_data() {

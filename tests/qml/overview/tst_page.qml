@@ -347,8 +347,8 @@ ProgramTestCase {
                    names[i] + " inside the window");
             for (let j = i + 1; j < boxes.length; ++j) {
                 const b = boxes[j];
-                const apart = a.x + a.width <= b.x || b.x + b.width <= a.x
-                        || a.y + a.height <= b.y || b.y + b.height <= a.y;
+                const apartSideways = a.x + a.width <= b.x || b.x + b.width <= a.x;
+                const apart = apartSideways || a.y + a.height <= b.y || b.y + b.height <= a.y;
                 verify(apart, names[i] + " and " + names[j] + " overlap");
             }
         }

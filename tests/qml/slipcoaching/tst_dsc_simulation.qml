@@ -86,8 +86,8 @@ TestCase {
 
         const rests = [["trainD2", 4218], ["trainC2", 4134], ["trainB2", 4050], ["trainA5", 4218]];
         for (const [event, position] of rests) {
-            verify(Math.abs(events[event].position - position) < 3,
-                   event + " rests at " + events[event].position + ", expected about " + position);
+            const why = event + " rests at " + events[event].position + ", expected about " + position;
+            verify(Math.abs(events[event].position - position) < 3, why);
         }
         compare(events.trainA10.position, FRW.Track.end);
         // The long section's rear is past the merging switch when it reaches 120 km/h.
@@ -138,8 +138,8 @@ TestCase {
         compare(shown.length, Texts.infoTexts.length);
         shown.forEach((entry, i) => {
             compare(entry.text, Texts.infoTexts[i].text);
-            verify(entry.time > Texts.infoTexts[i].time && entry.time - 0.012 <= Texts.infoTexts[i].time + 1e-9,
-                   "entry " + i + " at " + entry.time);
+            const due = Texts.infoTexts[i].time;
+            verify(entry.time > due && entry.time - 0.012 <= due + 1e-9, "entry " + i + " at " + entry.time);
         });
     }
 

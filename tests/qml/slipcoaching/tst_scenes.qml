@@ -91,8 +91,9 @@ ProgramTestCase {
         compare(run.phase, 2);
         compare(part(single, "speedGauge").value, 0);
         // The station moves with the near layer and stands behind the resting unit.
-        verify(Math.abs(centreX(station) - centreX(hstMain)) <= 2 * single.pixelsForDistance(0.25),
-               "station at " + centreX(station) + ", unit 2 at " + centreX(hstMain));
+        const offStation = Math.abs(centreX(station) - centreX(hstMain));
+        const why = "station at " + centreX(station) + ", unit 2 at " + centreX(hstMain);
+        verify(offStation <= 2 * single.pixelsForDistance(0.25), why);
         const mmMain = part(single, "minimapMain");
         const mmStation = part(single, "minimapStation");
         verify(Math.abs(mmMain.x + mmMain.width - (mmStation.x + mmStation.width)) < 0.5);

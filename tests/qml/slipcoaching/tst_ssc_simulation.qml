@@ -125,8 +125,8 @@ TestCase {
         shown.forEach((entry, i) => {
             compare(entry.text, Texts.infoTexts[i].text);
             // Shown in the first step that passes the entry's time.
-            verify(entry.time > Texts.infoTexts[i].time && entry.time - 0.012 <= Texts.infoTexts[i].time + 1e-9,
-                   "entry " + i + " at " + entry.time);
+            const due = Texts.infoTexts[i].time;
+            verify(entry.time > due && entry.time - 0.012 <= due + 1e-9, "entry " + i + " at " + entry.time);
         });
         compare(shown[shown.length - 1].text, "End of the simulation.");
     }

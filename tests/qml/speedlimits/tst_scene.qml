@@ -106,8 +106,8 @@ ProgramTestCase {
         }
         compare(mctsTime.text, page.travelTimeText("MCTS:", model.mctsArrival));
         compare(vctsTime.text, page.travelTimeText("VCTS:", model.vctsArrival));
-        verify(Math.abs(model.mctsArrival - model.vctsArrival - data.expectedLead) < 2,
-               model.mctsArrival + " against " + model.vctsArrival);
+        const arrivalGap = model.mctsArrival - model.vctsArrival;
+        verify(Math.abs(arrivalGap - data.expectedLead) < 2, model.mctsArrival + " against " + model.vctsArrival);
 
         verify(card.visible);
         const lead = Math.abs(Math.trunc(model.mctsArrival) - Math.trunc(model.vctsArrival));

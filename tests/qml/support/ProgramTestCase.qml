@@ -58,8 +58,8 @@ TestCase {
                                   && a.y < b.y + b.height && b.y < a.y + a.height;
         for (let i = 0; i < labels.length; ++i) {
             for (let j = i + 1; j < others.length; ++j) {
-                verify(!overlap(labels[i], others[j]),
-                       when + ": " + JSON.stringify(labels[i]) + " over " + JSON.stringify(others[j]));
+                const why = when + ": " + JSON.stringify(labels[i]) + " over " + JSON.stringify(others[j]);
+                verify(!overlap(labels[i], others[j]), why);
             }
         }
     }

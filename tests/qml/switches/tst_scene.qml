@@ -57,8 +57,8 @@ ProgramTestCase {
         const follower = part(page, "followerTrain");
         const leader = part(page, "leaderTrain");
         compare(part(page, "timeRow").speed, 0);
-        compare([follower.trackPositionMeter, leader.trackPositionMeter],
-                [Placeholders.FOLLOWER_METERS, Placeholders.LEADER_METERS]);
+        compare(follower.trackPositionMeter, Placeholders.FOLLOWER_METERS);
+        compare(leader.trackPositionMeter, Placeholders.LEADER_METERS);
         for (const name of ["followerBrakePoints", "leaderBrakePoints"]) {
             compare(part(page, name).brakeDistanceMeter, 0, name);
         }
@@ -133,8 +133,7 @@ ProgramTestCase {
         part(page, "speed").current = data.speed;
         part(page, "switchTime").current = data.switchTime;
         const chosen = part(page, data.button).scenario;
-        const technologies = [FRW.Scenario.TRADITIONAL, FRW.Scenario.SMART, FRW.Scenario.PASSIVE,
-                              FRW.Scenario.FAILSAFE];
+        const technologies = ["TRADITIONAL", "SMART", "PASSIVE", "FAILSAFE"].map(name => FRW.Scenario[name]);
         technologies.forEach((scenario, i) => {
             const row = part(chart, "densityRow" + i);
             const perHour = FRW.getFrequency({ scenario: scenario, initialSpeedKmh: data.speed,
@@ -261,12 +260,12 @@ ProgramTestCase {
         const leaderDistance = run.brakeDistance(run.leader.speed);
         const lane = part(page, "followerTrain");
         for (const i of [0, 7, 19]) {
-            const onPath = lane.lanePath.pointAtPercent(
-                        map.meterToPercent(run.follower.position + i / 19 * followerDistance));
+            const followerMeter = run.follower.position + i / 19 * followerDistance;
+            const onPath = lane.lanePath.pointAtPercent(map.meterToPercent(followerMeter));
             fuzzyCompare(follower[i].centerX, onPath.x, 1e-6, "follower dot " + i);
             fuzzyCompare(follower[i].centerY, onPath.y, 1e-6, "follower dot " + i);
-            fuzzyCompare(leader[i].centerX, map.meterToPixel(run.leader.position + i / 19 * leaderDistance),
-                         1e-6, "leader dot " + i);
+            const leaderMeter = run.leader.position + i / 19 * leaderDistance;
+            fuzzyCompare(leader[i].centerX, map.meterToPixel(leaderMeter), 1e-6, "leader dot " + i);
             fuzzyCompare(leader[i].centerY, map.upperTrackCenter, 1e-9, "leader dot " + i);
         }
         fuzzyCompare(leader[0].centerX, part(page, "leaderTrain").rightEdge, 1e-6);
@@ -364,8 +363,8 @@ ProgramTestCase {
         }
         const leader = part(page, "minimapLeader");
         const follower = part(page, "minimapFollower");
-        fuzzyCompare(follower.y - part(page, "leaderPath").pointAtPercent(run.follower.position / FRW.Track.end).y + 3.5,
-                     data.followerOffset, 1e-9);
+        const onLeaderPath = part(page, "leaderPath").pointAtPercent(run.follower.position / FRW.Track.end);
+        fuzzyCompare(follower.y - onLeaderPath.y + 3.5, data.followerOffset, 1e-9);
         if (run.finished) {
             verify(run.leader.position > FRW.Track.end);
             fuzzyCompare(leader.x + 12, shape.x + shape.width, 1e-9);

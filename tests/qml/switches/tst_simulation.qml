@@ -203,15 +203,13 @@ TestCase {
 
     function test_traditionalRun(data) {
         const events = runEvents("traditional", 200, 10, data.simulationSpeed);
-        const expected = [
-            ["entry red", events.entryRed, [135.8]], ["entry green", events.entryGreen, [145.8]],
-            ["leader at the station", [events.leaderAtStation], [200.4]],
-            ["leader away", [events.leaderAway], [260.4]],
-            ["follower at the station", [events.followerAtStation], [254.5]],
-            ["exit red", events.exitRed, [281.8]], ["exit green", events.exitGreen, [291.8]],
-            ["follower away", [events.followerAway], [314.5]],
-            ["finished", [events.finished], [480.8]]
-        ];
+        const entry = [["entry red", events.entryRed, [135.8]], ["entry green", events.entryGreen, [145.8]]];
+        const leader = [["leader at the station", [events.leaderAtStation], [200.4]]];
+        const leaderAway = [["leader away", [events.leaderAway], [260.4]]];
+        const follower = [["follower at the station", [events.followerAtStation], [254.5]]];
+        const exit = [["exit red", events.exitRed, [281.8]], ["exit green", events.exitGreen, [291.8]]];
+        const end = [["follower away", [events.followerAway], [314.5]], ["finished", [events.finished], [480.8]]];
+        const expected = entry.concat(leader, leaderAway, follower, exit, end);
         for (const [what, actual, times] of expected) {
             compare(actual.length, times.length, what);
             fuzzyCompare(actual[0], times[0], data.tolerance, what);

@@ -92,7 +92,8 @@ ProgramTestCase {
         collect(part(window, "pageLoader").item, null);
         verify(others.length >= 5, others.length);
         for (const [item, r] of others) {
-            verify(!overlaps(panel, r), item + " " + item.objectName + " " + JSON.stringify(r) + " under " + JSON.stringify(panel));
+            const why = item + " " + item.objectName + " " + JSON.stringify(r) + " under " + JSON.stringify(panel);
+            verify(!overlaps(panel, r), why);
         }
         verify(panel.x >= 0 && panel.x + panel.width <= data.width);
         verify(part(scene, "description").z > closeUp.z);
@@ -142,16 +143,16 @@ ProgramTestCase {
     }
 
     function inside(r, view) {
-        return r.x >= view.x - 0.5 && r.x + r.width <= view.x + view.width + 0.5
-                && r.y >= view.y - 0.5 && r.y + r.height <= view.y + view.height + 0.5;
+        const insideAcross = r.x >= view.x - 0.5 && r.x + r.width <= view.x + view.width + 0.5;
+        return insideAcross && r.y >= view.y - 0.5 && r.y + r.height <= view.y + view.height + 0.5;
     }
 
     function verifyCaptionTrue(closeUp, page, when) {
         const view = screenRect(part(closeUp, "closeUpView"));
         for (const name of namedIn(closeUp, closeUp.captionKey, page)) {
             const r = extent(part(closeUp, name));
-            verify(inside(r, view), when + ": " + closeUp.captionKey + " names " + name + " "
-                   + JSON.stringify(r) + " outside " + JSON.stringify(view));
+            const why = when + ": " + closeUp.captionKey + " names " + name + " " + JSON.stringify(r);
+            verify(inside(r, view), why + " outside " + JSON.stringify(view));
         }
     }
 

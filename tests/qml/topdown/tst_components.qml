@@ -25,12 +25,12 @@ Item {
         LanePath {
             id: lanePath
 
-            points: [
-                Qt.point(0, map.lowerTrackCenter),
-                Qt.point(4.1 * 1600, map.lowerTrackCenter),
-                Qt.point(4.9 * 1600, map.upperTrackCenter),
-                Qt.point(map.width, map.upperTrackCenter)
-            ]
+            readonly property real lower: map.lowerTrackCenter
+            readonly property real upper: map.upperTrackCenter
+            readonly property real bendFrom: 4.1 * 1600
+            readonly property real bendTo: 4.9 * 1600
+
+            points: [Qt.point(0, lower), Qt.point(bendFrom, lower), Qt.point(bendTo, upper), Qt.point(map.width, upper)]
         }
 
         PathTrain {

@@ -51,8 +51,8 @@ TestCase {
         const boxes = placed.concat(data.obstacles);
         for (let i = 0; i < boxes.length; ++i) {
             for (let j = i + 1; j < boxes.length; ++j) {
-                verify(!LabelLayout.intersects(boxes[i], boxes[j]),
-                       JSON.stringify(boxes[i]) + " over " + JSON.stringify(boxes[j]));
+                const why = JSON.stringify(boxes[i]) + " over " + JSON.stringify(boxes[j]);
+                verify(!LabelLayout.intersects(boxes[i], boxes[j]), why);
             }
         }
     }
