@@ -22,10 +22,8 @@ ScenarioPage {
     property real maxBrakePower: brakePowerSlider.current
     property real siMaxBrakePower: maxBrakePower * 1000000
     property real trainLength: trainLengthSlider.current
-    property var curveOne: Calc.calculateBrakeCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed)
-    property var curveTwo: Calc.calculateBrakeCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed,
-                                                    siSpeedInaccuracy,
-                                                    positionInaccuracy + trainLength)
+    property var curveOne: brakeCurve(0, 0)
+    property var curveTwo: brakeCurve(siSpeedInaccuracy, positionInaccuracy + trainLength)
     property real startCurveOne: 0
     property real endConstSpeed: 0
     property real relativeBrakingDistance: endConstSpeed - startCurveOne + positionInaccuracy
@@ -46,10 +44,8 @@ ScenarioPage {
     // shrink against a fixed scale, and moved to the new ends when the drag ends.
     property real shownPositionEnd: 1
     property real shownSpeedEnd: 1
-    readonly property bool dragging: delaySlider.pressed || speedSlider.pressed
-                                     || speedInaccuracySlider.pressed
-                                     || positionInaccuracySlider.pressed
-                                     || brakePowerSlider.pressed || trainLengthSlider.pressed
+    // Whether a handle of the slider grid is held.
+    readonly property bool dragging: Array.prototype.some.call(sliderGrid.children, slider => slider.pressed)
     // The lines as the last change left them, and those of the setting before it, which stay on
     // the chart as outlines until the next change.
     property var settled: null
@@ -57,12 +53,18 @@ ScenarioPage {
     property bool changing: false
 
     // About fifty points per curve keep the chart cheap to redraw while a handle is dragged.
+    // A braking run at the set power from the set speed.
+    function brakeCurve(speedInaccuracy, positionOffset) {
+        return Calc.calculateBrakeCurve(siMaxBrakePower, Calc.TOTAL_MASS, siSpeed, speedInaccuracy, positionOffset);
+    }
+
     function thinned(curve) {
         const count = curve.positions.length;
         const step = Math.max(1, Math.floor(count / 50));
         const points = [];
-        for (let i = 0; i < count; i += step)
+        for (let i = 0; i < count; i += step) {
             points.push(Qt.point(curve.positions[i], curve.speeds[i] * 3.6));
+        }
         return points;
     }
 
@@ -276,11 +278,11 @@ ScenarioPage {
         id: infoRow
 
         readonly property real boxWidth: width / 2 - Metrics.horizontalMargin
+        readonly property real underInputs: (0.5 * Metrics.verticalMargin + inputs.height) * Metrics.widgetScale
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: (0.5 * Metrics.verticalMargin + inputs.height) * Metrics.widgetScale
-                           + inputs.anchors.topMargin
+        anchors.topMargin: infoRow.underInputs + inputs.anchors.topMargin
         width: Metrics.referenceWidth - 2 * Metrics.horizontalMargin
         spacing: 2 * Metrics.horizontalMargin
         transformOrigin: Item.Top
@@ -335,6 +337,7 @@ ScenarioPage {
         z: 1
         spacing: 16 * Metrics.widgetScale
 
+        // "Both Trains Braking" is where the first train's area lies over the second's.
         Repeater {
             model: [
                 { "text": qsTr("Second Train Reaction Delay Phase\u00A0\u00A0\u00A0"),
@@ -343,7 +346,6 @@ ScenarioPage {
                   "colors": [brakeCurvesRoot.secondColor] },
                 { "text": qsTr("First Train Braking Phase"),
                   "colors": [brakeCurvesRoot.firstColor] },
-                // Where the first train's area lies over the second's.
                 { "text": qsTr("Both Trains Braking"),
                   "colors": [brakeCurvesRoot.secondColor, brakeCurvesRoot.firstColor] },
                 { "text": qsTr("Previous Setting"), "colors": [] }

@@ -49,6 +49,16 @@ ScenarioPage {
         return name + "\t" + (minutes + ":").padStart(3, "0") + String(seconds).padStart(2, "0");
     }
 
+    // A running clock until the set arrives, then its arrival.
+    function clockText(name, arrival) {
+        return travelTimeText(name, Result.clockTime(arrival, speedLimitsModel.simulationTime));
+    }
+
+    // Just below a scaled box hanging from the page's top.
+    function below(box) {
+        return Metrics.verticalMargin + box.height * Metrics.widgetScale + box.anchors.topMargin;
+    }
+
     title: qsTr("Speed Limits")
     descriptionURL: ":/gui/speed-limits/description.html"
     heldTimeRow: timeControl
@@ -397,7 +407,7 @@ ScenarioPage {
         anchors.right: parent.right
         anchors.rightMargin: Metrics.horizontalMargin
         anchors.top: parent.top
-        anchors.topMargin: Metrics.verticalMargin + timeControl.height * Metrics.widgetScale + timeControl.anchors.topMargin
+        anchors.topMargin: speedLimitsRoot.below(timeControl)
         width: 0.25 * Metrics.referenceWidth
         transformOrigin: Item.TopRight
         scale: Metrics.widgetScale
@@ -410,8 +420,7 @@ ScenarioPage {
         anchors.right: parent.right
         anchors.rightMargin: Metrics.horizontalMargin
         anchors.top: parent.top
-        anchors.topMargin: Metrics.verticalMargin + trainProperties.height * Metrics.widgetScale
-                           + trainProperties.anchors.topMargin
+        anchors.topMargin: speedLimitsRoot.below(trainProperties)
         width: 0.25 * Metrics.referenceWidth
         transformOrigin: Item.TopRight
         scale: Metrics.widgetScale
@@ -423,19 +432,16 @@ ScenarioPage {
             font.bold: true
         }
 
-        // A running clock until the set arrives, then its arrival.
         TavikLabel {
             objectName: "mctsTime"
-            text: speedLimitsRoot.travelTimeText("MCTS:", Result.clockTime(speedLimitsModel.mctsArrival,
-                                                                           speedLimitsModel.simulationTime))
+            text: speedLimitsRoot.clockText("MCTS:", speedLimitsModel.mctsArrival)
             font.pointSize: 16
             font.bold: speedLimitsModel.mctsArrival >= 0
         }
 
         TavikLabel {
             objectName: "vctsTime"
-            text: speedLimitsRoot.travelTimeText("VCTS:", Result.clockTime(speedLimitsModel.vctsArrival,
-                                                                           speedLimitsModel.simulationTime))
+            text: speedLimitsRoot.clockText("VCTS:", speedLimitsModel.vctsArrival)
             font.pointSize: 16
             font.bold: speedLimitsModel.vctsArrival >= 0
         }

@@ -17,8 +17,9 @@ Timer {
     signal fired()
 
     function advance(steps) {
-        for (let i = 0; i < steps; ++i)
+        for (let i = 0; i < steps; ++i) {
             step();
+        }
     }
 
     function fire(steps) {

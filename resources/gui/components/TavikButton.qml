@@ -14,10 +14,14 @@ Button {
     font.pointSize: 16
 
     background: Rectangle {
+        function shade() {
+            if (tavikButtonRoot.checked)
+                return TavikTheme.teaserBlue;
+            return tavikButtonRoot.hovered ? TavikTheme.highlightBlue : TavikTheme.backgroundBlue;
+        }
+
         radius: 5
-        color: tavikButtonRoot.checked ? TavikTheme.teaserBlue
-                                       : tavikButtonRoot.hovered ? TavikTheme.highlightBlue
-                                                                 : TavikTheme.backgroundBlue
+        color: shade()
         border.color: TavikTheme.textBlack
         border.width: tavikButtonRoot.checked ? 2 : 1
     }

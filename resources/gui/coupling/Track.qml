@@ -74,11 +74,15 @@ Item {
     LanePath {
         id: lanePath
 
-        points: [
-            Qt.point(0, trackRoot.map.lowerTrackCenter),
-            Qt.point(mergingSwitch.x + trackRoot.map.switchCurveInset, trackRoot.map.lowerTrackCenter),
-            Qt.point(singleTrack.x - trackRoot.map.switchCurveInset, trackRoot.map.upperTrackCenter),
-            Qt.point(trackRoot.width, trackRoot.map.upperTrackCenter)
-        ]
+        function corners() {
+            const map = trackRoot.map;
+            const points = [Qt.point(0, map.lowerTrackCenter)];
+            points.push(Qt.point(mergingSwitch.x + map.switchCurveInset, map.lowerTrackCenter));
+            points.push(Qt.point(singleTrack.x - map.switchCurveInset, map.upperTrackCenter));
+            points.push(Qt.point(trackRoot.width, map.upperTrackCenter));
+            return points;
+        }
+
+        points: corners()
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "components"
+import "map-bounds.js" as MapBounds
 
 // Germany with the network and the replayed wagons drawn at their geographic positions. The
 // picture is drawn in normalised spherical Mercator with its edges on the four bounds below.
@@ -14,10 +15,10 @@ Item {
     readonly property size pictureSize: Qt.size(4313, 5865)
     readonly property real mapHorizontalMargin: (mapImage.width - mapImage.paintedWidth) / 2
     readonly property real mapVerticalMargin: (mapImage.height - mapImage.paintedHeight) / 2
-    readonly property real northernBound: projectedLatitude(55.0583148)
-    readonly property real southernBound: projectedLatitude(47.2700983)
-    readonly property real westernBound: projectedLongitude(5.8663696)
-    readonly property real easternBound: projectedLongitude(15.0415436)
+    readonly property real northernBound: projectedLatitude(MapBounds.NORTH)
+    readonly property real southernBound: projectedLatitude(MapBounds.SOUTH)
+    readonly property real westernBound: projectedLongitude(MapBounds.WEST)
+    readonly property real easternBound: projectedLongitude(MapBounds.EAST)
     readonly property real longitudeSize: easternBound - westernBound
     // Negative: the projected value falls towards the north.
     readonly property real latitudeSize: northernBound - southernBound
@@ -42,8 +43,8 @@ Item {
     }
 
     function yFromLat(latitude) {
-        return mapImage.paintedHeight
-                - (projectedLatitude(latitude) - southernBound) / latitudeSize * mapImage.paintedHeight;
+        const fromSouth = (projectedLatitude(latitude) - southernBound) / latitudeSize;
+        return mapImage.paintedHeight - fromSouth * mapImage.paintedHeight;
     }
 
     Timer {
@@ -94,15 +95,18 @@ Item {
             anchors.bottomMargin: overviewMapRoot.mapVerticalMargin
 
             MapTiles {
-                readonly property real fit: Math.min(touchMap.mapWidth / pictureSize.width,
-                                                     touchMap.mapHeight / pictureSize.height)
+                readonly property real widthFit: touchMap.mapWidth / pictureSize.width
+                readonly property real heightFit: touchMap.mapHeight / pictureSize.height
+                readonly property real fit: Math.min(widthFit, heightFit)
+                // The window's part of the map, in the painted map's coordinates.
+                readonly property real viewX: touchMap.contentX - paintedMap.x
+                readonly property real viewY: touchMap.contentY - paintedMap.y
 
                 anchors.fill: parent
                 picture: "images/germany-grey.webp"
                 pictureSize: overviewMapRoot.pictureSize
                 baseSize: Qt.size(fit * pictureSize.width, fit * pictureSize.height)
-                view: Qt.rect(touchMap.contentX - paintedMap.x, touchMap.contentY - paintedMap.y,
-                              touchMap.width, touchMap.height)
+                view: Qt.rect(viewX, viewY, touchMap.width, touchMap.height)
             }
 
             ListView {

@@ -40,9 +40,10 @@ PacedTimer {
         property bool refreshDue: false
 
         function startStory() {
-            storyPace = runLoopRoot.storyPaced && runLoopRoot.nextStoryEvent
-                    ? new Story.StoryPace(runLoopRoot.nextStoryEvent, runLoopRoot.narration,
-                                       undefined, runLoopRoot.shownText) : null;
+            const event = runLoopRoot.nextStoryEvent;
+            const narration = runLoopRoot.narration;
+            const paced = runLoopRoot.storyPaced && event;
+            storyPace = paced ? new Story.StoryPace(event, narration, undefined, runLoopRoot.shownText) : null;
             runLoopRoot.pacer.rate = 1;
         }
 

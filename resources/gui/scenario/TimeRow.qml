@@ -35,12 +35,13 @@ Item {
     ValueSlider {
         id: simulationSpeed
 
-        width: timeRowRoot.width - timeRowRoot.spacing - rewindButton.width
-               - (autoButton.visible ? autoButton.width + 5 : 0)
-        title: timeRowRoot.storyPaced
-               ? qsTr("Auto · %1×").arg(Language.number(timeRowRoot.factorInForce,
-                                                       timeRowRoot.factorInForce < 10 ? 1 : 0))
-               : qsTr("Simulation Speed")
+        // What "Auto" takes of the row while it is offered.
+        readonly property real autoWidth: autoButton.visible ? autoButton.width + 5 : 0
+        readonly property int factorDecimals: timeRowRoot.factorInForce < 10 ? 1 : 0
+        readonly property string factorText: Language.number(timeRowRoot.factorInForce, factorDecimals)
+
+        width: timeRowRoot.width - timeRowRoot.spacing - rewindButton.width - autoWidth
+        title: timeRowRoot.storyPaced ? qsTr("Auto · %1×").arg(factorText) : qsTr("Simulation Speed")
         unit: "\u00D7"
         start: 0
         current: 0

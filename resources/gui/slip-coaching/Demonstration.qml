@@ -23,6 +23,10 @@ ScenarioPage {
     signal restartRequested()
     signal refresh()
 
+    function narrationText(index) {
+        return index > 0 ? qsTranslate("Narration", narration[index - 1].text) : "";
+    }
+
     heldTimeRow: timeRow
 
     NarrationBox {
@@ -32,8 +36,7 @@ ScenarioPage {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -0.15 * demonstrationRoot.height
         z: Layer.controls
-        text: demonstrationRoot.narrationIndex > 0
-              ? qsTranslate("Narration", demonstrationRoot.narration[demonstrationRoot.narrationIndex - 1].text) : ""
+        text: demonstrationRoot.narrationText(demonstrationRoot.narrationIndex)
     }
 
     TimeRow {

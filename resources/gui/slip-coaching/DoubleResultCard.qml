@@ -11,13 +11,20 @@ ResultCard {
     property var run: null
     readonly property var figures: shown && run ? Result.resultFigures(run) : null
 
-    lines: figures ? [
-        qsTr("The %1 train divided before the station: the short units (%2) and the long section (%3) each fit a %4 platform.")
-            .arg(Language.quantity(figures.trainLength, 0, "m")).arg(Language.quantity(figures.shortUnitsLength, 0, "m"))
-            .arg(Language.quantity(figures.longSectionLength, 0, "m")).arg(Language.quantity(figures.platformLength, 0, "m")),
-        qsTr("The long section stopped %1 and left first, so it leads the train on the next leg.")
-            .arg(Language.quantity(figures.stopTime, 0, "s")),
-        qsTr("The short units closed up behind it to %1 at %2.")
-            .arg(Language.quantity(figures.closingGap, 0, "m")).arg(Language.quantity(figures.speedKmh, 0, "km/h"))
-    ] : []
+    function linesOf(figures) {
+        const metres = value => Language.quantity(value, 0, "m");
+        const train = metres(figures.trainLength);
+        const shortUnits = metres(figures.shortUnitsLength);
+        const longSection = metres(figures.longSectionLength);
+        const platform = metres(figures.platformLength);
+        const stopTime = Language.quantity(figures.stopTime, 0, "s");
+        const speed = Language.quantity(figures.speedKmh, 0, "km/h");
+        const divided = qsTr("The %1 train divided before the station: the short units (%2) and the long section (%3) each fit a %4 platform.")
+            .arg(train).arg(shortUnits).arg(longSection).arg(platform);
+        const leftFirst = qsTr("The long section stopped %1 and left first, so it leads the train on the next leg.").arg(stopTime);
+        const closedUp = qsTr("The short units closed up behind it to %1 at %2.").arg(metres(figures.closingGap)).arg(speed);
+        return [divided, leftFirst, closedUp];
+    }
+
+    lines: figures ? linesOf(figures) : []
 }

@@ -11,11 +11,15 @@ ResultCard {
     property var run: null
     readonly property var figures: shown && run ? Result.resultFigures(run) : null
 
-    lines: figures ? [
-        qsTr("Unit 1 ran on without stopping: its passengers saved the %1 that the stop cost unit 2.")
-            .arg(Language.quantity(figures.timeSaved, 0, "s")),
-        qsTr("Unit 2 alone served the station, with a passenger exchange of %1.")
-            .arg(Language.quantity(figures.stopTime, 0, "s")),
-        qsTr("Unit 3 then took it up again, %1 behind it.").arg(Language.quantity(figures.pickUpHeadway, 1, "s"))
-    ] : []
+    function linesOf(figures) {
+        const timeSaved = Language.quantity(figures.timeSaved, 0, "s");
+        const stopTime = Language.quantity(figures.stopTime, 0, "s");
+        const pickUpHeadway = Language.quantity(figures.pickUpHeadway, 1, "s");
+        const ranOn = qsTr("Unit 1 ran on without stopping: its passengers saved the %1 that the stop cost unit 2.").arg(timeSaved);
+        const served = qsTr("Unit 2 alone served the station, with a passenger exchange of %1.").arg(stopTime);
+        const tookUp = qsTr("Unit 3 then took it up again, %1 behind it.").arg(pickUpHeadway);
+        return [ranOn, served, tookUp];
+    }
+
+    lines: figures ? linesOf(figures) : []
 }

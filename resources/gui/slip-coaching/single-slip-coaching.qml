@@ -240,10 +240,9 @@ Demonstration {
             MinimapPath {
                 id: trainPath
 
-                points: [
-                    Qt.point(0, 0.5 * trackShape.height),
-                    Qt.point(trackShape.width * FRW.relativePosition(FRW.Track.end), 0.5 * trackShape.height)
-                ]
+                readonly property real level: 0.5 * trackShape.height
+
+                points: [Qt.point(0, level), Qt.point(trackShape.width * FRW.relativePosition(FRW.Track.end), level)]
             }
         }
 

@@ -18,6 +18,7 @@ Item {
     // zooms them all, so that a tick moves one item instead of every tile.
     readonly property real layoutTileWidth: imageWidthKM * (scene.trackEnd - scene.trackStart)
     readonly property real zoom: layoutTileWidth > 0 ? scene.pixelLength(imageWidthKM) / layoutTileWidth : 0
+    readonly property real tileDecodeScale: layoutTileWidth > 0 ? scene.imageWidth / layoutTileWidth : 1
 
     width: scaledImageWidth * maxImages
     height: scene.pixelLength(imageWidthKM) / (16 / 9)
@@ -45,8 +46,7 @@ Item {
                 tileHeight: tiles.height
                 // No tile is drawn wider than the window: decoding at that width keeps every
                 // detail and needs a fraction of the memory of the full picture.
-                decodeScale: foregroundRoot.layoutTileWidth > 0
-                             ? foregroundRoot.scene.imageWidth / foregroundRoot.layoutTileWidth : 1
+                decodeScale: foregroundRoot.tileDecodeScale
                 // Drawn once: a binding would draw again whenever the engine refreshes bindings.
                 Component.onCompleted: picture = "image://webp/images/parallax/Foreground-"
                                         + Math.floor(Math.random() * 4 + 1) + ".webp"

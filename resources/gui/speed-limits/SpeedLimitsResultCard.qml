@@ -17,14 +17,22 @@ ResultCard {
     property var timeText: seconds => String(seconds)
     readonly property var figures: Result.resultFigures(mctsArrival, vctsArrival)
 
+    function arrivalLine(figures) {
+        if (figures.lead === 0)
+            return qsTr("Both train sets arrived at the same time.");
+        if (figures.vctsFirst)
+            return qsTr("The VCTS arrived first, %n second(s) before the MCTS.", "", figures.lead);
+        return qsTr("The MCTS arrived first, %n second(s) before the VCTS.", "", figures.lead);
+    }
+
+    function linesOf(figures) {
+        const unit = Language.quantity(unitLength, 0, "m");
+        const mcts = timeText(figures.mctsArrival);
+        const vcts = timeText(figures.vctsArrival);
+        const times = qsTr("%1 units of %2: the MCTS took %3, the VCTS %4 (mm:ss).").arg(units).arg(unit).arg(mcts).arg(vcts);
+        return [arrivalLine(figures), times];
+    }
+
     shown: figures !== null
-    lines: figures ? [
-        figures.lead === 0 ? qsTr("Both train sets arrived at the same time.")
-                           : figures.vctsFirst
-                             ? qsTr("The VCTS arrived first, %n second(s) before the MCTS.", "", figures.lead)
-                             : qsTr("The MCTS arrived first, %n second(s) before the VCTS.", "", figures.lead),
-        qsTr("%1 units of %2: the MCTS took %3, the VCTS %4 (mm:ss).")
-            .arg(units).arg(Language.quantity(unitLength, 0, "m"))
-            .arg(timeText(figures.mctsArrival)).arg(timeText(figures.vctsArrival))
-    ] : []
+    lines: figures ? linesOf(figures) : []
 }

@@ -12,13 +12,16 @@ ResultCard {
     property var run: null
     readonly property var figures: shown && run ? Result.resultFigures(run) : null
 
-    lines: figures ? [
-        qsTr("%1 switches at %2 and %3 switch time: at most %4 services per hour.")
-            .arg(Names.technologyName(figures.scenario)).arg(Language.quantity(figures.speedKmh, 0, "km/h"))
-            .arg(Language.quantity(figures.switchTime, 0, "s")).arg(Math.round(figures.perHour)),
-        qsTr("Unit 2 had to run %1 behind unit 1.").arg(Language.quantity(figures.spacing, 1, "s")),
-        qsTr("The others at the same settings: %1.").arg(figures.others.map(
-            entry => Names.technologyName(entry.scenario) + " " + Math.round(entry.perHour))
-            .join(", "))
-    ] : []
+    function linesOf(figures) {
+        const technology = Names.technologyName(figures.scenario);
+        const speed = Language.quantity(figures.speedKmh, 0, "km/h");
+        const switchTime = Language.quantity(figures.switchTime, 0, "s");
+        const others = figures.others.map(entry => Names.technologyName(entry.scenario) + " " + Math.round(entry.perHour));
+        const density = qsTr("%1 switches at %2 and %3 switch time: at most %4 services per hour.")
+            .arg(technology).arg(speed).arg(switchTime).arg(Math.round(figures.perHour));
+        const spacing = qsTr("Unit 2 had to run %1 behind unit 1.").arg(Language.quantity(figures.spacing, 1, "s"));
+        return [density, spacing, qsTr("The others at the same settings: %1.").arg(others.join(", "))];
+    }
+
+    lines: figures ? linesOf(figures) : []
 }

@@ -121,8 +121,9 @@ Rectangle {
                 // panel may be, around the inner stretch.
                 const half = Math.min(from.span, widestSpan) / 2;
                 from.span = 2 * half;
-                from.meter = Math.max(stretch.to + marginMeters - half,
-                                      Math.min(from.meter, stretch.from - marginMeters + half));
+                const lowestCentre = stretch.to + marginMeters - half;
+                const highestCentre = stretch.from - marginMeters + half;
+                from.meter = Math.max(lowestCentre, Math.min(from.meter, highestCentre));
             }
             d.meterOffset = from.meter - target.meter;
             d.spanOffset = from.span - target.span;

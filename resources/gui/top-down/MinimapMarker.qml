@@ -30,15 +30,11 @@ Rectangle {
     TavikLabel {
         id: labelText
 
+        readonly property string side: minimapMarkerRoot.labelPosition
+
         visible: minimapMarkerRoot.labelShown
-        x: minimapMarkerRoot.labelPosition === "left" ? -width - 2
-                                                        : minimapMarkerRoot.labelPosition === "right"
-                                                          ? minimapMarkerRoot.width + 2
-                                                          : (minimapMarkerRoot.width - width) / 2
-        y: minimapMarkerRoot.labelPosition === "above" ? -height
-                                                         : minimapMarkerRoot.labelPosition === "below"
-                                                           ? minimapMarkerRoot.height
-                                                           : (minimapMarkerRoot.height - height) / 2
+        x: side === "left" ? -width - 2 : side === "right" ? minimapMarkerRoot.width + 2 : (minimapMarkerRoot.width - width) / 2
+        y: side === "above" ? -height : side === "below" ? minimapMarkerRoot.height : (minimapMarkerRoot.height - height) / 2
         font.pointSize: 9
 
         // On the minimap's grey, over any line the label meets.

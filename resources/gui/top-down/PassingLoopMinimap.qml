@@ -18,10 +18,9 @@ MinimapShape {
     MinimapPath {
         id: throughPath
 
-        points: [
-            Qt.point(0, passingLoopMinimapRoot.throughLevel),
-            Qt.point(passingLoopMinimapRoot.xAt(passingLoopMinimapRoot.track.end), passingLoopMinimapRoot.throughLevel)
-        ]
+        readonly property real level: passingLoopMinimapRoot.throughLevel
+
+        points: [Qt.point(0, level), Qt.point(passingLoopMinimapRoot.xAt(passingLoopMinimapRoot.track.end), level)]
     }
 
     MinimapPath {
@@ -30,13 +29,16 @@ MinimapShape {
         readonly property real level: passingLoopMinimapRoot.throughLevel
         readonly property var track: passingLoopMinimapRoot.track
 
-        points: [
-            Qt.point(0, level),
-            Qt.point(passingLoopMinimapRoot.xAt(track.entrySwitch), level),
-            Qt.point(passingLoopMinimapRoot.xAt(track.entrySwitch + passingLoopMinimapRoot.switchLengthMeters), level + 12),
-            Qt.point(passingLoopMinimapRoot.xAt(track.exitSwitch - passingLoopMinimapRoot.switchLengthMeters), level + 12),
-            Qt.point(passingLoopMinimapRoot.xAt(track.exitSwitch), level),
-            Qt.point(passingLoopMinimapRoot.xAt(track.end), level)
-        ]
+        function corners() {
+            const switchLength = passingLoopMinimapRoot.switchLengthMeters;
+            const points = [Qt.point(0, level), Qt.point(passingLoopMinimapRoot.xAt(track.entrySwitch), level)];
+            points.push(Qt.point(passingLoopMinimapRoot.xAt(track.entrySwitch + switchLength), level + 12));
+            points.push(Qt.point(passingLoopMinimapRoot.xAt(track.exitSwitch - switchLength), level + 12));
+            points.push(Qt.point(passingLoopMinimapRoot.xAt(track.exitSwitch), level));
+            points.push(Qt.point(passingLoopMinimapRoot.xAt(track.end), level));
+            return points;
+        }
+
+        points: corners()
     }
 }

@@ -101,13 +101,17 @@ Item {
     LanePath {
         id: loopLane
 
-        points: [
-            Qt.point(0, passingLoopTrackRoot.map.upperTrackCenter),
-            Qt.point(separatingSwitch.x + passingLoopTrackRoot.map.switchCurveInset, passingLoopTrackRoot.map.upperTrackCenter),
-            Qt.point(secondTrack.x - passingLoopTrackRoot.map.switchCurveInset, passingLoopTrackRoot.map.lowerTrackCenter),
-            Qt.point(mergingSwitch.x + passingLoopTrackRoot.map.switchCurveInset, passingLoopTrackRoot.map.lowerTrackCenter),
-            Qt.point(singleTrack.x - passingLoopTrackRoot.map.switchCurveInset, passingLoopTrackRoot.map.upperTrackCenter),
-            Qt.point(passingLoopTrackRoot.map.width, passingLoopTrackRoot.map.upperTrackCenter)
-        ]
+        function corners() {
+            const map = passingLoopTrackRoot.map;
+            const points = [Qt.point(0, map.upperTrackCenter)];
+            points.push(Qt.point(separatingSwitch.x + map.switchCurveInset, map.upperTrackCenter));
+            points.push(Qt.point(secondTrack.x - map.switchCurveInset, map.lowerTrackCenter));
+            points.push(Qt.point(mergingSwitch.x + map.switchCurveInset, map.lowerTrackCenter));
+            points.push(Qt.point(singleTrack.x - map.switchCurveInset, map.upperTrackCenter));
+            points.push(Qt.point(map.width, map.upperTrackCenter));
+            return points;
+        }
+
+        points: corners()
     }
 }

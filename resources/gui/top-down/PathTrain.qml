@@ -22,10 +22,13 @@ Item {
     readonly property real front: frontCar.x + frontCar.width / 2
     readonly property real back: rearCar.x
 
+    function pointAtMeter(meters) {
+        return lanePath.pointAtPercent(map.meterToPercent(meters));
+    }
+
     // Path point of the centre of car `index` (0 at the front).
     function carCentre(index) {
-        const meters = trackPositionMeter - halfWagonLengthMeter - index * carSpacingMeter;
-        return lanePath.pointAtPercent(map.meterToPercent(meters));
+        return pointAtMeter(trackPositionMeter - halfWagonLengthMeter - index * carSpacingMeter);
     }
 
     // Angle in degrees of the path under a car whose centre is at x.
@@ -73,8 +76,8 @@ Item {
     }
 
     UnitNumber {
-        readonly property var middle: pathTrainRoot.lanePath.pointAtPercent(pathTrainRoot.map.meterToPercent(
-            pathTrainRoot.trackPositionMeter - (pathTrainRoot.middleCars + 2) * pathTrainRoot.carSpacingMeter / 2))
+        readonly property real behindFront: (pathTrainRoot.middleCars + 2) * pathTrainRoot.carSpacingMeter / 2
+        readonly property var middle: pathTrainRoot.pointAtMeter(pathTrainRoot.trackPositionMeter - behindFront)
 
         map: pathTrainRoot.map
         number: pathTrainRoot.number

@@ -42,8 +42,8 @@ Item {
     readonly property real leftBound: rearmost - cameraMargin
     readonly property real rightBound: foremost + cameraMargin
     readonly property real visibleRegion: rightBound - leftBound
-    readonly property real largestScale: Math.min(maxScale,
-                                                  viewFraction * imageWidth / (2 * cameraMargin + minimumSpan))
+    readonly property real narrowestRegion: 2 * cameraMargin + minimumSpan
+    readonly property real largestScale: Math.min(maxScale, viewFraction * imageWidth / narrowestRegion)
     // Width of the view the map is drawn in, in its parent's pixels.
     property real viewWidth: imageWidth
     // The columns of tiles the view shows; tiles outside them are not drawn.

@@ -46,8 +46,8 @@ TestCase {
 
     function test_curve(data) {
         const initial = data.speed / 3.6 + data.speedInaccuracy;
-        const curve = Calc.calculateBrakeCurve(data.power, Calc.TOTAL_MASS, data.speed / 3.6,
-                                               data.speedInaccuracy, data.offset);
+        const speed = data.speed / 3.6;
+        const curve = Calc.calculateBrakeCurve(data.power, Calc.TOTAL_MASS, speed, data.speedInaccuracy, data.offset);
         const n = curve.positions.length;
         compare(n, data.samples);
         compare(curve.speeds.length, n);

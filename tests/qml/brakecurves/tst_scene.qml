@@ -42,8 +42,9 @@ ProgramTestCase {
     }
 
     function setSliders(page, values) {
-        for (const name in values)
+        for (const name in values) {
             findChild(page, name).current = values[name];
+        }
     }
 
     function test_results_data() {
@@ -189,8 +190,9 @@ ProgramTestCase {
         const held = { position: positionAxis.max, speed: speedAxis.max };
         const start = handleCentre(page, data.slider);
         mousePress(page, start.x, start.y);
-        for (let step = 1; step <= 5; ++step)
+        for (let step = 1; step <= 5; ++step) {
             mouseMove(page, start.x + data.dx * step / 5, start.y);
+        }
         verify(findChild(page, data.slider).pressed);
         verify(page.positionEnd !== held.position, "the setting's end moved");
         wait(100);

@@ -61,8 +61,9 @@ ProgramTestCase {
 
     function test_table(data) {
         const page = openPage(1600, 900);
-        for (const name in data.sliders)
+        for (const name in data.sliders) {
             part(page, name).current = data.sliders[name];
+        }
         const names = ["mctsRobustnessCell", "vctsRobustnessCell", "robustnessChangeCell",
                        "mctsDensityCell", "vctsDensityCell", "densityChangeCell"];
         compare(names.map(name => part(page, name).text), data.cells);
@@ -209,8 +210,9 @@ ProgramTestCase {
         if (timeRow.mapToItem(page, 0, timeRow.height).y > largestTop)
             part(timeRow, "lightGround");
         compare(part(page, "mctsTrack").width, map.width);
-        for (const name of ["timeRow", "miniMap", "showInfoButton", "description"])
+        for (const name of ["timeRow", "miniMap", "showInfoButton", "description"]) {
             verify(part(page, name).z > map.z, name);
+        }
         const frame = part(page, "miniMap");
         const bottom = frame.mapToItem(page, 0, frame.height).y;
         fuzzyCompare(bottom, data.height - Metrics.verticalMargin, 1e-6);

@@ -91,8 +91,9 @@ TestCase {
         const p = FRW.createRun(data.settings).simParameters;
         const settings = data.settings || {};
         for (const name of ["couplingTime", "headwayTime", "fixDistance", "switchTime", "stoppingTime",
-                            "mctsRobustness"])
+                            "mctsRobustness"]) {
             compare(p[name], name in settings ? settings[name] : FRW.DEFAULTS[name], name);
+        }
         compare(JSON.stringify(FRW.getSimParams(data.settings)), JSON.stringify(p));
     }
 
@@ -100,8 +101,9 @@ TestCase {
     function test_runsAreIndependent() {
         const first = FRW.createRun({});
         const second = FRW.createRun({ switchTime: 20 });
-        for (let i = 0; i < 1000; ++i)
+        for (let i = 0; i < 1000; ++i) {
             second.simulate(0.1);
+        }
         compare(first.elapsedTime, 0);
         compare(first.mctsLeader.position, 664);
         compare(second.simParameters.switchTime, 20);
@@ -153,15 +155,12 @@ TestCase {
 
     function test_run(data) {
         const events = runEvents(FRW.createRun({}), data.speed);
-        const expected = [
-            ["mctsLeader1", 41.5], ["vctsLeader1", 41.5],
-            ["mctsLeader2", 91.5], ["vctsLeader2", 91.5],
-            ["vctsFollower2", 101.46], ["mctsFollower2", 101.52],
-            ["vctsLeader3", 161.5], ["vctsFollower3", 164.5],
-            ["mctsLeader3", 281.5], ["mctsFollower3", 281.5],
-            ["vctsLeader5", 307.3], ["mctsLeader5", 427.4],
-            ["finished", 427.4]
-        ];
+        const leadersAway = [["mctsLeader1", 41.5], ["vctsLeader1", 41.5], ["mctsLeader2", 91.5], ["vctsLeader2", 91.5]];
+        const followersAway = [["vctsFollower2", 101.46], ["mctsFollower2", 101.52]];
+        const vctsOn = [["vctsLeader3", 161.5], ["vctsFollower3", 164.5]];
+        const mctsOn = [["mctsLeader3", 281.5], ["mctsFollower3", 281.5]];
+        const end = [["vctsLeader5", 307.3], ["mctsLeader5", 427.4], ["finished", 427.4]];
+        const expected = leadersAway.concat(followersAway, vctsOn, mctsOn, end);
         for (const [event, time] of expected) {
             verify(events[event] !== undefined, event + " happened");
             verify(Math.abs(events[event].time - time) <= data.tolerance,
@@ -192,8 +191,9 @@ TestCase {
 
     function test_speedZeroStandsStill() {
         const sim = FRW.createRun({});
-        for (let i = 0; i < 1000; ++i)
+        for (let i = 0; i < 1000; ++i) {
             sim.simulate(0);
+        }
         compare(sim.mctsLeader.position, 664);
         compare(sim.vctsFollower.position, 82);
         compare(sim.elapsedTime, 0);

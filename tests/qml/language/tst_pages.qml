@@ -44,8 +44,8 @@ ProgramTestCase {
     }
 
     function isText(item) {
-        return item.text !== undefined && item.contentWidth !== undefined && item.lineCount !== undefined
-                && item.font !== undefined;
+        const laidOut = item.contentWidth !== undefined && item.lineCount !== undefined;
+        return item.text !== undefined && laidOut && item.font !== undefined;
     }
 
     function shows(item) {
@@ -76,18 +76,21 @@ ProgramTestCase {
     function texts(item, found) {
         if (isText(item) && item.text !== "" && shows(item))
             found.push(item);
-        for (let i = 0; i < item.children.length; ++i)
+        for (let i = 0; i < item.children.length; ++i) {
             texts(item.children[i], found);
+        }
         return found;
     }
 
     // The rectangle the letters cover, in the window's coordinates.
     function paintedRect(item) {
         const root = window.contentItem;
-        const dx = item.horizontalAlignment === Text.AlignRight ? item.width - item.contentWidth
-                 : item.horizontalAlignment === Text.AlignHCenter ? (item.width - item.contentWidth) / 2 : 0;
-        const dy = item.verticalAlignment === Text.AlignBottom ? item.height - item.contentHeight
-                 : item.verticalAlignment === Text.AlignVCenter ? (item.height - item.contentHeight) / 2 : 0;
+        const spareWidth = item.width - item.contentWidth;
+        const spareHeight = item.height - item.contentHeight;
+        const across = item.horizontalAlignment;
+        const down = item.verticalAlignment;
+        const dx = across === Text.AlignRight ? spareWidth : across === Text.AlignHCenter ? spareWidth / 2 : 0;
+        const dy = down === Text.AlignBottom ? spareHeight : down === Text.AlignVCenter ? spareHeight / 2 : 0;
         // A rich text's height ends with the empty margin of its last block, about a line.
         const margin = item.textFormat === Text.RichText ? item.fontInfo.pixelSize : 0;
         const topLeft = item.mapToItem(root, dx, dy);
@@ -101,8 +104,8 @@ ProgramTestCase {
 
     // Panels, frames and buttons: rounded rectangles that are not circles.
     function isBox(item) {
-        return item.radius !== undefined && item.border !== undefined && item.radius >= 3
-                && item.radius < Math.min(item.width, item.height) / 2 - 0.5;
+        const rounded = item.radius !== undefined && item.border !== undefined && item.radius >= 3;
+        return rounded && item.radius < Math.min(item.width, item.height) / 2 - 0.5;
     }
 
     function describe(item) {
@@ -123,10 +126,12 @@ ProgramTestCase {
             if (item.wrapMode === Text.NoWrap && item.fontSizeMode === Text.FixedSize)
                 check(item.contentWidth <= item.width + 1,
                       describe(item) + " is " + item.contentWidth + " wide in a box of " + item.width);
-            check(item.contentHeight <= item.height + 1 || insideFlickable(item),
-                  describe(item) + " is " + item.contentHeight + " high in a box of " + item.height);
+            const high = describe(item) + " is " + item.contentHeight + " high in a box of " + item.height;
+            check(item.contentHeight <= item.height + 1 || insideFlickable(item), high);
             check(!item.truncated, describe(item) + " is cut short");
-            problems.push(...partedUnits(item));
+            for (const problem of partedUnits(item)) {
+                problems.push(problem);
+            }
             if (insideFlickable(item) || onTrain(item))
                 continue;
             const topLeft = item.mapToItem(root, 0, 0);
@@ -134,18 +139,18 @@ ProgramTestCase {
             // Wholly outside is off screen, like a speed sign far down the line; partly is cut off.
             if (bottomRight.x < 0 || bottomRight.y < 0 || topLeft.x > root.width || topLeft.y > root.height)
                 continue;
-            check(topLeft.x >= -1 && topLeft.y >= -1 && bottomRight.x <= root.width + 1
-                  && bottomRight.y <= root.height + 1,
-                  describe(item) + " leaves the window: " + topLeft + " to " + bottomRight);
+            const bottomRightIn = bottomRight.x <= root.width + 1 && bottomRight.y <= root.height + 1;
+            const inWindow = topLeft.x >= -1 && topLeft.y >= -1 && bottomRightIn;
+            check(inWindow, describe(item) + " leaves the window: " + topLeft + " to " + bottomRight);
             const painted = paintedRect(item);
             for (let box = item.parent; box; box = box.parent) {
                 if (!isBox(box))
                     continue;
                 const corner = box.mapToItem(root, 0, 0);
                 const farCorner = box.mapToItem(root, box.width, box.height);
-                check(painted.left >= corner.x - 1 && painted.top >= corner.y - 1
-                      && painted.right <= farCorner.x + 1 && painted.bottom <= farCorner.y + 1,
-                      describe(item) + " leaves its box " + box);
+                const topLeftInside = painted.left >= corner.x - 1 && painted.top >= corner.y - 1;
+                const bottomRightInside = painted.right <= farCorner.x + 1 && painted.bottom <= farCorner.y + 1;
+                check(topLeftInside && bottomRightInside, describe(item) + " leaves its box " + box);
             }
         }
         if (!checkOverlaps)
@@ -159,8 +164,8 @@ ProgramTestCase {
                     continue;
                 if (over && !within(onScreen[i], over) && !within(onScreen[j], over))
                     continue;
-                check(!overlaps(paintedRect(onScreen[i]), paintedRect(onScreen[j])),
-                      describe(onScreen[i]) + " overlaps " + describe(onScreen[j]));
+                const why = describe(onScreen[i]) + " overlaps " + describe(onScreen[j]);
+                check(!overlaps(paintedRect(onScreen[i]), paintedRect(onScreen[j])), why);
             }
         }
         return problems;
@@ -193,15 +198,16 @@ ProgramTestCase {
         const root = window.contentItem;
         const switchRect = windowRect(findChild(window, "languageSwitch"));
         const small = item => item.width * item.height < root.width * root.height / 8;
-        const solid = item => isText(item) && item.text !== "" || item.pressed !== undefined
-                      || item.color !== undefined && item.color.a > 0 && item.border !== undefined;
+        const coloured = item => item.color !== undefined && item.color.a > 0 && item.border !== undefined;
+        const solid = item => isText(item) && item.text !== "" || item.pressed !== undefined || coloured(item);
         const visit = item => {
             if (!shows(item))
                 return;
             if (small(item) && solid(item))
                 verify(!overlaps(windowRect(item), switchRect), "the language switch covers " + item);
-            for (let i = 0; i < item.children.length; ++i)
+            for (let i = 0; i < item.children.length; ++i) {
                 visit(item.children[i]);
+            }
         };
         visit(page);
     }
@@ -251,8 +257,9 @@ ProgramTestCase {
 
     function loadingImages(item) {
         let count = item.status === Image.Loading && item.sourceSize !== undefined ? 1 : 0;
-        for (let i = 0; i < item.children.length; ++i)
+        for (let i = 0; i < item.children.length; ++i) {
             count += loadingImages(item.children[i]);
+        }
         return count;
     }
 
@@ -358,8 +365,9 @@ ProgramTestCase {
         for (const page of Navigator.pages) {
             const url = "qrc:/gui/" + page.file;
             rows.push({ tag: page.id, page: url });
-            for (const state of states[page.id] || [])
+            for (const state of states[page.id] || []) {
                 rows.push(Object.assign({ page: url }, state));
+            }
         }
         return rows;
     }
@@ -393,8 +401,9 @@ ProgramTestCase {
         const rows = [];
         for (const code of ["de", "en"]) {
             for (const page of pages()) {
-                for (const size of sizes)
+                for (const size of sizes) {
                     rows.push(Object.assign({}, page, size, { code: code, tag: code + " " + page.tag + " " + size.width }));
+                }
             }
         }
         return rows;
@@ -419,8 +428,9 @@ ProgramTestCase {
     function test_legibleAtAGlance_data() {
         const rows = [];
         for (const code of ["de", "en"]) {
-            for (const page of pages())
+            for (const page of pages()) {
                 rows.push(Object.assign({}, page, { code: code, tag: code + " " + page.tag }));
+            }
         }
         return rows;
     }

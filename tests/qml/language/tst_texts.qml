@@ -57,8 +57,9 @@ TestCase {
     function test_numbersKeepTheirUnits_data() {
         const rows = [];
         for (const code of ["en", "de"]) {
-            for (const row of test_germanPagesBesideTheEnglish_data().filter(row => row.tag !== "data/legal.html"))
+            for (const row of test_germanPagesBesideTheEnglish_data().filter(row => row.tag !== "data/legal.html")) {
                 rows.push({ tag: code + " " + row.tag, code: code, path: row.path });
+            }
         }
         return rows;
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../support"
+import "qrc:/gui/overview/map-bounds.js" as MapBounds
 
 ProgramTestCase {
     id: testCase
@@ -13,8 +14,9 @@ ProgramTestCase {
         found = found || [];
         if (item.objectName === objectName)
             found.push(item);
-        for (let i = 0; i < item.children.length; ++i)
+        for (let i = 0; i < item.children.length; ++i) {
             findAll(item.children[i], objectName, found);
+        }
         return found;
     }
 
@@ -22,8 +24,9 @@ ProgramTestCase {
         found = found || [];
         if (test(item))
             found.push(item);
-        for (let i = 0; i < item.children.length; ++i)
+        for (let i = 0; i < item.children.length; ++i) {
             findWhere(item.children[i], test, found);
+        }
         return found;
     }
 
@@ -51,8 +54,8 @@ ProgramTestCase {
     // Centre of a drawn circle as a fraction of the painted picture, wherever the picture lies.
     function relativeCentre(circle) {
         const centre = circle.mapToItem(touchMap.contentItem, circle.width / 2, circle.height / 2);
-        return Qt.point((centre.x - map.mapHorizontalMargin) / paintedWidth(),
-                        (centre.y - map.mapVerticalMargin) / paintedHeight());
+        const x = (centre.x - map.mapHorizontalMargin) / paintedWidth();
+        return Qt.point(x, (centre.y - map.mapVerticalMargin) / paintedHeight());
     }
 
     name: "OverviewMap"
@@ -86,16 +89,17 @@ ProgramTestCase {
 
     function test_detailIsDecodedForTheViewOnly(data) {
         openMap(1600, 900);
-        for (let i = 0; i < data.steps; ++i)
+        for (let i = 0; i < data.steps; ++i) {
             mouseWheel(touchMap, data.x || 800, data.y || 450, 0, 120);
+        }
         const tiles = findWhere(map, item => item.pictureLeft !== undefined);
         compare(tiles.length, data.level > 1 ? data.level * data.level : 0);
         const view = Qt.rect(touchMap.contentX, touchMap.contentY, touchMap.width, touchMap.height);
         let requested = 0;
         for (const tile of tiles) {
             const box = tile.mapToItem(touchMap.contentItem, 0, 0, tile.width, tile.height);
-            const inView = box.x < view.x + view.width && box.x + box.width > view.x
-                    && box.y < view.y + view.height && box.y + box.height > view.y;
+            const columnInView = box.x < view.x + view.width && box.x + box.width > view.x;
+            const inView = columnInView && box.y < view.y + view.height && box.y + box.height > view.y;
             compare(String(tile.source) !== "", inView, tile.pictureLeft + "," + tile.pictureTop);
             if (!inView)
                 continue;
@@ -110,8 +114,8 @@ ProgramTestCase {
 
     function test_projection_data() {
         return [
-            { tag: "north-west corner", longitude: 5.8663696, latitude: 55.0583148, x: 0, y: 0, tolerance: 1e-9 },
-            { tag: "south-east corner", longitude: 15.0415436, latitude: 47.2700983, x: 1, y: 1, tolerance: 1e-9 },
+            { tag: "north-west corner", longitude: MapBounds.WEST, latitude: MapBounds.NORTH, x: 0, y: 0, tolerance: 1e-9 },
+            { tag: "south-east corner", longitude: MapBounds.EAST, latitude: MapBounds.SOUTH, x: 1, y: 1, tolerance: 1e-9 },
             { tag: "Frankfurt", longitude: 8.6639, latitude: 50.1065, x: 0.305, y: 0.655, tolerance: 0.001 },
             { tag: "zero meridian on the equator", longitude: 0, latitude: 0, x: -0.639, y: 5.3, tolerance: 0.05 }
         ];
@@ -137,8 +141,8 @@ ProgramTestCase {
     function test_symbolsSitOnTheirPoints(data) {
         openMap(data.width, data.height);
         const circle = symbols(data.layer)[data.index];
-        const expected = Qt.point(map.xFromLong(data.longitude) / paintedWidth(),
-                                  map.yFromLat(data.latitude) / paintedHeight());
+        const expectedX = map.xFromLong(data.longitude) / paintedWidth();
+        const expected = Qt.point(expectedX, map.yFromLat(data.latitude) / paintedHeight());
         const centre = relativeCentre(circle);
         fuzzyCompare(centre.x, expected.x, 1e-3);
         fuzzyCompare(centre.y, expected.y, 1e-3);
@@ -194,16 +198,16 @@ ProgramTestCase {
     function pinch(distances) {
         const centre = Qt.point(800, 450);
         const sequence = touchEvent(touchMap);
-        sequence.press(0, touchMap, centre.x - distances[0] / 2, centre.y)
-                .press(1, touchMap, centre.x + distances[0] / 2, centre.y).commit();
+        sequence.press(0, touchMap, centre.x - distances[0] / 2, centre.y);
+        sequence.press(1, touchMap, centre.x + distances[0] / 2, centre.y).commit();
         for (let i = 1; i < distances.length; ++i) {
-            sequence.move(0, touchMap, centre.x - distances[i] / 2, centre.y)
-                    .move(1, touchMap, centre.x + distances[i] / 2, centre.y).commit();
+            sequence.move(0, touchMap, centre.x - distances[i] / 2, centre.y);
+            sequence.move(1, touchMap, centre.x + distances[i] / 2, centre.y).commit();
             wait(20);
         }
         const last = distances[distances.length - 1];
-        sequence.release(0, touchMap, centre.x - last / 2, centre.y)
-                .release(1, touchMap, centre.x + last / 2, centre.y).commit();
+        sequence.release(0, touchMap, centre.x - last / 2, centre.y);
+        sequence.release(1, touchMap, centre.x + last / 2, centre.y).commit();
     }
 
     function test_pinchZoom_data() {

@@ -15,8 +15,9 @@ ProgramTestCase {
         found = found || [];
         if (test(item))
             found.push(item);
-        for (let i = 0; i < item.children.length; ++i)
+        for (let i = 0; i < item.children.length; ++i) {
             findAll(item.children[i], test, found);
+        }
         return found;
     }
 
@@ -251,8 +252,9 @@ ProgramTestCase {
         closeIntroduction();
         const map = findAll(page, item => item.touchMap !== undefined)[0];
         tryCompare(map.touchMap, "visible", true, 20000);
-        for (const angle of data.steps)
+        for (const angle of data.steps) {
             mouseWheel(page, 800, 450, 0, angle);
+        }
         if (data.reset)
             mouseDoubleClickSequence(page, 800, 450);
         compare(child("zoomLabel").text, data.label);
@@ -345,8 +347,8 @@ ProgramTestCase {
                    names[i] + " inside the window");
             for (let j = i + 1; j < boxes.length; ++j) {
                 const b = boxes[j];
-                const apart = a.x + a.width <= b.x || b.x + b.width <= a.x
-                        || a.y + a.height <= b.y || b.y + b.height <= a.y;
+                const apartSideways = a.x + a.width <= b.x || b.x + b.width <= a.x;
+                const apart = apartSideways || a.y + a.height <= b.y || b.y + b.height <= a.y;
                 verify(apart, names[i] + " and " + names[j] + " overlap");
             }
         }

@@ -52,18 +52,14 @@ TestCase {
         compare(headings, data.headings || []);
         const image = /<p align="center"><img src="graphs.webp" width="745"><\/p>/.test(page);
         compare(image, !!data.caseStudy);
-        if (data.caseStudy)
-            compare(caseStudyCells(page), [
-                "", "Conventional<br>Trains", "Single Slip<br>Coaching", "Double Slip<br>Coaching",
-                "<b>Hanover – Frankfurt (Main)</b>",
-                "max. trains per hour", "2", "4", "4",
-                "max. seats per hour", "1,660", "3,240", "6,560",
-                "travel time (h:mm)", "2:19", "2:05", "2:07",
-                "<b>Brunswick – Frankfurt (Main)</b>",
-                "max. trains per hour", "1", "2", "2",
-                "max. seats per hour", "830", "1,620", "3,280",
-                "travel time (h:mm)", "2:47", "2:19", "2:21"
-            ]);
+        if (data.caseStudy) {
+            const heads = ["", "Conventional<br>Trains", "Single Slip<br>Coaching", "Double Slip<br>Coaching"];
+            const hanover = ["<b>Hanover – Frankfurt (Main)</b>", "max. trains per hour", "2", "4", "4",
+                "max. seats per hour", "1,660", "3,240", "6,560", "travel time (h:mm)", "2:19", "2:05", "2:07"];
+            const brunswick = ["<b>Brunswick – Frankfurt (Main)</b>", "max. trains per hour", "1", "2", "2",
+                "max. seats per hour", "830", "1,620", "3,280", "travel time (h:mm)", "2:47", "2:19", "2:21"];
+            compare(caseStudyCells(page), heads.concat(hanover, brunswick));
+        }
     }
 
     function caseStudyCells(page) {

@@ -54,8 +54,10 @@ TestCase {
             const lines = linesIn(item, code);
             compare(lines.length, expected[code].length, code);
             for (let i = 0; i < lines.length; ++i) {
-                for (const part of expected[code][i])
-                    verify(lines[i].indexOf(part) >= 0, code + ": \"" + part + "\" in \"" + lines[i] + "\"");
+                for (const part of expected[code][i]) {
+                    const why = code + ": " + JSON.stringify(part) + " in " + JSON.stringify(lines[i]);
+                    verify(lines[i].indexOf(part) >= 0, why);
+                }
             }
             compare(item.readingTime, Reading.readingTimeMs(lines));
             verify(item.readingTime > 3000, "two or three lines take longer than 3 s to read");
@@ -64,7 +66,8 @@ TestCase {
 
     // Settings in the order of the sliders, as a run takes them.
     function couplingSettings(values) {
-        const [couplingTime, headwayTime, fixDistance, switchTime, stoppingTime, mctsRobustness, gainDistribution] = values;
+        const [couplingTime, headwayTime, fixDistance, switchTime] = values;
+        const [stoppingTime, mctsRobustness, gainDistribution] = values.slice(4);
         return { couplingTime, headwayTime, fixDistance, switchTime, stoppingTime, mctsRobustness, gainDistribution };
     }
 

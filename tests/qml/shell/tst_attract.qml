@@ -66,8 +66,8 @@ ProgramTestCase {
         compare(text.text, data.text);
         verify(text.contentWidth <= text.width, "the call fits its panel");
         const callRect = windowRect(call);
-        verify(callRect.x >= 0 && callRect.y >= 0 && callRect.x + callRect.width <= data.width
-               && callRect.y + callRect.height <= data.height, "the call lies in the window");
+        const callInside = callRect.x >= 0 && callRect.y >= 0 && callRect.x + callRect.width <= data.width;
+        verify(callInside && callRect.y + callRect.height <= data.height, "the call lies in the window");
         for (const name of overviewControls) {
             const control = part(window.contentItem, name);
             verify(!overlap(callRect, windowRect(control)), name + " is clear of the call");
@@ -82,8 +82,9 @@ ProgramTestCase {
         const scenarios = part(page, "scenarioButtons");
         const target = scenarios.mapToItem(window.contentItem, scenarios.width / 2, scenarios.height - 10);
         if (data.touch) {
-            touchEvent(window.contentItem).press(0, window.contentItem, target.x, target.y).commit()
-                    .release(0, window.contentItem, target.x, target.y).commit();
+            const touch = touchEvent(window.contentItem);
+            touch.press(0, window.contentItem, target.x, target.y).commit();
+            touch.release(0, window.contentItem, target.x, target.y).commit();
         } else {
             mouseClick(window.contentItem, target.x, target.y);
         }

@@ -100,8 +100,9 @@ ProgramTestCase {
         slider.current = data.current;
         const control = findChild(slider, "valueSlider");
         control.forceActiveFocus();
-        for (let i = 0; i < data.presses; ++i)
+        for (let i = 0; i < data.presses; ++i) {
             keyClick(data.key);
+        }
         fuzzyCompare(slider.current, data.expected, 1e-9);
     }
 

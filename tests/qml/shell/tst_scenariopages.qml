@@ -49,8 +49,9 @@ ProgramTestCase {
         for (const page of Navigator.scenarios) {
             if (!held[page.id])
                 throw new Error("no row for " + page.id);
-            for (const row of held[page.id])
+            for (const row of held[page.id]) {
                 rows.push(Object.assign({ tag: page.id, file: page.file }, row));
+            }
         }
         return rows;
     }

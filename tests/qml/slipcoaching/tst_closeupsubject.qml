@@ -44,14 +44,16 @@ TestCase {
                 seen.push(subject.event);
             // Each stretch lies inside the one before, so that the view can zoom between them.
             for (let i = 1; i < subject.stretches.length; ++i) {
-                verify(subject.stretches[i - 1].from <= subject.stretches[i].from
-                       && subject.stretches[i].to <= subject.stretches[i - 1].to, subject.event + " " + i);
+                const [outer, inner] = [subject.stretches[i - 1], subject.stretches[i]];
+                verify(outer.from <= inner.from && inner.to <= outer.to, subject.event + " " + i);
             }
             for (const stretch of subject.stretches) {
                 const things = named(run, stretch.caption);
                 verify(things !== undefined, stretch.caption);
-                for (const [from, to] of things)
-                    verify(stretch.from <= from && to <= stretch.to, subject.event + " " + stretch.caption + " at " + run.elapsedTime);
+                for (const [from, to] of things) {
+                    const what = subject.event + " " + stretch.caption + " at " + run.elapsedTime;
+                    verify(stretch.from <= from && to <= stretch.to, what);
+                }
             }
         }
         compare(seen, CloseUpSubject.Events.slice());

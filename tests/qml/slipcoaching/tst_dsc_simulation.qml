@@ -67,16 +67,15 @@ TestCase {
 
     function test_run(data) {
         const events = runEvents(data.speed);
-        const expected = [
-            // Braking for the separating switch, which turns 5 s after the last short unit.
-            ["trainA1", 4.6], ["entrySwitch", 30.6], ["trainA2", 35.6], ["trainA4", 63.6],
-            // The short units rest front first, nose to tail.
-            ["trainD2", 89.2], ["trainC2", 91.0], ["trainB2", 92.8],
-            ["trainA5", 116.3], ["trainA6", 126.3], ["trainA7", 159.6],
-            // Released front first once the merging switch has turned.
-            ["trainD3", 164.6], ["trainC3", 166.4], ["trainB3", 168.2],
-            ["trainA8", 239.7, "late"], ["trainA9", 261.9, "late"], ["trainA10", 290.7]
-        ];
+        // Braking for the separating switch, which turns 5 s after the last short unit.
+        const approach = [["trainA1", 4.6], ["entrySwitch", 30.6], ["trainA2", 35.6], ["trainA4", 63.6]];
+        // The short units rest front first, nose to tail.
+        const atRest = [["trainD2", 89.2], ["trainC2", 91.0], ["trainB2", 92.8]];
+        const longSectionOn = [["trainA5", 116.3], ["trainA6", 126.3], ["trainA7", 159.6]];
+        // Released front first once the merging switch has turned.
+        const released = [["trainD3", 164.6], ["trainC3", 166.4], ["trainB3", 168.2]];
+        const end = [["trainA8", 239.7, "late"], ["trainA9", 261.9, "late"], ["trainA10", 290.7]];
+        const expected = approach.concat(atRest, longSectionOn, released, end);
         for (const [event, time, late] of expected) {
             const tolerance = 0.05 + (late ? data.lateSteps : data.steps) * events.step;
             verify(events[event] !== undefined, event + " happened");
@@ -86,9 +85,10 @@ TestCase {
         fuzzyCompare(events.finished.time, events.trainA10.time + events.step, 1e-9);
 
         const rests = [["trainD2", 4218], ["trainC2", 4134], ["trainB2", 4050], ["trainA5", 4218]];
-        for (const [event, position] of rests)
-            verify(Math.abs(events[event].position - position) < 3,
-                   event + " rests at " + events[event].position + ", expected about " + position);
+        for (const [event, position] of rests) {
+            const why = event + " rests at " + events[event].position + ", expected about " + position;
+            verify(Math.abs(events[event].position - position) < 3, why);
+        }
         compare(events.trainA10.position, FRW.Track.end);
         // The long section's rear is past the merging switch when it reaches 120 km/h.
         verify(events.trainA7.position - FRW.LONG_TRAIN_LENGTH > FRW.Track.exitSwitch);
@@ -117,8 +117,9 @@ TestCase {
         const sim = FRW.createRun();
         runEvents(1, sim);
         const positions = sections.map(name => sim[name].position);
-        for (let i = 0; i < 10; ++i)
+        for (let i = 0; i < 10; ++i) {
             sim.simulate(0.012);
+        }
         verify(sim.finished);
         sections.forEach((name, i) => compare(sim[name].position, positions[i], name));
     }
@@ -137,8 +138,8 @@ TestCase {
         compare(shown.length, Texts.infoTexts.length);
         shown.forEach((entry, i) => {
             compare(entry.text, Texts.infoTexts[i].text);
-            verify(entry.time > Texts.infoTexts[i].time && entry.time - 0.012 <= Texts.infoTexts[i].time + 1e-9,
-                   "entry " + i + " at " + entry.time);
+            const due = Texts.infoTexts[i].time;
+            verify(entry.time > due && entry.time - 0.012 <= due + 1e-9, "entry " + i + " at " + entry.time);
         });
     }
 
@@ -155,12 +156,14 @@ TestCase {
 
     function test_speedZero() {
         const sim = FRW.createRun();
-        for (let i = 0; i < 1000; ++i)
+        for (let i = 0; i < 1000; ++i) {
             sim.simulate(0);
+        }
         compare(sim.infoText, "");
         compare(sim.trainA.position, 252);
         fuzzyCompare(sim.trainD.position, 804, 1e-9);
-        for (const name of sections)
+        for (const name of sections) {
             compare(sim[name + "Phase"], 0);
+        }
     }
 }

@@ -91,8 +91,9 @@ ProgramTestCase {
         compare(run.phase, 2);
         compare(part(single, "speedGauge").value, 0);
         // The station moves with the near layer and stands behind the resting unit.
-        verify(Math.abs(centreX(station) - centreX(hstMain)) <= 2 * single.pixelsForDistance(0.25),
-               "station at " + centreX(station) + ", unit 2 at " + centreX(hstMain));
+        const offStation = Math.abs(centreX(station) - centreX(hstMain));
+        const why = "station at " + centreX(station) + ", unit 2 at " + centreX(hstMain);
+        verify(offStation <= 2 * single.pixelsForDistance(0.25), why);
         const mmMain = part(single, "minimapMain");
         const mmStation = part(single, "minimapStation");
         verify(Math.abs(mmMain.x + mmMain.width - (mmStation.x + mmStation.width)) < 0.5);
@@ -281,19 +282,20 @@ ProgramTestCase {
         const lower = map.lowerTrackCenter;
 
         const stages = [
-            { time: 20, track: upper },    // before the separating switch
-            { time: 100, track: lower },   // braking beside the platform
-            { time: 140, track: lower },   // leaving the station
-            { time: 200, track: upper },   // holding 120 km/h behind the merging switch
-            { time: 280, track: upper }    // running out at the front
+            { time: 20, track: upper, during: "before the separating switch" },
+            { time: 100, track: lower, during: "braking beside the platform" },
+            { time: 140, track: lower, during: "leaving the station" },
+            { time: 200, track: upper, during: "holding 120 km/h behind the merging switch" },
+            { time: 280, track: upper, during: "running out at the front" }
         ];
         for (const stage of stages) {
             const run = advanceDouble(dsc, stage.time, 1);
+            const when = stage.time + " s, " + stage.during;
             const rear = map.mapToItem(null, trainA.back, 0).x;
             const front = map.mapToItem(null, Math.max(trainA.front, trainD.rightEdge), 0).x;
-            verify(rear > 0 && front < data.width, "all in view at " + stage.time + " s: " + rear + " to " + front);
+            verify(rear > 0 && front < data.width, "all in view at " + when + ": " + rear + " to " + front);
             // The pictures are decoded for the largest scale the camera can reach, and no larger.
-            verify(map.scale <= map.largestScale, map.scale + " beyond " + map.largestScale + " at " + stage.time + " s");
+            verify(map.scale <= map.largestScale, map.scale + " beyond " + map.largestScale + " at " + when);
             for (const car of cars(trainA)) {
                 fuzzyCompare(car.y + car.height / 2, stage.track, 1e-6);
                 compare(car.rotation, 0);
@@ -316,8 +318,9 @@ ProgramTestCase {
         }
         const turning = cars(trainA).filter(car => Math.abs(car.rotation) > 1);
         verify(turning.length > 0, "cars turning");
-        for (const car of turning)
+        for (const car of turning) {
             verify(car.rotation > 0 && car.rotation < 90, "turning down to the second track: " + car.rotation);
+        }
     }
 
     // Over the whole run the minimap's numbers stay apart, from each other and the station's name.

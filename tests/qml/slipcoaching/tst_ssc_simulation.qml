@@ -40,8 +40,9 @@ TestCase {
         compare(sim.main.position, 0);
         fuzzyCompare(sim.follower.position, -3797.53, 0.005);
         fuzzyCompare(sim.brakePoint, 456.79, 0.005);
-        for (const unit of [sim.leader, sim.main, sim.follower])
+        for (const unit of [sim.leader, sim.main, sim.follower]) {
             compare(unit.speed, FRW.TARGET_SPEED);
+        }
         compare(sim.phase, 0);
         compare(sim.infoText, "");
         verify(!sim.finished);
@@ -124,8 +125,8 @@ TestCase {
         shown.forEach((entry, i) => {
             compare(entry.text, Texts.infoTexts[i].text);
             // Shown in the first step that passes the entry's time.
-            verify(entry.time > Texts.infoTexts[i].time && entry.time - 0.012 <= Texts.infoTexts[i].time + 1e-9,
-                   "entry " + i + " at " + entry.time);
+            const due = Texts.infoTexts[i].time;
+            verify(entry.time > due && entry.time - 0.012 <= due + 1e-9, "entry " + i + " at " + entry.time);
         });
         compare(shown[shown.length - 1].text, "End of the simulation.");
     }
@@ -153,8 +154,9 @@ TestCase {
 
     function test_speedZero() {
         const sim = FRW.createRun();
-        for (let i = 0; i < 1000; ++i)
+        for (let i = 0; i < 1000; ++i) {
             sim.simulate(0);
+        }
         compare(sim.infoText, "");
         compare(sim.elapsedTime, 0);
         compare(sim.main.position, 0);

@@ -61,8 +61,9 @@ ProgramTestCase {
         // The leading unit stands exactly on the start line: no unit marker yet.
         const markers = findChild(page, "unitMarkers");
         compare(markers.count, 4);
-        for (let i = 0; i < markers.count; ++i)
+        for (let i = 0; i < markers.count; ++i) {
             verify(!markers.itemAt(i).visible, "unit marker " + (i + 1));
+        }
         verify(findChild(page, "mctsMarker").visible);
     }
 
@@ -105,8 +106,8 @@ ProgramTestCase {
         }
         compare(mctsTime.text, page.travelTimeText("MCTS:", model.mctsArrival));
         compare(vctsTime.text, page.travelTimeText("VCTS:", model.vctsArrival));
-        verify(Math.abs(model.mctsArrival - model.vctsArrival - data.expectedLead) < 2,
-               model.mctsArrival + " against " + model.vctsArrival);
+        const arrivalGap = model.mctsArrival - model.vctsArrival;
+        verify(Math.abs(arrivalGap - data.expectedLead) < 2, model.mctsArrival + " against " + model.vctsArrival);
 
         verify(card.visible);
         const lead = Math.abs(Math.trunc(model.mctsArrival) - Math.trunc(model.vctsArrival));
@@ -143,8 +144,9 @@ ProgramTestCase {
         tryVerify(() => markers.itemAt(0).visible);
         verify(!markers.itemAt(3).visible);
         tryVerify(() => markers.itemAt(3).visible, 10000);
-        for (let i = 0; i < 3; ++i)
+        for (let i = 0; i < 3; ++i) {
             verify(markers.itemAt(i).x > markers.itemAt(i + 1).x);
+        }
     }
 
     function test_carsPerUnit_data() {
@@ -163,8 +165,9 @@ ProgramTestCase {
         const units = findChild(page, "vctsTrains");
         tryVerify(() => units.count === 4 && units.itemAt(0).length > 0
                   && cars(units.itemAt(0)) === data.cars);
-        for (let i = 0; i < units.count; ++i)
+        for (let i = 0; i < units.count; ++i) {
             compare(cars(units.itemAt(i)), data.cars);
+        }
         // The MCTS is the same four units coupled together.
         const mcts = findChild(page, "mctsTrain");
         compare(mcts.numberOfTrains, 4);

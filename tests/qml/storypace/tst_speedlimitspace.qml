@@ -46,9 +46,10 @@ ProgramTestCase {
             byLabel += factor * frameMs / 1000;
             const to = model.simulatedSeconds;
             firings.push({ from: from, to: to, factor: factor });
-            if (crossed(front, mcts.position, lowerLimitsAt)
-                    || crossed(rear, mcts.position - mcts.length / 1000, higherLimitsAt)
-                    || (mcts.position > 65 && mcts.speed === 0 && front !== mcts.position))
+            const rearNow = mcts.position - mcts.length / 1000;
+            const limitChanged = crossed(front, mcts.position, lowerLimitsAt) || crossed(rear, rearNow, higherLimitsAt);
+            const arrived = mcts.position > 65 && mcts.speed === 0 && front !== mcts.position;
+            if (limitChanged || arrived)
                 events.push({ from: from, to: to });
             if (!model.runFinished)
                 verify(Math.abs(byLabel - to) <= 0.2, "label " + byLabel + " s against " + to + " s run");
@@ -57,9 +58,9 @@ ProgramTestCase {
         compare(events.length, 5, "four changes of limit and the arrival");
         for (const event of events) {
             for (const firing of firings) {
+                const why = "factor " + firing.factor + " at " + firing.from + " s, near the event at " + event.from + " s";
                 if (firing.to >= event.from - Pace.EVENT_LEAD && firing.from <= event.to + Pace.EVENT_TRAIL)
-                    verify(firing.factor <= Pace.EVENT_FACTOR + 1e-9, "factor " + firing.factor + " at "
-                           + firing.from + " s, near the event at " + event.from + " s");
+                    verify(firing.factor <= Pace.EVENT_FACTOR + 1e-9, why);
             }
         }
     }

@@ -11,6 +11,7 @@ import "qrc:/gui/slip-coaching/simulation-ssc.mjs" as Single
 import "qrc:/gui/slip-coaching/ssc-story.mjs" as SingleStory
 import "qrc:/gui/slip-coaching/simulation-dsc.mjs" as Double
 import "qrc:/gui/slip-coaching/dsc-story.mjs" as DoubleStory
+import "fingerprint.js" as Fingerprint
 
 // Every story-paced page's real simulation run to its end by the real run loop on a clock the
 // test owns, with the events read from the run's state step by step, apart from the page's own
@@ -57,24 +58,28 @@ TestCase {
     }
 
     function test_secondsToCover(data) {
+        const seconds = Pace.secondsToCover(data.distance, data.speed, data.acceleration, data.topSpeed);
         if (data.seconds === Infinity)
-            compare(Pace.secondsToCover(data.distance, data.speed, data.acceleration, data.topSpeed), Infinity);
+            compare(seconds, Infinity);
         else
-            fuzzyCompare(Pace.secondsToCover(data.distance, data.speed, data.acceleration, data.topSpeed),
-                         data.seconds, 1e-9);
+            fuzzyCompare(seconds, data.seconds, 1e-9);
     }
 
     // What each page tells, read from its run's state: a told event is a change of the result.
     function couplingState(run) {
-        const told = phase => phase <= Run.StopPhase.BRAKE ? 0
-                            : phase === Run.StopPhase.RUN_OUT ? Run.StopPhase.ACCELERATE : phase;
-        return [run.mctsLeaderPhase, run.mctsFollowerPhase, run.vctsLeaderPhase,
-                run.vctsFollowerPhase].map(told).join();
+        const told = phase => {
+            if (phase <= Run.StopPhase.BRAKE)
+                return 0;
+            return phase === Run.StopPhase.RUN_OUT ? Run.StopPhase.ACCELERATE : phase;
+        };
+        const phases = [run.mctsLeaderPhase, run.mctsFollowerPhase, run.vctsLeaderPhase, run.vctsFollowerPhase];
+        return phases.map(told).join();
     }
 
     function switchesState(run) {
-        return [run.entrySwitchBlocked, run.exitSwitchBlocked, run.leaderPause, run.leaderFinishedPause,
-                run.followerPause, run.followerFinishedPause, run.leader.position > Switches.Track.end].join();
+        const switches = [run.entrySwitchBlocked, run.exitSwitchBlocked];
+        const pauses = [run.leaderPause, run.leaderFinishedPause, run.followerPause, run.followerFinishedPause];
+        return switches.concat(pauses, [run.leader.position > Switches.Track.end]).join();
     }
 
     function singleState(run) {
@@ -84,26 +89,18 @@ TestCase {
     function doubleState(run) {
         const L = Double.LongPhase;
         const S = Double.ShortPhase;
-        const longSection = run.trainAPhase <= L.BRAKE_FOR_SWITCH ? 0
-                   : run.trainAPhase <= L.BRAKE_FOR_STATION ? L.ACCELERATE
-                   : run.trainAPhase <= L.PASSENGER_EXCHANGE ? L.PASSENGER_EXCHANGE
-                   : run.trainAPhase <= L.HOLD_120 ? L.ACCELERATE_TO_120 : L.ACCELERATE_TO_200;
+        const longSection = phase => {
+            if (phase <= L.BRAKE_FOR_SWITCH)
+                return 0;
+            if (phase <= L.BRAKE_FOR_STATION)
+                return L.ACCELERATE;
+            if (phase <= L.PASSENGER_EXCHANGE)
+                return L.PASSENGER_EXCHANGE;
+            return phase <= L.HOLD_120 ? L.ACCELERATE_TO_120 : L.ACCELERATE_TO_200;
+        };
         const shortUnit = phase => phase <= S.BRAKE ? 0 : phase === S.WAIT ? S.WAIT : S.ACCELERATE;
-        return [longSection, shortUnit(run.trainBPhase), shortUnit(run.trainCPhase), shortUnit(run.trainDPhase)].join();
-    }
-
-    function positionsOf(run) {
-        return ["leader", "main", "follower", "mctsLeader", "mctsFollower", "vctsLeader", "vctsFollower",
-                "trainA", "trainB", "trainC", "trainD"]
-                .filter(name => run[name] !== undefined)
-                .map(name => run[name].position);
-    }
-
-    // Folds every step's positions into one number: runs with the same states give the same.
-    function fold(hash, run) {
-        for (const position of positionsOf(run))
-            hash = (Math.imul(hash ^ Math.round(position * 1e6), 16777619)) >>> 0;
-        return hash;
+        const shortUnits = [run.trainBPhase, run.trainCPhase, run.trainDPhase].map(shortUnit);
+        return [longSection(run.trainAPhase)].concat(shortUnits).join();
     }
 
     function createRun(page) {
@@ -134,11 +131,11 @@ TestCase {
         const run = createRun(data);
         const events = [];
         let told = data.state(run);
-        let hash = 2166136261;
+        let hash = Fingerprint.START;
         const simulate = run.simulate.bind(run);
         run.simulate = dt => {
             simulate(dt);
-            hash = fold(hash, run);
+            hash = Fingerprint.fold(hash, run);
             const now = data.state(run);
             if (now !== told)
                 events.push(run.elapsedTime);
@@ -169,18 +166,18 @@ TestCase {
             if (run.infoTextIndex !== index)
                 shown.push(time);
             // The carried rest of a step is all that may part them, until the run ends within a firing.
+            const why = "label " + simulatedByLabel + " s against " + run.elapsedTime + " s run";
             if (!run.finished)
-                verify(Math.abs(simulatedByLabel - run.elapsedTime) <= 0.001 * data.interval + 1e-6,
-                       "label " + simulatedByLabel + " s against " + run.elapsedTime + " s run");
+                verify(Math.abs(simulatedByLabel - run.elapsedTime) <= 0.001 * data.interval + 1e-6, why);
         }
         verify(run.finished, "the run ends");
         verify(events.length >= 5, events.length + " events");
 
         for (const event of events) {
             for (const firing of firings) {
+                const why = "factor " + firing.factor + " at " + firing.from + " s, near the event at " + event + " s";
                 if (firing.to >= event - Pace.EVENT_LEAD && firing.from <= event + Pace.EVENT_TRAIL)
-                    verify(firing.factor <= Pace.EVENT_FACTOR + 1e-9, "factor " + firing.factor
-                           + " at " + firing.from + " s, near the event at " + event + " s");
+                    verify(firing.factor <= Pace.EVENT_FACTOR + 1e-9, why);
             }
         }
 
@@ -189,17 +186,17 @@ TestCase {
             compare(shown.length, entries.length);
             for (let i = 0; i + 1 < entries.length; ++i) {
                 const onScreen = (shown[i + 1] - shown[i]) / 1000;
-                verify(onScreen >= entries[i].reading - frameMs / 1000, "entry " + i + " shown "
-                       + onScreen + " s of " + entries[i].reading + " s");
+                const why = "entry " + i + " shown " + onScreen + " s of " + entries[i].reading + " s";
+                verify(onScreen >= entries[i].reading - frameMs / 1000, why);
             }
         }
 
         const paced = hash;
         const plain = createRun(data);
-        hash = 2166136261;
+        hash = Fingerprint.START;
         while (!plain.finished) {
             plain.simulate(0.001 * data.interval * 1);
-            hash = fold(hash, plain);
+            hash = Fingerprint.fold(hash, plain);
         }
         compare(paced, hash, "the same states as the start speed's steps");
     }

@@ -56,9 +56,11 @@ TestCase {
         const others = labels.concat(layer.obstacleBoxes);
         const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width
                                   && a.y < b.y + b.height && b.y < a.y + a.height;
-        for (let i = 0; i < labels.length; ++i)
-            for (let j = i + 1; j < others.length; ++j)
-                verify(!overlap(labels[i], others[j]),
-                       when + ": " + JSON.stringify(labels[i]) + " over " + JSON.stringify(others[j]));
+        for (let i = 0; i < labels.length; ++i) {
+            for (let j = i + 1; j < others.length; ++j) {
+                const why = when + ": " + JSON.stringify(labels[i]) + " over " + JSON.stringify(others[j]);
+                verify(!overlap(labels[i], others[j]), why);
+            }
+        }
     }
 }

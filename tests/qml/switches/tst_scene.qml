@@ -41,9 +41,10 @@ ProgramTestCase {
     function dots(page, name) {
         const group = part(page, name);
         const found = [];
-        for (let i = 0; i < group.children.length; ++i)
+        for (let i = 0; i < group.children.length; ++i) {
             if (group.children[i].centerX !== undefined)
                 found.push(group.children[i]);
+        }
         compare(found.length, 20, name);
         return found;
     }
@@ -56,10 +57,11 @@ ProgramTestCase {
         const follower = part(page, "followerTrain");
         const leader = part(page, "leaderTrain");
         compare(part(page, "timeRow").speed, 0);
-        compare([follower.trackPositionMeter, leader.trackPositionMeter],
-                [Placeholders.FOLLOWER_METERS, Placeholders.LEADER_METERS]);
-        for (const name of ["followerBrakePoints", "leaderBrakePoints"])
+        compare(follower.trackPositionMeter, Placeholders.FOLLOWER_METERS);
+        compare(leader.trackPositionMeter, Placeholders.LEADER_METERS);
+        for (const name of ["followerBrakePoints", "leaderBrakePoints"]) {
             compare(part(page, name).brakeDistanceMeter, 0, name);
+        }
         tryVerify(() => loop.tick >= 12);
         compare(follower.trackPositionMeter, 168);
         fuzzyCompare(leader.trackPositionMeter, 200 * 200 / 3.6 / 3.6 + 84, 1e-9);
@@ -71,6 +73,7 @@ ProgramTestCase {
         verify(follower.visible, "the follower is always shown");
     }
 
+    // The last row: dragged values are not rounded to the step.
     function test_densityText_data() {
         return [
             { tag: "initial choices", button: "traditionalButton", sliders: {}, density: 65 },
@@ -82,7 +85,6 @@ ProgramTestCase {
             { tag: "Traditional, 320 km/h", button: "traditionalButton", sliders: { speed: 320 }, density: 40 },
             { tag: "Failsafe, 120 km/h, 20 s", button: "failsafeButton",
               sliders: { speed: 120, switchTime: 20 }, density: 215 },
-            // Dragged values are not rounded to the step.
             { tag: "Smart, 203.7 km/h", button: "smartButton", sliders: { speed: 203.7 },
               density: Math.round(FRW.getFrequency({ scenario: FRW.Scenario.SMART, initialSpeedKmh: 203.7 }) * 60 * 60) }
         ];
@@ -95,8 +97,9 @@ ProgramTestCase {
         const loop = part(page, "simLoop");
         const run = loop.simulation;
         choose(page, data.button);
-        for (const name in data.sliders)
+        for (const name in data.sliders) {
             part(page, name).current = data.sliders[name];
+        }
         compare(part(page, "frequencyText").text,
                 "Maximum Track Density: " + data.density + "\u00A0services/hour");
         verify(loop.simulation === run);
@@ -130,8 +133,7 @@ ProgramTestCase {
         part(page, "speed").current = data.speed;
         part(page, "switchTime").current = data.switchTime;
         const chosen = part(page, data.button).scenario;
-        const technologies = [FRW.Scenario.TRADITIONAL, FRW.Scenario.SMART, FRW.Scenario.PASSIVE,
-                              FRW.Scenario.FAILSAFE];
+        const technologies = ["TRADITIONAL", "SMART", "PASSIVE", "FAILSAFE"].map(name => FRW.Scenario[name]);
         technologies.forEach((scenario, i) => {
             const row = part(chart, "densityRow" + i);
             const perHour = FRW.getFrequency({ scenario: scenario, initialSpeedKmh: data.speed,
@@ -144,9 +146,10 @@ ProgramTestCase {
         compare(chart.fullScale, scale);
         for (const speed of [120, 320]) {
             for (const switchTime of [5, 20]) {
-                for (const scenario of technologies)
+                for (const scenario of technologies) {
                     verify(FRW.getFrequency({ scenario: scenario, initialSpeedKmh: speed, switchTime: switchTime })
                            * 3600 <= scale);
+                }
             }
         }
     }
@@ -257,12 +260,12 @@ ProgramTestCase {
         const leaderDistance = run.brakeDistance(run.leader.speed);
         const lane = part(page, "followerTrain");
         for (const i of [0, 7, 19]) {
-            const onPath = lane.lanePath.pointAtPercent(
-                        map.meterToPercent(run.follower.position + i / 19 * followerDistance));
+            const followerMeter = run.follower.position + i / 19 * followerDistance;
+            const onPath = lane.lanePath.pointAtPercent(map.meterToPercent(followerMeter));
             fuzzyCompare(follower[i].centerX, onPath.x, 1e-6, "follower dot " + i);
             fuzzyCompare(follower[i].centerY, onPath.y, 1e-6, "follower dot " + i);
-            fuzzyCompare(leader[i].centerX, map.meterToPixel(run.leader.position + i / 19 * leaderDistance),
-                         1e-6, "leader dot " + i);
+            const leaderMeter = run.leader.position + i / 19 * leaderDistance;
+            fuzzyCompare(leader[i].centerX, map.meterToPixel(leaderMeter), 1e-6, "leader dot " + i);
             fuzzyCompare(leader[i].centerY, map.upperTrackCenter, 1e-9, "leader dot " + i);
         }
         fuzzyCompare(leader[0].centerX, part(page, "leaderTrain").rightEdge, 1e-6);
@@ -325,7 +328,7 @@ ProgramTestCase {
         const top = map.mapToItem(page, 0, 0).y;
         const controls = [part(page, "scenarioColumn"), part(page, "parameterColumn")]
                 .map(column => column.mapToItem(page, 0, column.height).y);
-        verify(top >= Math.max(...controls), "the strip's top " + top + " under the controls " + controls);
+        verify(top >= Math.max.apply(Math, controls), "the strip's top " + top + " under the controls " + controls);
         compare(map.scale === map.maxScale, data.capped, map.scale + " " + map.maxScale);
         if (data.capped)
             verify(right < data.width, right);
@@ -360,8 +363,8 @@ ProgramTestCase {
         }
         const leader = part(page, "minimapLeader");
         const follower = part(page, "minimapFollower");
-        fuzzyCompare(follower.y - part(page, "leaderPath").pointAtPercent(run.follower.position / FRW.Track.end).y + 3.5,
-                     data.followerOffset, 1e-9);
+        const onLeaderPath = part(page, "leaderPath").pointAtPercent(run.follower.position / FRW.Track.end);
+        fuzzyCompare(follower.y - onLeaderPath.y + 3.5, data.followerOffset, 1e-9);
         if (run.finished) {
             verify(run.leader.position > FRW.Track.end);
             fuzzyCompare(leader.x + 12, shape.x + shape.width, 1e-9);
@@ -467,8 +470,9 @@ ProgramTestCase {
         verify(text.y + text.height <= row.y);
         fuzzyCompare(text.x + text.width / 2, parameters.x + parameters.width / 2, 1e-6);
         fuzzyCompare(row.width, 395 * scale, 1e-6);
-        for (const name of ["scenarioColumn", "parameterColumn", "miniMap", "showInfoButton", "description"])
+        for (const name of ["scenarioColumn", "parameterColumn", "miniMap", "showInfoButton", "description"]) {
             verify(part(page, name).z > map.z, name);
+        }
     }
 
     // Over the whole run the units' numbers stay clear of each other, the station's name and the

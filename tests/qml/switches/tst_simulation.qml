@@ -65,20 +65,20 @@ TestCase {
         return events;
     }
 
+    // At 200 km/h the block outweighs braking plus the switch time over the whole range; at 120 km/h
+    // the switch time wins above about 16.6 s. At 320 km/h 1 / max(...) × 60 × 60 lands just below
+    // 40.5; × 3600 in one go would round up to 41.
     function test_density_data() {
         return [
             { tag: "Traditional, initial choices", scenario: "traditional", speed: 200, switchTime: 10, density: 65 },
             { tag: "Smart, initial choices", scenario: "smart", speed: 200, switchTime: 10, density: 95 },
             { tag: "Passive, initial choices", scenario: "passive", speed: 200, switchTime: 10, density: 95 },
             { tag: "Failsafe, initial choices", scenario: "failsafe", speed: 200, switchTime: 10, density: 129 },
-            // At 200 km/h the block outweighs braking plus the switch time over the whole range.
             { tag: "Traditional, 200 km/h, 5 s", scenario: "traditional", speed: 200, switchTime: 5, density: 65 },
             { tag: "Traditional, 200 km/h, 20 s", scenario: "traditional", speed: 200, switchTime: 20, density: 65 },
-            // At 120 km/h the switch time wins above about 16.6 s.
             { tag: "Traditional, 120 km/h, 10 s", scenario: "traditional", speed: 120, switchTime: 10, density: 108 },
             { tag: "Traditional, 120 km/h, 16 s", scenario: "traditional", speed: 120, switchTime: 16, density: 108 },
             { tag: "Traditional, 120 km/h, 20 s", scenario: "traditional", speed: 120, switchTime: 20, density: 98 },
-            // 1 / max(...) × 60 × 60 lands just below 40.5; × 3600 in one go would round up to 41.
             { tag: "Traditional, 320 km/h", scenario: "traditional", speed: 320, switchTime: 10, density: 40 },
             { tag: "Failsafe, 120 km/h", scenario: "failsafe", speed: 120, switchTime: 10, density: 215 },
             { tag: "Failsafe, 320 km/h", scenario: "failsafe", speed: 320, switchTime: 10, density: 81 },
@@ -101,9 +101,11 @@ TestCase {
 
     function test_smartEqualsPassive_data() {
         const rows = [];
-        for (const speed of [120, 200, 250, 320])
-            for (const switchTime of [5, 10, 13.7, 20])
+        for (const speed of [120, 200, 250, 320]) {
+            for (const switchTime of [5, 10, 13.7, 20]) {
                 rows.push({ tag: speed + " km/h, " + switchTime + " s", speed: speed, switchTime: switchTime });
+            }
+        }
         return rows;
     }
 
@@ -113,14 +115,14 @@ TestCase {
                 FRW.getFrequency(Object.assign({ scenario: FRW.Scenario.SMART }, settings)));
     }
 
+    // Passive: the entry switch runs without switch time, the exit switch keeps it, and the leader
+    // dwells the difference longer.
     function test_parameters_data() {
         return [
             { tag: "Traditional", scenario: "traditional", entrySwitchTime: 10, exitSwitchTime: 10,
               leaderStopTime: 60, leaderStart: 200 * 200 / 3.6 / 3.6 + 84 },
             { tag: "Smart", scenario: "smart", entrySwitchTime: 10, exitSwitchTime: 10,
               leaderStopTime: 60, leaderStart: 1548.77 + 555.56 + 84 },
-            // The entry switch runs without switch time, the exit switch keeps it, and the leader
-            // dwells the difference longer.
             { tag: "Passive", scenario: "passive", entrySwitchTime: 0, exitSwitchTime: 10,
               leaderStopTime: 70, leaderStart: 1548.77 + 555.56 + 84 },
             { tag: "Failsafe", scenario: "failsafe", entrySwitchTime: 0, exitSwitchTime: 0,
@@ -182,8 +184,9 @@ TestCase {
         const first = FRW.createRun({});
         const leader = first.leader.position;
         const second = FRW.createRun({ scenario: FRW.Scenario.FAILSAFE, initialSpeedKmh: 320, switchTime: 20 });
-        for (let i = 0; i < 1000; ++i)
+        for (let i = 0; i < 1000; ++i) {
             second.simulate(0.1);
+        }
         compare(first.leader.position, leader);
         compare(first.elapsedTime, 0);
         verify(!first.finished);
@@ -200,15 +203,13 @@ TestCase {
 
     function test_traditionalRun(data) {
         const events = runEvents("traditional", 200, 10, data.simulationSpeed);
-        const expected = [
-            ["entry red", events.entryRed, [135.8]], ["entry green", events.entryGreen, [145.8]],
-            ["leader at the station", [events.leaderAtStation], [200.4]],
-            ["leader away", [events.leaderAway], [260.4]],
-            ["follower at the station", [events.followerAtStation], [254.5]],
-            ["exit red", events.exitRed, [281.8]], ["exit green", events.exitGreen, [291.8]],
-            ["follower away", [events.followerAway], [314.5]],
-            ["finished", [events.finished], [480.8]]
-        ];
+        const entry = [["entry red", events.entryRed, [135.8]], ["entry green", events.entryGreen, [145.8]]];
+        const leader = [["leader at the station", [events.leaderAtStation], [200.4]]];
+        const leaderAway = [["leader away", [events.leaderAway], [260.4]]];
+        const follower = [["follower at the station", [events.followerAtStation], [254.5]]];
+        const exit = [["exit red", events.exitRed, [281.8]], ["exit green", events.exitGreen, [291.8]]];
+        const end = [["follower away", [events.followerAway], [314.5]], ["finished", [events.finished], [480.8]]];
+        const expected = entry.concat(leader, leaderAway, follower, exit, end);
         for (const [what, actual, times] of expected) {
             compare(actual.length, times.length, what);
             fuzzyCompare(actual[0], times[0], data.tolerance, what);

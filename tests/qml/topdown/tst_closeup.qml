@@ -54,8 +54,9 @@ ProgramTestCase {
     function pagesAndSizes() {
         const rows = [];
         for (const page of ["switches", "double"]) {
-            for (const [width, height] of [[1280, 720], [1600, 900], [1920, 1080]])
+            for (const [width, height] of [[1280, 720], [1600, 900], [1920, 1080]]) {
                 rows.push({ tag: page + " " + width + "x" + height, page: page, width: width, height: height });
+            }
         }
         return rows;
     }
@@ -94,8 +95,10 @@ ProgramTestCase {
         collect(window.contentItem, part(window, "pageLoader"));
         collect(part(window, "pageLoader").item, null);
         verify(others.length >= 5, others.length);
-        for (const [item, r] of others)
-            verify(!overlaps(panel, r), item + " " + item.objectName + " " + JSON.stringify(r) + " under " + JSON.stringify(panel));
+        for (const [item, r] of others) {
+            const why = item + " " + item.objectName + " " + JSON.stringify(r) + " under " + JSON.stringify(panel);
+            verify(!overlaps(panel, r), why);
+        }
         verify(panel.x >= 0 && panel.x + panel.width <= data.width);
         verify(part(scene, "description").z > closeUp.z);
         verify(part(scene, "miniMap").z > closeUp.z || !overlaps(panel, screenRect(part(scene, "miniMap"))));
@@ -111,10 +114,10 @@ ProgramTestCase {
         }
         if (cars.length === 0)
             return screenRect(item);
-        const left = Math.min(...cars.map(r => r.x));
-        const top = Math.min(...cars.map(r => r.y));
-        return { x: left, y: top, width: Math.max(...cars.map(r => r.x + r.width)) - left,
-                 height: Math.max(...cars.map(r => r.y + r.height)) - top };
+        const left = Math.min.apply(Math, cars.map(r => r.x));
+        const top = Math.min.apply(Math, cars.map(r => r.y));
+        return { x: left, y: top, width: Math.max.apply(Math, cars.map(r => r.x + r.width)) - left,
+                 height: Math.max.apply(Math, cars.map(r => r.y + r.height)) - top };
     }
 
     // What each caption names, by the close-up's items; the switches stand for their signals.
@@ -144,8 +147,8 @@ ProgramTestCase {
     }
 
     function inside(r, view) {
-        return r.x >= view.x - 0.5 && r.x + r.width <= view.x + view.width + 0.5
-                && r.y >= view.y - 0.5 && r.y + r.height <= view.y + view.height + 0.5;
+        const insideAcross = r.x >= view.x - 0.5 && r.x + r.width <= view.x + view.width + 0.5;
+        return insideAcross && r.y >= view.y - 0.5 && r.y + r.height <= view.y + view.height + 0.5;
     }
 
     // What the caption names lies inside the view, and the caption covers none of it.
@@ -154,20 +157,19 @@ ProgramTestCase {
         const caption = screenRect(part(closeUp, "closeUpCaption"));
         for (const name of namedIn(closeUp, closeUp.captionKey, page)) {
             const r = extent(part(closeUp, name));
-            verify(inside(r, view), when + ": " + closeUp.captionKey + " names " + name + " "
-                   + JSON.stringify(r) + " outside " + JSON.stringify(view));
-            verify(!overlaps(caption, r), when + ": the caption " + JSON.stringify(caption) + " over " + name
-                   + " " + JSON.stringify(r));
+            const why = when + ": " + closeUp.captionKey + " names " + name + " " + JSON.stringify(r);
+            verify(inside(r, view), why + " outside " + JSON.stringify(view));
+            verify(!overlaps(caption, r), when + ": the caption " + JSON.stringify(caption) + " over " + name);
         }
     }
 
+    // "Never arriving": every change of stretch still easing while the run goes on.
     function test_story_data() {
         return [
             { tag: "switches 1x", page: "switches", speed: 1, picture: 0.5 },
             { tag: "switches 100x", page: "switches", speed: 100, picture: 1.2 },
             { tag: "double 1x", page: "double", speed: 1, picture: 0.48 },
             { tag: "double 10x", page: "double", speed: 10, picture: 0.12 },
-            // Every change of stretch still easing while the run goes on.
             { tag: "switches 1x, never arriving", page: "switches", speed: 1, picture: 0.5, easing: true },
             { tag: "double 10x, never arriving", page: "double", speed: 10, picture: 0.12, easing: true }
         ];
@@ -187,8 +189,9 @@ ProgramTestCase {
         let event = "";
         const events = [];
         while (!run.finished) {
-            for (let t = 0; t < data.picture && !run.finished; t += step)
+            for (let t = 0; t < data.picture && !run.finished; t += step) {
                 run.simulate(step);
+            }
             if (scene.render)
                 scene.render();
             else
@@ -370,8 +373,9 @@ ProgramTestCase {
             seen.push(closeUp.shownMeter);
             return closeUp.shownMeter === target;
         }, 3 * closeUp.easeDuration);
-        for (let i = 1; i < seen.length; ++i)
+        for (let i = 1; i < seen.length; ++i) {
             verify(seen[i] <= seen[i - 1], "towards the follower only");
+        }
         verify(seen.length > 5, "in several frames: " + seen.length);
         compare(closeUp.caption, "unit 2");
         // The view follows the unit's next picture at once.

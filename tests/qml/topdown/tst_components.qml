@@ -25,12 +25,12 @@ Item {
         LanePath {
             id: lanePath
 
-            points: [
-                Qt.point(0, map.lowerTrackCenter),
-                Qt.point(4.1 * 1600, map.lowerTrackCenter),
-                Qt.point(4.9 * 1600, map.upperTrackCenter),
-                Qt.point(map.width, map.upperTrackCenter)
-            ]
+            readonly property real lower: map.lowerTrackCenter
+            readonly property real upper: map.upperTrackCenter
+            readonly property real bendFrom: 4.1 * 1600
+            readonly property real bendTo: 4.9 * 1600
+
+            points: [Qt.point(0, lower), Qt.point(bendFrom, lower), Qt.point(bendTo, upper), Qt.point(map.width, upper)]
         }
 
         PathTrain {
@@ -194,10 +194,12 @@ Item {
             // Centres 21 m apart, the front car's centre 10.5 m behind the front. The path is
             // looked up by the fraction of its length, a little longer than the map's width.
             const centres = cars.map(car => car.x + car.width / 2).sort((a, b) => b - a);
-            for (let i = 0; i < 4; ++i)
+            for (let i = 0; i < 4; ++i) {
                 fuzzyCompare(centres[i], map.meterToPixel(300 - 10.5 - 21 * i), 1);
-            for (let i = 1; i < 4; ++i)
+            }
+            for (let i = 1; i < 4; ++i) {
                 fuzzyCompare(centres[i - 1] - centres[i], map.meterToPixel(21), 0.1);
+            }
             fuzzyCompare(pathTrain.front, centres[0], 1e-9);
 
             // Shown only once the rear car's left edge is past the start of the map.
@@ -217,8 +219,9 @@ Item {
             fuzzyCompare(straightTrain.x + straightTrain.width, map.meterToPixel(800), 1e-9);
             fuzzyCompare(straightTrain.width, 2816 * 1600 / 3840, 1e-9);
             fuzzyCompare(straightTrain.y + straightTrain.height / 2, map.upperTrackCenter, 1e-9);
-            for (let i = 0; i < straightTrain.children.length; ++i)
+            for (let i = 0; i < straightTrain.children.length; ++i) {
                 compare(straightTrain.children[i].rotation, 0);
+            }
         }
 
         function test_markers_data() {
@@ -255,8 +258,9 @@ Item {
             map.maxScale = 0.01;
             straightTrain.markersShown = false;
             const cars = carsOf(straightTrain);
-            for (const car of cars)
+            for (const car of cars) {
                 verify(!car.marker.visible);
+            }
             straightTrain.markersShown = true;
         }
 
@@ -286,8 +290,9 @@ Item {
             runLoop.wait = 0;
             runLoop.simulation = fakeRun;
             runLoop.pacer.startAt(0);
-            for (const time of data.firings)
+            for (const time of data.firings) {
                 runLoop.advance(runLoop.pacer.stepsAt(time));
+            }
             compare(fakeRun.steps, data.steps);
             fuzzyCompare(fakeRun.simulated, data.steps * data.interval * 0.001 * data.speed, 1e-12);
             compare(refreshSpy.count, data.refreshes);
@@ -305,8 +310,9 @@ Item {
             holdOverSpy.clear();
             runLoop.simulation = fakeRun;
             runLoop.pacer.startAt(0);
-            for (const time of [20, 36])
+            for (const time of [20, 36]) {
                 runLoop.advance(runLoop.pacer.stepsAt(time));
+            }
             compare(runLoop.wait, 36);
             compare(holdOverSpy.count, 0);
             runLoop.advance(runLoop.pacer.stepsAt(37));

@@ -45,13 +45,16 @@ TestCase {
         compare(placed.map(p => p.text), data.texts);
         if (data.overlapAllowed)
             return;
-        for (const box of placed)
+        for (const box of placed) {
             verify(box.x >= 0 && box.x + box.width <= 300, JSON.stringify(box) + " outside");
+        }
         const boxes = placed.concat(data.obstacles);
-        for (let i = 0; i < boxes.length; ++i)
-            for (let j = i + 1; j < boxes.length; ++j)
-                verify(!LabelLayout.intersects(boxes[i], boxes[j]),
-                       JSON.stringify(boxes[i]) + " over " + JSON.stringify(boxes[j]));
+        for (let i = 0; i < boxes.length; ++i) {
+            for (let j = i + 1; j < boxes.length; ++j) {
+                const why = JSON.stringify(boxes[i]) + " over " + JSON.stringify(boxes[j]);
+                verify(!LabelLayout.intersects(boxes[i], boxes[j]), why);
+            }
+        }
     }
 
     function test_labelStaysByItsMarker_data() {

@@ -57,19 +57,25 @@ Item {
             readonly property int pictureRight: mapTilesRoot.edge(column + 1, mapTilesRoot.pictureSize.width)
             readonly property int pictureTop: mapTilesRoot.edge(row, mapTilesRoot.pictureSize.height)
             readonly property int pictureBottom: mapTilesRoot.edge(row + 1, mapTilesRoot.pictureSize.height)
-            readonly property bool inView: column >= mapTilesRoot.firstColumn && column <= mapTilesRoot.lastColumn
-                                           && row >= mapTilesRoot.firstRow && row <= mapTilesRoot.lastRow
+            readonly property int pictureWidth: pictureRight - pictureLeft
+            readonly property int pictureHeight: pictureBottom - pictureTop
+            // The tile's share of the picture's width and height.
+            readonly property real widthShare: pictureWidth / mapTilesRoot.pictureSize.width
+            readonly property real heightShare: pictureHeight / mapTilesRoot.pictureSize.height
+            readonly property bool columnInView: column >= mapTilesRoot.firstColumn && column <= mapTilesRoot.lastColumn
+            readonly property bool rowInView: row >= mapTilesRoot.firstRow && row <= mapTilesRoot.lastRow
+            readonly property string clipQuery: [pictureLeft, pictureTop, pictureWidth, pictureHeight].join(",")
 
             x: pictureLeft / mapTilesRoot.pictureSize.width * mapTilesRoot.width
             y: pictureTop / mapTilesRoot.pictureSize.height * mapTilesRoot.height
-            width: (pictureRight - pictureLeft) / mapTilesRoot.pictureSize.width * mapTilesRoot.width
-            height: (pictureBottom - pictureTop) / mapTilesRoot.pictureSize.height * mapTilesRoot.height
+            width: widthShare * mapTilesRoot.width
+            height: heightShare * mapTilesRoot.height
             asynchronous: true
             mipmap: true
             smooth: true
-            sourceSize.width: Math.ceil((pictureRight - pictureLeft) / mapTilesRoot.pictureSize.width * mapTilesRoot.baseSize.width * mapTilesRoot.level)
-            sourceSize.height: Math.ceil((pictureBottom - pictureTop) / mapTilesRoot.pictureSize.height * mapTilesRoot.baseSize.height * mapTilesRoot.level)
-            source: inView ? "image://webp/" + mapTilesRoot.picture + "?clip=" + [pictureLeft, pictureTop, pictureRight - pictureLeft, pictureBottom - pictureTop].join(",") : ""
+            sourceSize.width: Math.ceil(widthShare * mapTilesRoot.baseSize.width * mapTilesRoot.level)
+            sourceSize.height: Math.ceil(heightShare * mapTilesRoot.baseSize.height * mapTilesRoot.level)
+            source: columnInView && rowInView ? "image://webp/" + mapTilesRoot.picture + "?clip=" + clipQuery : ""
         }
     }
 }

@@ -67,9 +67,9 @@ Flickable {
         onPinchUpdated: {
             touchMapRoot.contentX += pinch.previousCenter.x - pinch.center.x;
             touchMapRoot.contentY += pinch.previousCenter.y - pinch.center.y;
-            touchMapRoot.resizeContent(touchMapRoot.clampedWidth(initialWidth * pinch.scale),
-                                       touchMapRoot.clampedHeight(initialHeight * pinch.scale),
-                                       pinch.center);
+            const zoomedWidth = touchMapRoot.clampedWidth(initialWidth * pinch.scale);
+            const zoomedHeight = touchMapRoot.clampedHeight(initialHeight * pinch.scale);
+            touchMapRoot.resizeContent(zoomedWidth, zoomedHeight, pinch.center);
             touchMapRoot.updateZoom();
         }
         onPinchFinished: touchMapRoot.returnToBounds()
