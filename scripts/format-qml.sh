@@ -2,8 +2,8 @@
 # Writes every QML document of the sources as qmlformat formats it; safe to run again at any time.
 # A document is left as it is, and named, where qmlformat would change more than its layout (see
 # scripts/qml-layout-only.py) or would format its own output differently again: restructure it and
-# run again. Lines that formatting leaves longer than 120 columns, not counting their strings, are
-# named too. With --check nothing is written: the documents qmlformat would change are named, and
+# run again. Lines that formatting leaves longer than 120 columns, not counting their strings, and
+# for loops without braces are named too. With --check nothing is written: the documents qmlformat would change are named, and
 # the exit status is 1 if there are any (the qmlformat test does this).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -57,7 +57,9 @@ for ((i = 0; i < ${#pairs[@]}; i += 2)); do
 done
 awk '{
     code = $0; gsub(/"([^"\\]|\\.)*"|\x27([^\x27\\]|\\.)*\x27/, "\"\"", code)
-    if (length(code) > 120) printf "longer than 120 columns: %s:%d\n", FILENAME, FNR }' "${documents[@]}"
+    if (length(code) > 120) printf "longer than 120 columns: %s:%d\n", FILENAME, FNR
+    if (code ~ /^ *for \(.*\) [^{]+$/) printf "for loop without braces, its body lost its semicolon: %s:%d\n", FILENAME, FNR
+}' "${documents[@]}"
 if [[ -n $refused || ${#unstable[@]} -gt 0 ]]; then
     [[ -n $refused ]] && sed 's/^/left as it is, qmlformat would change more than the layout: /' <<<"$refused"
     ((${#unstable[@]})) && printf 'left as it is, %s\n' "${unstable[@]}"
