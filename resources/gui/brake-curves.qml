@@ -20,7 +20,7 @@ ScenarioPage {
     property real siSpeedInaccuracy: 2 * speedInaccuracy / 3.6
     property real positionInaccuracy: positionInaccuracySlider.current
     property real maxBrakePower: brakePowerSlider.current
-    property real siMaxBrakePower: maxBrakePower * 1000000
+    property real siMaxBrakePower: maxBrakePower * 1e+06
     property real trainLength: trainLengthSlider.current
     property var curveOne: brakeCurve(0, 0)
     property var curveTwo: brakeCurve(siSpeedInaccuracy, positionInaccuracy + trainLength)
@@ -32,7 +32,6 @@ ScenarioPage {
     readonly property color secondColor: "#FF0000"
     readonly property color firstColor: "#0000FF"
     readonly property color previousColor: "#99000000"
-
     // The lines the chart draws, as points (position in m, speed in km/h).
     property var drawnOne: []
     property var drawnTwo: []
@@ -45,11 +44,17 @@ ScenarioPage {
     property real shownPositionEnd: 1
     property real shownSpeedEnd: 1
     // Whether a handle of the slider grid is held.
-    readonly property bool dragging: Array.prototype.some.call(sliderGrid.children, slider => slider.pressed)
+    readonly property bool dragging: Array.prototype.some.call(sliderGrid.children, (slider) => {
+        return slider.pressed;
+    })
     // The lines as the last change left them, and those of the setting before it, which stay on
     // the chart as outlines until the next change.
     property var settled: null
-    property var previous: ({ "one": [], "two": [], "band": [] })
+    property var previous: ({
+        "one": [],
+        "two": [],
+        "band": []
+    })
     property bool changing: false
 
     // About fifty points per curve keep the chart cheap to redraw while a handle is dragged.
@@ -91,25 +96,32 @@ ScenarioPage {
     }
 
     function currentLines() {
-        return { "one": drawnOne, "two": drawnTwo, "band": drawnBand };
+        return {
+            "one": drawnOne,
+            "two": drawnTwo,
+            "band": drawnBand
+        };
     }
 
     // A change runs from the first new line to the release of the handle, or to the end of the
     // event that made it when no handle is held; one slider move changes several lines.
     function noteChange() {
         if (settled === null)
-            return;
+            return ;
+
         if (!changing) {
             changing = true;
             previous = settled;
         }
         if (!dragging)
             Qt.callLater(endChange);
+
     }
 
     function endChange() {
         if (dragging)
-            return;
+            return ;
+
         changing = false;
         settled = currentLines();
         rescale();
@@ -118,7 +130,8 @@ ScenarioPage {
     function rescale() {
         rescaling.stop();
         if (shownPositionEnd === positionEnd && shownSpeedEnd === speedEnd)
-            return;
+            return ;
+
         rescaling.start();
     }
 
@@ -160,6 +173,7 @@ ScenarioPage {
             duration: 500
             easing.type: Easing.InOutQuad
         }
+
     }
 
     Rectangle {
@@ -271,7 +285,9 @@ ScenarioPage {
                 step: 20
                 tooltipText: qsTr("Both trains are considered to have the same length.")
             }
+
         }
+
     }
 
     Row {
@@ -304,6 +320,7 @@ ScenarioPage {
                 font.pointSize: 16
                 font.bold: true
             }
+
         }
 
         Rectangle {
@@ -322,15 +339,17 @@ ScenarioPage {
                 font.pointSize: 16
                 font.bold: true
             }
+
         }
+
     }
 
     Row {
         id: legend
-        objectName: "legend"
 
         readonly property real swatchSize: 14 * Metrics.widgetScale
 
+        objectName: "legend"
         anchors.horizontalCenter: curveChart.horizontalCenter
         anchors.top: curveChart.top
         anchors.topMargin: 10 * Metrics.widgetScale
@@ -339,17 +358,22 @@ ScenarioPage {
 
         // "Both Trains Braking" is where the first train's area lies over the second's.
         Repeater {
-            model: [
-                { "text": qsTr("Second Train Reaction Delay Phase\u00A0\u00A0\u00A0"),
-                  "colors": [brakeCurvesRoot.bandColor] },
-                { "text": qsTr("Second Train Braking Phase\u00A0\u00A0\u00A0"),
-                  "colors": [brakeCurvesRoot.secondColor] },
-                { "text": qsTr("First Train Braking Phase"),
-                  "colors": [brakeCurvesRoot.firstColor] },
-                { "text": qsTr("Both Trains Braking"),
-                  "colors": [brakeCurvesRoot.secondColor, brakeCurvesRoot.firstColor] },
-                { "text": qsTr("Previous Setting"), "colors": [] }
-            ]
+            model: [{
+                "text": qsTr("Second Train Reaction Delay Phase\u00A0\u00A0\u00A0"),
+                "colors": [brakeCurvesRoot.bandColor]
+            }, {
+                "text": qsTr("Second Train Braking Phase\u00A0\u00A0\u00A0"),
+                "colors": [brakeCurvesRoot.secondColor]
+            }, {
+                "text": qsTr("First Train Braking Phase"),
+                "colors": [brakeCurvesRoot.firstColor]
+            }, {
+                "text": qsTr("Both Trains Braking"),
+                "colors": [brakeCurvesRoot.secondColor, brakeCurvesRoot.firstColor]
+            }, {
+                "text": qsTr("Previous Setting"),
+                "colors": []
+            }]
 
             Row {
                 spacing: 4 * Metrics.widgetScale
@@ -367,6 +391,7 @@ ScenarioPage {
                             color: modelData
                             opacity: 0.5
                         }
+
                     }
 
                     Rectangle {
@@ -383,6 +408,7 @@ ScenarioPage {
                         height: 2 * Metrics.widgetScale
                         color: brakeCurvesRoot.previousColor
                     }
+
                 }
 
                 TavikLabel {
@@ -391,8 +417,11 @@ ScenarioPage {
                     font.family: "Arial"
                     font.pointSize: 14 * Metrics.widgetScale
                 }
+
             }
+
         }
+
     }
 
     ChartView {
@@ -418,8 +447,14 @@ ScenarioPage {
             labelFormat: "%.0f"
             min: 0
             max: brakeCurvesRoot.shownPositionEnd
-            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * Metrics.widgetScale })
-            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * Metrics.widgetScale })
+            titleFont: Qt.font({
+                "family": "Arial",
+                "pointSize": 14 * Metrics.widgetScale
+            })
+            labelsFont: Qt.font({
+                "family": "Arial",
+                "pointSize": 12 * Metrics.widgetScale
+            })
         }
 
         ValueAxis {
@@ -430,8 +465,14 @@ ScenarioPage {
             labelFormat: "%.0f"
             min: 0
             max: brakeCurvesRoot.shownSpeedEnd
-            titleFont: Qt.font({ "family": "Arial", "pointSize": 14 * Metrics.widgetScale })
-            labelsFont: Qt.font({ "family": "Arial", "pointSize": 12 * Metrics.widgetScale })
+            titleFont: Qt.font({
+                "family": "Arial",
+                "pointSize": 14 * Metrics.widgetScale
+            })
+            labelsFont: Qt.font({
+                "family": "Arial",
+                "pointSize": 12 * Metrics.widgetScale
+            })
         }
 
         // Holds the axes; the curves are drawn by the plot over the chart.
@@ -439,12 +480,13 @@ ScenarioPage {
             axisX: positionAxis
             axisY: speedAxis
         }
+
     }
 
     CurvePlot {
         id: curvePlot
-        objectName: "curvePlot"
 
+        objectName: "curvePlot"
         x: curveChart.x + curveChart.plotArea.x
         y: curveChart.y + curveChart.plotArea.y
         width: curveChart.plotArea.width
@@ -462,4 +504,5 @@ ScenarioPage {
         firstColor: brakeCurvesRoot.firstColor
         previousColor: brakeCurvesRoot.previousColor
     }
+
 }

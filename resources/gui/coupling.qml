@@ -15,13 +15,13 @@ ScenarioPage {
     id: couplingRoot
 
     readonly property var settings: ({
-        couplingTime: sliderGridFrame.couplingTime.current,
-        headwayTime: sliderGridFrame.headwayTime.current,
-        fixDistance: sliderGridFrame.fixDistance.current,
-        switchTime: sliderGridFrame.switchTime.current,
-        stoppingTime: sliderGridFrame.stopTime.current,
-        mctsRobustness: sliderGridFrame.robustness.current,
-        gainDistribution: sliderGridFrame.gainDistribution.current / 100
+        "couplingTime": sliderGridFrame.couplingTime.current,
+        "headwayTime": sliderGridFrame.headwayTime.current,
+        "fixDistance": sliderGridFrame.fixDistance.current,
+        "switchTime": sliderGridFrame.switchTime.current,
+        "stoppingTime": sliderGridFrame.stopTime.current,
+        "mctsRobustness": sliderGridFrame.robustness.current,
+        "gainDistribution": sliderGridFrame.gainDistribution.current / 100
     })
     readonly property var simParams: FRW.getSimParams(settings)
     readonly property real imageLengthMeters: 114
@@ -49,7 +49,8 @@ ScenarioPage {
     heldTimeRow: timeRow
     Component.onCompleted: restart()
 
-    Meadow {}
+    Meadow {
+    }
 
     // Both cases in one strip, with no close-up.
     TopDownView {
@@ -62,14 +63,6 @@ ScenarioPage {
         strip.y: couplingRoot.height / 2 + couplingRoot.height / 6 - view.strip.height / 2
         strip.viewFraction: 0.7
         strip.maxScale: 0.15
-        scene: Component {
-            CouplingScene {
-                mctsLeaderMeters: couplingRoot.mctsLeaderMeters
-                mctsFollowerMeters: couplingRoot.mctsFollowerMeters
-                vctsLeaderMeters: couplingRoot.vctsLeaderMeters
-                vctsFollowerMeters: couplingRoot.vctsFollowerMeters
-            }
-        }
 
         CouplingMinimap {
             id: miniMap
@@ -84,6 +77,17 @@ ScenarioPage {
             vctsLeaderPosition: couplingRoot.vctsLeaderMeters
             vctsFollowerPosition: couplingRoot.vctsFollowerMeters
         }
+
+        scene: Component {
+            CouplingScene {
+                mctsLeaderMeters: couplingRoot.mctsLeaderMeters
+                mctsFollowerMeters: couplingRoot.mctsFollowerMeters
+                vctsLeaderMeters: couplingRoot.vctsLeaderMeters
+                vctsFollowerMeters: couplingRoot.vctsFollowerMeters
+            }
+
+        }
+
     }
 
     ParameterPanel {
@@ -132,6 +136,7 @@ ScenarioPage {
             anchors.margins: -4
             z: -1
         }
+
     }
 
     TrainSetLegend {
@@ -170,5 +175,7 @@ ScenarioPage {
             shown: simLoop.holding
             settingsChanged: shown && Result.settingsDiffer(run.simParameters, couplingRoot.simParams)
         }
+
     }
+
 }

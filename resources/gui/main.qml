@@ -45,28 +45,29 @@ Window {
 
     Loader {
         id: pageLoader
-        objectName: "pageLoader"
 
+        objectName: "pageLoader"
         anchors.fill: parent
         clip: true
         source: Navigator.pageSource
 
         // Followed, not bound, so that a page put in by hand does not cut the loader off.
         Connections {
-            target: Navigator
-
             function onPageSourceChanged() {
                 pageLoader.source = Navigator.pageSource;
             }
+
+            target: Navigator
         }
+
     }
 
     // Above every page, in the top-right corner that no page fills, and above the licences too,
     // which follow the switch.
     LanguageSwitch {
         id: languageSwitch
-        objectName: "languageSwitch"
 
+        objectName: "languageSwitch"
         z: 1
         anchors.top: parent.top
         anchors.topMargin: Metrics.languageSwitchTop
@@ -125,6 +126,7 @@ Window {
             cursorShape: Qt.PointingHandCursor
             visible: !Platform.isWeb
         }
+
     }
 
     // Above the page and the language switch: the first touch anywhere only asks for the
@@ -141,7 +143,6 @@ Window {
 
     TextOverlay {
         id: legalTextRoot
-        objectName: "legalTextRoot"
 
         property alias legalText: legalTextRoot.textItem
 
@@ -150,6 +151,7 @@ Window {
             enabled = true;
             if (legalText.text === "")
                 legalText.text = legalReader.readFile(Language.localized(":data/legal.html"));
+
         }
 
         function close() {
@@ -157,6 +159,7 @@ Window {
             visible = false;
         }
 
+        objectName: "legalTextRoot"
         visible: false
         enabled: false
         title: qsTr("Licences")
@@ -172,14 +175,16 @@ Window {
 
         // Kept once read, until the language changes; an open page is read again at once.
         Connections {
-            target: Language
-
             function onCodeChanged() {
                 legalTextRoot.legalText.text = "";
                 if (legalTextRoot.visible)
                     legalTextRoot.open();
+
             }
+
+            target: Language
         }
+
     }
 
     Loader {
@@ -196,6 +201,7 @@ Window {
                 showAsStarted();
             }
         }
+
     }
 
     // Locked down, the window stays full screen and only an operator's long press of Esc ends it.
@@ -222,14 +228,15 @@ Window {
 
     Item {
         id: frame
-        objectName: "frame"
 
+        objectName: "frame"
         anchors.fill: parent
 
         Tooltip {
             objectName: "tooltip"
-
             z: 1
         }
+
     }
+
 }

@@ -22,7 +22,10 @@ Item {
     // The short text and the page of a scenario in the current language.
     function scenarioTexts(scenario) {
         const texts = Descriptions.getTexts(scenario);
-        return { short: texts.short, url: Language.localized(texts.url) };
+        return {
+            "short": texts.short,
+            "url": Language.localized(texts.url)
+        };
     }
 
     OverviewModel {
@@ -85,6 +88,7 @@ Item {
             anchors.right: parent.right
             shown: speedSlider.current < 0.5 && !scenarioDescription.visible
         }
+
     }
 
     TavikLabel {
@@ -149,7 +153,9 @@ Item {
                 text: qsTr("Reference Line")
                 checkable: true
             }
+
         }
+
     }
 
     Rectangle {
@@ -193,8 +199,11 @@ Item {
                     text: qsTranslate("overview", modelData.title)
                     onClicked: Navigator.open(modelData.id)
                 }
+
             }
+
         }
+
     }
 
     Rectangle {
@@ -235,11 +244,19 @@ Item {
                 spacing: 20
 
                 Repeater {
-                    model: [
-                        { text: qsTr("Coach"), size: 7, colour: TavikTheme.teaserGreen },
-                        { text: qsTr("Station"), size: 10, colour: TavikTheme.teaserYellow },
-                        { text: qsTr("Switch"), size: 10, colour: "white" }
-                    ]
+                    model: [{
+                        "text": qsTr("Coach"),
+                        "size": 7,
+                        "colour": TavikTheme.teaserGreen
+                    }, {
+                        "text": qsTr("Station"),
+                        "size": 10,
+                        "colour": TavikTheme.teaserYellow
+                    }, {
+                        "text": qsTr("Switch"),
+                        "size": 10,
+                        "colour": "white"
+                    }]
 
                     Row {
                         spacing: 5
@@ -257,10 +274,15 @@ Item {
                             text: modelData.text
                             font.pointSize: 12
                         }
+
                     }
+
                 }
+
             }
+
         }
+
     }
 
     TextOverlay {
@@ -348,8 +370,7 @@ Item {
         Repeater {
             // Marked here, translated in the delegate, so that a language switch keeps the model and
             // with it the checked scenario.
-            model: [QT_TR_NOOP("Conventional Trains"), QT_TR_NOOP("Single Slip Coaching"),
-                QT_TR_NOOP("Double Slip Coaching")]
+            model: [QT_TR_NOOP("Conventional Trains"), QT_TR_NOOP("Single Slip Coaching"), QT_TR_NOOP("Double Slip Coaching")]
 
             TavikButton {
                 readonly property int scenario: index
@@ -360,6 +381,9 @@ Item {
                 checked: scenario === radioGroup.lastScenario
                 ButtonGroup.group: radioGroup
             }
+
         }
+
     }
+
 }

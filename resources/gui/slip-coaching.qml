@@ -17,13 +17,11 @@ Item {
 
     Loader {
         id: slipCoachingLoader
-        objectName: "slipCoachingLoader"
 
+        objectName: "slipCoachingLoader"
         anchors.fill: parent
         clip: true
-        source: !slipCoachingGroup.checkedButton || slipCoachingGroup.checkedButton.ssc
-                ? "slip-coaching/single-slip-coaching.qml"
-                : "slip-coaching/double-slip-coaching.qml"
+        source: !slipCoachingGroup.checkedButton || slipCoachingGroup.checkedButton.ssc ? "slip-coaching/single-slip-coaching.qml" : "slip-coaching/double-slip-coaching.qml"
     }
 
     ButtonGroup {
@@ -63,5 +61,7 @@ Item {
             checkable: true
             ButtonGroup.group: slipCoachingGroup
         }
+
     }
+
 }

@@ -27,8 +27,7 @@ ScenarioPage {
     property real trainSegmentLength: 50
     property real trainSegmentHeight: 12.5
     // The tallest a car is drawn, at the narrowest view.
-    readonly property real largestCarHeight: trainSegmentHeight * (trackEnd - trackStart)
-                                             / (narrowestViewKM * 1000)
+    readonly property real largestCarHeight: trainSegmentHeight * (trackEnd - trackStart) / (narrowestViewKM * 1000)
 
     function pixelPosition(km) {
         return (km - leftBound) / visibleBound * (trackEnd - trackStart) + trackStart;
@@ -69,7 +68,6 @@ ScenarioPage {
     SpeedLimitsModel {
         id: speedLimitsModel
 
-        objectName: "speedLimitsModel"
         // m: the route and the station beyond it.
         property real trackLength: track.totalLength * 1000 + stationLength * 1000
 
@@ -77,6 +75,7 @@ ScenarioPage {
             return Math.min(Math.max(p / trackLength, 0), 1);
         }
 
+        objectName: "speedLimitsModel"
         simulationSpeed: timeControl.speed
         trainLength: trainProperties.trainLength
         // The slider does not snap; the run gets the count its handle shows.
@@ -95,10 +94,9 @@ ScenarioPage {
         readonly property real highestFactor: timeControl.maximumSpeed
 
         function startStory() {
-            storyPace = timeControl.storyPaced
-                    ? new Pace.StoryPace(run => run.elapsedTime + speedLimitsModel.nextStoryEventIn, null,
-                                         highestFactor)
-                    : null;
+            storyPace = timeControl.storyPaced ? new Pace.StoryPace((run) => {
+                return run.elapsedTime + speedLimitsModel.nextStoryEventIn;
+            }, null, highestFactor) : null;
             pacer.rate = 1;
         }
 
@@ -107,11 +105,16 @@ ScenarioPage {
         onStep: speedLimitsModel.simulate(interval)
         onFired: {
             if (!storyPace || timeControl.speed <= 0)
-                return;
-            const run = { elapsedTime: speedLimitsModel.simulatedSeconds, infoTextIndex: 0 };
+                return ;
+
+            const run = {
+                "elapsedTime": speedLimitsModel.simulatedSeconds,
+                "infoTextIndex": 0
+            };
             // A falling clock is a new run, with a story of its own.
             if (run.elapsedTime < storyPace.time)
                 startStory();
+
             pacer.rate = storyPace.factorFor(run) / timeControl.speed;
         }
     }
@@ -156,10 +159,20 @@ ScenarioPage {
         y: foreground.y + foreground.height
         width: parent.width
         height: parent.height - y
+
         gradient: Gradient {
-            GradientStop { position: 0; color: TavikTheme.meadowTopGreen }
-            GradientStop { position: 1; color: TavikTheme.meadowBottomGreen }
+            GradientStop {
+                position: 0
+                color: TavikTheme.meadowTopGreen
+            }
+
+            GradientStop {
+                position: 1
+                color: TavikTheme.meadowBottomGreen
+            }
+
         }
+
     }
 
     Foreground {
@@ -184,14 +197,16 @@ ScenarioPage {
                 length: speedLimitsRoot.pixelLength(model.length)
                 speedLimit: model.speedLimit
             }
+
         }
+
     }
 
     Train {
         id: mctsTrain
 
         objectName: "mctsTrain"
-        y: foreground.y + foreground.height * (1 - 0.310)
+        y: foreground.y + foreground.height * (1 - 0.31)
         labelPos: "top"
         circleColor: TavikTheme.teaserBlue
         numberOfTrains: speedLimitsModel.vcts.numTrains
@@ -234,7 +249,9 @@ ScenarioPage {
                 pHeight: speedLimitsRoot.pixelHeight(speedLimitsRoot.trainSegmentHeight)
                 largestCarHeight: speedLimitsRoot.largestCarHeight
             }
+
         }
+
     }
 
     MinimapFrame {
@@ -246,12 +263,12 @@ ScenarioPage {
         Item {
             id: minimapTrack
 
+            readonly property real mctsLine: height / 2 - 7
+            readonly property real vctsLine: height / 2 + 7
+
             anchors.centerIn: parent
             width: 0.925 * parent.width
             height: 0.9 * parent.height
-
-            readonly property real mctsLine: height / 2 - 7
-            readonly property real vctsLine: height / 2 + 7
 
             Rectangle {
                 y: minimapTrack.mctsLine - 1
@@ -304,8 +321,11 @@ ScenarioPage {
                             z: -1
                             color: TavikTheme.backgroundLightGrey
                         }
+
                     }
+
                 }
+
             }
 
             // Markers stand with their right edge at the fraction of the line they have reached.
@@ -324,11 +344,9 @@ ScenarioPage {
                 id: mctsMarker
 
                 objectName: "mctsMarker"
-                x: speedLimitsModel.relativePosition(speedLimitsModel.mcts.position * 1000) * minimapTrack.width
-                   - width
+                x: speedLimitsModel.relativePosition(speedLimitsModel.mcts.position * 1000) * minimapTrack.width - width
                 y: minimapTrack.mctsLine - height / 2
-                width: Math.max(6, speedLimitsModel.relativePosition(speedLimitsModel.mcts.length)
-                                   * minimapTrack.width)
+                width: Math.max(6, speedLimitsModel.relativePosition(speedLimitsModel.mcts.length) * minimapTrack.width)
                 radius: 3
                 color: TavikTheme.teaserBlue
                 label: "MCTS"
@@ -355,15 +373,21 @@ ScenarioPage {
                     labelPosition: "below"
                     labelShown: false
                 }
+
             }
 
             MinimapLabels {
                 objectName: "minimapLabels"
-                markers: [mctsMarker].concat(Array.from({ length: unitMarkers.count },
-                                                        (_, i) => unitMarkers.itemAt(i)).filter(Boolean))
+                markers: [mctsMarker].concat(Array.from({
+                    "length": unitMarkers.count
+                }, (_, i) => {
+                    return unitMarkers.itemAt(i);
+                }).filter(Boolean))
                 obstacles: [stationMark.labelItem]
             }
+
         }
+
     }
 
     NextSpeedLimits {
@@ -455,6 +479,7 @@ ScenarioPage {
             font.pointSize: 12
             font.italic: true
         }
+
     }
 
     RunNotices {
@@ -469,11 +494,15 @@ ScenarioPage {
             vctsArrival: speedLimitsModel.vctsArrival
             units: speedLimitsModel.vcts.numTrains
             unitLength: speedLimitsModel.mcts.length / Math.max(1, units)
-            timeText: seconds => speedLimitsRoot.travelTimeText("", seconds).trim()
+            timeText: (seconds) => {
+                return speedLimitsRoot.travelTimeText("", seconds).trim();
+            }
         }
 
         TrainSetLegend {
             objectName: "trainSetLegend"
         }
+
     }
+
 }

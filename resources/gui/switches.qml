@@ -18,19 +18,15 @@ ScenarioPage {
     id: switchesRoot
 
     readonly property real imageLengthMeters: 114
-    readonly property int currentScenario: radioGroup.checkedButton
-                                           ? radioGroup.checkedButton.scenario
-                                           : FRW.DEFAULTS.scenario
+    readonly property int currentScenario: radioGroup.checkedButton ? radioGroup.checkedButton.scenario : FRW.DEFAULTS.scenario
     readonly property var settings: ({
-        scenario: currentScenario,
-        initialSpeedKmh: speed.current,
-        switchTime: switchTime.current
+        "scenario": currentScenario,
+        "initialSpeedKmh": speed.current,
+        "switchTime": switchTime.current
     })
     readonly property real density: FRW.getFrequency(settings) * 60 * 60
     property alias simulationSpeed: timeRow.speedSlider
-    readonly property real controlsBottom: Math.max(scenarioColumn.y + scenarioColumn.height * Metrics.widgetScale,
-                                                    parameterColumn.y + parameterColumn.height * Metrics.widgetScale)
-                                           + Metrics.verticalMargin * Metrics.widgetScale
+    readonly property real controlsBottom: Math.max(scenarioColumn.y + scenarioColumn.height * Metrics.widgetScale, parameterColumn.y + parameterColumn.height * Metrics.widgetScale) + Metrics.verticalMargin * Metrics.widgetScale
     // What the scene shows of the run, taken from it on every picture.
     property real leaderMeters: Placeholders.LEADER_METERS
     property real followerMeters: Placeholders.FOLLOWER_METERS
@@ -62,7 +58,8 @@ ScenarioPage {
     heldTimeRow: timeRow
     Component.onCompleted: restart()
 
-    Meadow {}
+    Meadow {
+    }
 
     TopDownView {
         id: view
@@ -73,29 +70,17 @@ ScenarioPage {
         // Near the station the strip would grow under the controls; it stops a margin below them.
         strip.maxScale: 2 * (view.strip.y + view.strip.height / 2 - switchesRoot.controlsBottom) / view.strip.imageHeight
         closeUp.captions: ({
-            unit1: qsTr("unit 1"),
-            unit2: qsTr("unit 2"),
-            unit1EntrySwitch: qsTr("unit 1 and the separating switch"),
-            entrySignalUnits: qsTr("the red signal, unit 1 past it, unit 2 held back"),
-            entrySignalUnit1: qsTr("the red signal and unit 1 past it"),
-            units12: qsTr("units 1 and 2"),
-            units12AtStation: qsTr("units 1 and 2 at the station"),
-            exitSignalUnits: qsTr("the red signal, unit 1 past it, unit 2 at the platform"),
-            exitSignalUnit2: qsTr("unit 2 at the platform and the red signal"),
-            unit2ExitSwitch: qsTr("unit 2 at the platform and the merging switch")
+            "unit1": qsTr("unit 1"),
+            "unit2": qsTr("unit 2"),
+            "unit1EntrySwitch": qsTr("unit 1 and the separating switch"),
+            "entrySignalUnits": qsTr("the red signal, unit 1 past it, unit 2 held back"),
+            "entrySignalUnit1": qsTr("the red signal and unit 1 past it"),
+            "units12": qsTr("units 1 and 2"),
+            "units12AtStation": qsTr("units 1 and 2 at the station"),
+            "exitSignalUnits": qsTr("the red signal, unit 1 past it, unit 2 at the platform"),
+            "exitSignalUnit2": qsTr("unit 2 at the platform and the red signal"),
+            "unit2ExitSwitch": qsTr("unit 2 at the platform and the merging switch")
         })
-        scene: Component {
-            SwitchesScene {
-                leaderMeters: switchesRoot.leaderMeters
-                followerMeters: switchesRoot.followerMeters
-                leaderBrakeMeters: switchesRoot.leaderBrakeMeters
-                followerBrakeMeters: switchesRoot.followerBrakeMeters
-                entryOpen: switchesRoot.entryOpen
-                exitOpen: switchesRoot.exitOpen
-                leaderNumber: switchesRoot.leaderNumber
-                followerNumber: switchesRoot.followerNumber
-            }
-        }
 
         SwitchesMinimap {
             id: miniMap
@@ -109,6 +94,21 @@ ScenarioPage {
             leaderNumber: switchesRoot.leaderNumber
             followerNumber: switchesRoot.followerNumber
         }
+
+        scene: Component {
+            SwitchesScene {
+                leaderMeters: switchesRoot.leaderMeters
+                followerMeters: switchesRoot.followerMeters
+                leaderBrakeMeters: switchesRoot.leaderBrakeMeters
+                followerBrakeMeters: switchesRoot.followerBrakeMeters
+                entryOpen: switchesRoot.entryOpen
+                exitOpen: switchesRoot.exitOpen
+                leaderNumber: switchesRoot.leaderNumber
+                followerNumber: switchesRoot.followerNumber
+            }
+
+        }
+
     }
 
     ButtonGroup {
@@ -166,6 +166,7 @@ ScenarioPage {
             text: qsTr("Failsafe")
             tooltipText: qsTr("Both switches have some switching time, but they assume that they always succeed in changing the position: a train can target its front end to pass over the switch directly after the switch has changed its position.")
         }
+
     }
 
     DensityChart {
@@ -244,6 +245,7 @@ ScenarioPage {
             factorInForce: simLoop.factor
             onRestartClicked: switchesRoot.restart()
         }
+
     }
 
     RunLoop {
@@ -270,5 +272,7 @@ ScenarioPage {
             shown: simLoop.holding
             settingsChanged: shown && Result.settingsDiffer(run.simParameters, switchesRoot.settings)
         }
+
     }
+
 }

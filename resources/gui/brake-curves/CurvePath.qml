@@ -16,4 +16,5 @@ ShapePath {
     PathPolyline {
         path: curvePathRoot.points
     }
+
 }

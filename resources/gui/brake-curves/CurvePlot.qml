@@ -25,18 +25,20 @@ Item {
     property color previousColor
 
     function toPixels(line) {
-        const xScale = width / Math.max(positionEnd, 1e-9);
-        const yScale = height / Math.max(speedEnd, 1e-9);
-        return line.map(p => Qt.point(width - p.x * xScale, height - p.y * yScale));
+        const xScale = width / Math.max(positionEnd, 1e-09);
+        const yScale = height / Math.max(speedEnd, 1e-09);
+        return line.map((p) => {
+            return Qt.point(width - p.x * xScale, height - p.y * yScale);
+        });
     }
 
     // Down to speed 0 at both ends, so that the line closes round its area.
     function areaPixels(line) {
         if (line.length === 0)
             return [];
+
         const pixels = toPixels(line);
-        return pixels.concat([Qt.point(pixels[pixels.length - 1].x, height),
-                              Qt.point(pixels[0].x, height), pixels[0]]);
+        return pixels.concat([Qt.point(pixels[pixels.length - 1].x, height), Qt.point(pixels[0].x, height), pixels[0]]);
     }
 
     function halfOpaque(colour) {
@@ -88,5 +90,7 @@ Item {
             strokeStyle: ShapePath.DashLine
             points: curvePlotRoot.toPixels(curvePlotRoot.previousFirst)
         }
+
     }
+
 }

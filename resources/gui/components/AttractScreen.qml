@@ -66,17 +66,36 @@ MouseArea {
                     loops: Animation.Infinite
                     running: attractScreenRoot.visible
 
-                    NumberAnimation { from: 0.3; to: 1; duration: 900; easing.type: Easing.OutQuad }
-                    PauseAnimation { duration: 400 }
+                    NumberAnimation {
+                        from: 0.3
+                        to: 1
+                        duration: 900
+                        easing.type: Easing.OutQuad
+                    }
+
+                    PauseAnimation {
+                        duration: 400
+                    }
+
                 }
 
                 SequentialAnimation on opacity {
                     loops: Animation.Infinite
                     running: attractScreenRoot.visible
 
-                    NumberAnimation { from: 1; to: 0; duration: 900; easing.type: Easing.InQuad }
-                    PauseAnimation { duration: 400 }
+                    NumberAnimation {
+                        from: 1
+                        to: 0
+                        duration: 900
+                        easing.type: Easing.InQuad
+                    }
+
+                    PauseAnimation {
+                        duration: 400
+                    }
+
                 }
+
             }
 
             Rectangle {
@@ -86,6 +105,9 @@ MouseArea {
                 radius: width / 2
                 color: TavikTheme.teaserBlue
             }
+
         }
+
     }
+
 }

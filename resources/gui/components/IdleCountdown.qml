@@ -38,6 +38,7 @@ Item {
     onRunWatchedChanged: {
         if (!runWatched && runWait.running)
             startCountdown();
+
     }
 
     Timer {
@@ -72,7 +73,8 @@ Item {
         onTriggered: {
             idleCountdownRoot.remaining -= 1;
             if (idleCountdownRoot.remaining > 0)
-                return;
+                return ;
+
             stop();
             console.info("Returning to the map.");
             idleCountdownRoot.expired();
@@ -84,6 +86,7 @@ Item {
         function onInputSeen() {
             if (countdown.running)
                 console.info("Countdown to the map cancelled.");
+
             idleCountdownRoot.restart();
         }
 
@@ -126,5 +129,7 @@ Item {
             text: qsTr("Stay")
             onClicked: idleCountdownRoot.restart()
         }
+
     }
+
 }

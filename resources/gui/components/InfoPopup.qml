@@ -52,11 +52,13 @@ Rectangle {
         Component.onCompleted: {
             if (!Platform.isWeb)
                 cursorShape = Qt.WhatsThisCursor;
+
         }
         onEntered: infoPopup.showTooltip()
         onExited: {
             if (!infoPopup.pinned)
                 TooltipRequest.hide();
+
         }
         onClicked: {
             const showsOwnText = TooltipRequest.shown && TooltipRequest.text === infoPopup.tooltipText;
@@ -67,4 +69,5 @@ Rectangle {
                 TooltipRequest.hide();
         }
     }
+
 }

@@ -8,16 +8,6 @@ import "../theme"
 Row {
     id: languageSwitchRoot
 
-    component LanguageButton: TavikButton {
-        property string code
-
-        objectName: "language_" + code
-        width: 110
-        height: Metrics.languageSwitchHeight
-        checked: Language.code === code
-        onClicked: Language.code = code
-    }
-
     spacing: 6
     transformOrigin: Item.TopRight
     scale: Metrics.widgetScale
@@ -31,4 +21,15 @@ Row {
         code: "en"
         text: "English"
     }
+
+    component LanguageButton: TavikButton {
+        property string code
+
+        objectName: "language_" + code
+        width: 110
+        height: Metrics.languageSwitchHeight
+        checked: Language.code === code
+        onClicked: Language.code = code
+    }
+
 }

@@ -8,7 +8,8 @@ import App 1.0
 Timer {
     id: pacedTimerRoot
 
-    readonly property StepPacer pacer: StepPacer {
+    readonly property StepPacer
+    pacer: StepPacer {
         interval: pacedTimerRoot.interval
     }
 
@@ -32,6 +33,7 @@ Timer {
     onRunningChanged: {
         if (running)
             pacer.start();
+
     }
     onTriggered: fire(pacer.takeSteps())
     // A timer running from the start reports no change of running; it starts with its page.

@@ -35,4 +35,5 @@ TextOverlay {
     FileReader {
         id: reader
     }
+
 }

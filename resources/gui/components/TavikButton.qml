@@ -13,10 +13,18 @@ Button {
     font.family: "Arial"
     font.pointSize: 16
 
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        cursorShape: Qt.PointingHandCursor
+        visible: !Platform.isWeb
+    }
+
     background: Rectangle {
         function shade() {
             if (tavikButtonRoot.checked)
                 return TavikTheme.teaserBlue;
+
             return tavikButtonRoot.hovered ? TavikTheme.highlightBlue : TavikTheme.backgroundBlue;
         }
 
@@ -60,12 +68,7 @@ Button {
             minimumPixelSize: 1
             minimumPointSize: 1
         }
+
     }
 
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.NoButton
-        cursorShape: Qt.PointingHandCursor
-        visible: !Platform.isWeb
-    }
 }

@@ -10,6 +10,15 @@ Slider {
     property var postfix: ""
     property var precision: 1
 
+    // Below the handle, whose own cursor area wins where the two overlap.
+    MouseArea {
+        z: -1
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        cursorShape: Qt.PointingHandCursor
+        visible: !Platform.isWeb
+    }
+
     background: Rectangle {
         x: control.leftPadding
         y: control.topPadding + (control.availableHeight - height) / 2
@@ -27,6 +36,7 @@ Slider {
             radius: 4
             color: TavikTheme.backgroundBlue
         }
+
     }
 
     handle: Rectangle {
@@ -54,14 +64,7 @@ Slider {
             cursorShape: control.pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
             visible: !Platform.isWeb
         }
+
     }
 
-    // Below the handle, whose own cursor area wins where the two overlap.
-    MouseArea {
-        z: -1
-        anchors.fill: parent
-        acceptedButtons: Qt.NoButton
-        cursorShape: Qt.PointingHandCursor
-        visible: !Platform.isWeb
-    }
 }

@@ -28,6 +28,7 @@ MouseArea {
     onVisibleChanged: {
         if (visible)
             scrollArea.contentY = 0;
+
     }
     onClicked: dismissed()
     // Taken like a click, so that the map below does not zoom behind the overlay.
@@ -93,12 +94,6 @@ MouseArea {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            ScrollBar.vertical: ScrollBar {
-                objectName: "scrollBar"
-                policy: scrollArea.contentHeight > scrollArea.height ? ScrollBar.AlwaysOn
-                                                                     : ScrollBar.AlwaysOff
-            }
-
             // Placed 15 down rather than padded: rich text draws table borders without the padding.
             // Below it a gap of 15 above the button's rule; without a button the text ends at the
             // panel's margin.
@@ -115,6 +110,12 @@ MouseArea {
                 // A new text, such as another scenario's page, starts at its top too.
                 onTextChanged: scrollArea.contentY = 0
             }
+
+            ScrollBar.vertical: ScrollBar {
+                objectName: "scrollBar"
+                policy: scrollArea.contentHeight > scrollArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
         }
 
         Rectangle {
@@ -136,5 +137,7 @@ MouseArea {
             anchors.bottomMargin: 15
             onClicked: textOverlayRoot.dismissed()
         }
+
     }
+
 }

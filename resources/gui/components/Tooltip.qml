@@ -52,4 +52,5 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         font.pointSize: 12
     }
+
 }

@@ -21,4 +21,5 @@ QtObject {
         shown = false;
         text = "";
     }
+
 }

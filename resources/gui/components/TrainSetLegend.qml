@@ -19,10 +19,13 @@ LightGround {
         spacing: 4
 
         Repeater {
-            model: [
-                { text: qsTr("MCTS: mechanically coupled train set"), colour: TavikTheme.teaserBlue },
-                { text: qsTr("VCTS: virtually coupled train set"), colour: TavikTheme.teaserYellow }
-            ]
+            model: [{
+                "text": qsTr("MCTS: mechanically coupled train set"),
+                "colour": TavikTheme.teaserBlue
+            }, {
+                "text": qsTr("VCTS: virtually coupled train set"),
+                "colour": TavikTheme.teaserYellow
+            }]
 
             Row {
                 spacing: 8
@@ -40,7 +43,11 @@ LightGround {
                     text: modelData.text
                     font.pointSize: trainSetLegendRoot.fontSize
                 }
+
             }
+
         }
+
     }
+
 }

@@ -35,6 +35,7 @@ Column {
             text: valueSliderRoot.title
             font.pointSize: 12
         }
+
     }
 
     Row {
@@ -60,5 +61,7 @@ Column {
             Keys.onPressed: keyHeld = true
             Keys.onReleased: keyHeld = false
         }
+
     }
+
 }

@@ -46,53 +46,30 @@ Minimap {
             id: mctsLeaderPath
 
             objectName: "mctsLeaderPath"
-            points: [
-                Qt.point(0, 0.25 * trackShape.height - 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.end),
-                         0.25 * trackShape.height - 3)
-            ]
+            points: [Qt.point(0, 0.25 * trackShape.height - 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.end), 0.25 * trackShape.height - 3)]
         }
 
         MinimapPath {
             id: mctsFollowerPath
 
             objectName: "mctsFollowerPath"
-            points: [
-                Qt.point(0, 0.25 * trackShape.height + 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch),
-                         0.25 * trackShape.height + 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch + couplingMinimapRoot.switchLengthMeters),
-                         0.25 * trackShape.height - 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.end),
-                         0.25 * trackShape.height - 3)
-            ]
+            points: [Qt.point(0, 0.25 * trackShape.height + 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch), 0.25 * trackShape.height + 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch + couplingMinimapRoot.switchLengthMeters), 0.25 * trackShape.height - 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.end), 0.25 * trackShape.height - 3)]
         }
 
         MinimapPath {
             id: vctsLeaderPath
 
             objectName: "vctsLeaderPath"
-            points: [
-                Qt.point(0, 0.75 * trackShape.height - 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.end),
-                         0.75 * trackShape.height - 3)
-            ]
+            points: [Qt.point(0, 0.75 * trackShape.height - 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.end), 0.75 * trackShape.height - 3)]
         }
 
         MinimapPath {
             id: vctsFollowerPath
 
             objectName: "vctsFollowerPath"
-            points: [
-                Qt.point(0, 0.75 * trackShape.height + 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch),
-                         0.75 * trackShape.height + 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch + couplingMinimapRoot.switchLengthMeters),
-                         0.75 * trackShape.height - 3),
-                Qt.point(trackShape.xAt(couplingMinimapRoot.track.end),
-                         0.75 * trackShape.height - 3)
-            ]
+            points: [Qt.point(0, 0.75 * trackShape.height + 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch), 0.75 * trackShape.height + 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch + couplingMinimapRoot.switchLengthMeters), 0.75 * trackShape.height - 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.end), 0.75 * trackShape.height - 3)]
         }
+
     }
 
     TavikLabel {
@@ -198,4 +175,5 @@ Minimap {
         label: "2"
         labelShown: false
     }
+
 }

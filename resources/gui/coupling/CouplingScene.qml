@@ -48,6 +48,7 @@ TopDownScene {
             trackCenterY: couplingSceneRoot.map.upperTrackCenter
             circleColor: TavikTheme.teaserBlue
         }
+
     }
 
     Track {
@@ -82,6 +83,7 @@ TopDownScene {
             trackCenterY: couplingSceneRoot.map.upperTrackCenter
             circleColor: TavikTheme.teaserYellow
         }
+
     }
 
     Rectangle {
@@ -92,4 +94,5 @@ TopDownScene {
         height: 4 / couplingSceneRoot.map.scale
         color: "black"
     }
+
 }

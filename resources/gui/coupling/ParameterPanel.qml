@@ -133,5 +133,7 @@ Rectangle {
             step: 10
             tooltipText: qsTr("The extra time that is gained with VCTS is distributed by increasing the line robustness or increasing the track capacity. 100\u00A0% means all of the gain will be used to increase the line robustness, 0\u00A0% all of it to increase the track capacity.")
         }
+
     }
+
 }

@@ -85,4 +85,5 @@ Grid {
         text: resultsTableRoot.percentText(resultsTableRoot.simParams.densityImprovement)
         alignment: Text.AlignRight
     }
+
 }

@@ -27,4 +27,5 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         font.pointSize: 16
     }
+
 }

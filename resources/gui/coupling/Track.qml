@@ -85,4 +85,5 @@ Item {
 
         points: corners()
     }
+
 }

@@ -9,7 +9,9 @@ QtObject {
     property var list: JSON.parse(reader.readFile(":/gui/navigation/pages.json"))
     readonly property var pages: list.pages
     // The pages the map offers a button for, top to bottom.
-    readonly property var scenarios: pages.filter(page => page.title !== undefined)
+    readonly property var scenarios: pages.filter((page) => {
+        return page.title !== undefined;
+    })
     property string pageId: list.start
     readonly property url pageSource: pageId === "" ? "" : sourceOf(page(pageId).file)
     // The map's introduction was read: a new map page opens without it.
@@ -17,13 +19,17 @@ QtObject {
     // An unattended exhibit starts, and returns on every reset, to the map's attract screen in
     // place of its introduction.
     property bool attractScreenShown: Kiosk.idleResetSeconds > 0
-
-    readonly property FileReader reader: FileReader {}
+    readonly property FileReader
+    reader: FileReader {
+    }
 
     function page(id) {
-        const found = pages.find(page => page.id === id);
+        const found = pages.find((page) => {
+            return page.id === id;
+        });
         if (!found)
             throw new Error("No page " + id);
+
         return found;
     }
 
@@ -45,4 +51,5 @@ QtObject {
         attractScreenShown = Kiosk.idleResetSeconds > 0;
         open(list.start);
     }
+
 }

@@ -74,8 +74,7 @@ Item {
             // overview page draws at once; the tiles below add the detail of larger zooms. Taken
             // from the quarter-size copy, since the full picture takes far longer to decode. Asked
             // for only once the page has its size, since a missing dimension means full size.
-            source: touchMap.mapWidth > 0 && touchMap.mapHeight > 0
-                    ? "image://webp/images/germany-grey-quarter.webp?keep" : ""
+            source: touchMap.mapWidth > 0 && touchMap.mapHeight > 0 ? "image://webp/images/germany-grey-quarter.webp?keep" : ""
             sourceSize.width: Math.ceil(touchMap.mapWidth)
             sourceSize.height: Math.ceil(touchMap.mapHeight)
             fillMode: Image.PreserveAspectFit
@@ -120,6 +119,7 @@ Item {
                     longitude: model.longitude
                     uid: model.uid
                 }
+
             }
 
             ListView {
@@ -134,6 +134,7 @@ Item {
                     yEnd: overviewMapRoot.yFromLat(model.endLat)
                     length: model.length
                 }
+
             }
 
             ListView {
@@ -149,6 +150,7 @@ Item {
                     displayName: model.displayName
                     showLeft: model.showLeft
                 }
+
             }
 
             ListView {
@@ -162,7 +164,11 @@ Item {
                     longitude: model.lon
                     trainId: model.trainId
                 }
+
             }
+
         }
+
     }
+
 }

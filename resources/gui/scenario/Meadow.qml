@@ -19,4 +19,5 @@ Item {
         height: parent.height - y
         color: TavikTheme.groundLowerGreen
     }
+
 }

@@ -35,7 +35,9 @@ Rectangle {
                     height: 26
                     color: TavikTheme.textBlack
                 }
+
             }
+
         }
 
         TavikLabel {
@@ -44,5 +46,7 @@ Rectangle {
             font.pointSize: 20
             font.bold: true
         }
+
     }
+
 }

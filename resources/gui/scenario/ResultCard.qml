@@ -12,13 +12,13 @@ Rectangle {
     property var lines: []
     property bool shown: false
     property bool settingsChanged: false
-    readonly property int readingTime: Reading.readingTimeMs(settingsChanged ? lines.concat([changedNote.text])
-                                                                             : lines)
+    readonly property int readingTime: Reading.readingTimeMs(settingsChanged ? lines.concat([changedNote.text]) : lines)
 
     visible: shown && lines.length > 0
     onVisibleChanged: {
         if (visible)
             console.info("Run result shown.");
+
     }
     width: 640
     height: content.height + 2 * content.y
@@ -53,6 +53,7 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 font.pointSize: 14
             }
+
         }
 
         TavikLabel {
@@ -66,5 +67,7 @@ Rectangle {
             font.pointSize: 12
             font.italic: true
         }
+
     }
+
 }

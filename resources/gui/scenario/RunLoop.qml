@@ -30,9 +30,9 @@ PacedTimer {
     property var shownText: undefined
     // Simulated seconds per real second now.
     readonly property real factor: speed * pacer.rate
-
     // A timer takes no children: the loop's own state.
-    readonly property QtObject d: QtObject {
+    readonly property QtObject
+    d: QtObject {
         property var storyPace: null
         property real sinceRefresh: 0
         // Pictures in a firing that no frame would show are left out while the story sets the
@@ -52,9 +52,11 @@ PacedTimer {
             sinceRefresh = 0;
             runLoopRoot.refresh();
         }
+
     }
 
-    readonly property VisitorRunWatch visitorRun: VisitorRunWatch {
+    readonly property VisitorRunWatch
+    visitorRun: VisitorRunWatch {
         paused: runLoopRoot.speed <= 0
     }
 
@@ -73,20 +75,22 @@ PacedTimer {
     onStoryPacedChanged: d.startStory()
     onStep: {
         if (!simulation)
-            return;
+            return ;
+
         if (simulation.finished) {
             if (wait < holdTime)
                 wait += interval;
             else
                 holdOver();
-            return;
+            return ;
         }
         tick += 1;
         const seconds = 0.001 * interval * speed;
         simulation.simulate(seconds);
         d.sinceRefresh += seconds;
         if (tick % refreshEvery !== 0)
-            return;
+            return ;
+
         if (d.storyPace)
             d.refreshDue = true;
         else
@@ -95,7 +99,8 @@ PacedTimer {
     onFired: {
         visitorRun.finished = !simulation || simulation.finished;
         if (!d.storyPace)
-            return;
+            return ;
+
         if (d.refreshDue) {
             d.refreshDue = false;
             d.showPicture();

@@ -19,4 +19,5 @@ Column {
 
         anchors.horizontalCenter: parent.horizontalCenter
     }
+
 }

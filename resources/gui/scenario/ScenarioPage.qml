@@ -54,14 +54,17 @@ Item {
         onOpened: {
             if (scenarioPageRoot.heldTimeRow)
                 scenarioPageRoot.heldTimeRow.speed = 0;
+
         }
         onClosed: {
             const row = scenarioPageRoot.heldTimeRow;
             if (!row)
-                return;
+                return ;
+
             row.speed = scenarioPageRoot.runningSpeed;
             if (Kiosk.storyPace && row.autoOffered)
                 row.storyPaced = true;
+
         }
     }
 
@@ -69,6 +72,7 @@ Item {
         function onToggled() {
             if (scenarioPageRoot.heldTimeRow.storyPaced)
                 scenarioPageRoot.heldTimeRow.speed = scenarioPageRoot.runningSpeed;
+
         }
 
         target: scenarioPageRoot.heldTimeRow ? scenarioPageRoot.heldTimeRow.autoButton : null
@@ -84,4 +88,5 @@ Item {
         anchors.bottomMargin: Metrics.verticalMargin
         z: Layer.aboveOverlay
     }
+
 }

@@ -69,6 +69,7 @@ Item {
             font: autoButton.font
             text: autoButton.text
         }
+
     }
 
     TavikButton {
@@ -81,4 +82,5 @@ Item {
         icon.source: "../../icons/rewind.png"
         onClicked: timeRowRoot.restartClicked()
     }
+
 }

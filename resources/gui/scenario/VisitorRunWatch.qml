@@ -12,8 +12,8 @@ QtObject {
     // itself and is nobody's.
     property bool visitorsRun: false
     readonly property bool watched: visitorsRun && !finished && !paused
-
-    readonly property Connections input: Connections {
+    readonly property Connections
+    input: Connections {
         function onInputSeen() {
             visitorRunWatchRoot.visitorsRun = true;
         }
@@ -24,10 +24,12 @@ QtObject {
     onFinishedChanged: {
         if (finished)
             visitorsRun = false;
+
     }
     onWatchedChanged: Kiosk.runWatched = watched
     Component.onDestruction: {
         if (watched)
             Kiosk.runWatched = false;
+
     }
 }

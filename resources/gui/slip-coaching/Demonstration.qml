@@ -74,8 +74,11 @@ ScenarioPage {
         storyPaced: timeRow.storyPaced
         nextStoryEvent: demonstrationRoot.nextStoryEvent
         narration: demonstrationRoot.narration
-        shownText: entry => qsTranslate("Narration", entry.text)
+        shownText: (entry) => {
+            return qsTranslate("Narration", entry.text);
+        }
         onRefresh: demonstrationRoot.refresh()
         onHoldOver: demonstrationRoot.restartRequested()
     }
+
 }

@@ -105,4 +105,5 @@ Minimap {
         label: doubleSlipCoachingMinimapRoot.trainDNumber
         labelShown: false
     }
+
 }

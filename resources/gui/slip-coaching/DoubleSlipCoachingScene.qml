@@ -82,4 +82,5 @@ TopDownScene {
         trackCenterY: doubleSlipCoachingSceneRoot.map.upperTrackCenter
         markersShown: false
     }
+
 }

@@ -27,4 +27,5 @@ Rectangle {
         wrapMode: Text.WordWrap
         font.pointSize: 14
     }
+
 }

@@ -38,9 +38,7 @@ Demonstration {
         trainBMeters = run.trainB.position;
         trainCMeters = run.trainC.position;
         trainDMeters = run.trainD.position;
-
         narrationIndex = run.infoTextIndex;
-
         view.closeUp.follow(CloseUpSubject.closeUpSubject(run));
     }
 
@@ -74,31 +72,19 @@ Demonstration {
         strip.lineLengthMeters: FRW.Track.end
         strip.y: (doubleSlipCoachingRoot.height - view.strip.height) / 2
         closeUp.captions: ({
-            coupledTrain: qsTr("the virtually coupled train"),
-            longSection: qsTr("the long section 1"),
-            longSectionUnit4: qsTr("the long section 1 behind unit 4"),
-            longSectionSwitch: qsTr("the long section 1 and the separating switch"),
-            frontSectionStation: qsTr("the front sections 2 to 4 at the station"),
-            unit2Station: qsTr("unit 2 at the station"),
-            unit2: qsTr("unit 2"),
-            longSectionStation: qsTr("the long section 1 at the station"),
-            longSectionLeaving: qsTr("the long section 1 leaving first"),
-            mergingSwitchSections: qsTr("the merging switch and the sections 2 to 4"),
-            mergingSwitchUnit2: qsTr("the merging switch and unit 2"),
-            unit2ClosingUp: qsTr("unit 2 closing up to the long section 1")
+            "coupledTrain": qsTr("the virtually coupled train"),
+            "longSection": qsTr("the long section 1"),
+            "longSectionUnit4": qsTr("the long section 1 behind unit 4"),
+            "longSectionSwitch": qsTr("the long section 1 and the separating switch"),
+            "frontSectionStation": qsTr("the front sections 2 to 4 at the station"),
+            "unit2Station": qsTr("unit 2 at the station"),
+            "unit2": qsTr("unit 2"),
+            "longSectionStation": qsTr("the long section 1 at the station"),
+            "longSectionLeaving": qsTr("the long section 1 leaving first"),
+            "mergingSwitchSections": qsTr("the merging switch and the sections 2 to 4"),
+            "mergingSwitchUnit2": qsTr("the merging switch and unit 2"),
+            "unit2ClosingUp": qsTr("unit 2 closing up to the long section 1")
         })
-        scene: Component {
-            DoubleSlipCoachingScene {
-                trainAMeters: doubleSlipCoachingRoot.trainAMeters
-                trainBMeters: doubleSlipCoachingRoot.trainBMeters
-                trainCMeters: doubleSlipCoachingRoot.trainCMeters
-                trainDMeters: doubleSlipCoachingRoot.trainDMeters
-                trainANumber: doubleSlipCoachingRoot.trainANumber
-                trainBNumber: doubleSlipCoachingRoot.trainBNumber
-                trainCNumber: doubleSlipCoachingRoot.trainCNumber
-                trainDNumber: doubleSlipCoachingRoot.trainDNumber
-            }
-        }
 
         DoubleSlipCoachingMinimap {
             id: miniMap
@@ -114,5 +100,21 @@ Demonstration {
             trainCNumber: doubleSlipCoachingRoot.trainCNumber
             trainDNumber: doubleSlipCoachingRoot.trainDNumber
         }
+
+        scene: Component {
+            DoubleSlipCoachingScene {
+                trainAMeters: doubleSlipCoachingRoot.trainAMeters
+                trainBMeters: doubleSlipCoachingRoot.trainBMeters
+                trainCMeters: doubleSlipCoachingRoot.trainCMeters
+                trainDMeters: doubleSlipCoachingRoot.trainDMeters
+                trainANumber: doubleSlipCoachingRoot.trainANumber
+                trainBNumber: doubleSlipCoachingRoot.trainBNumber
+                trainCNumber: doubleSlipCoachingRoot.trainCNumber
+                trainDNumber: doubleSlipCoachingRoot.trainDNumber
+            }
+
+        }
+
     }
+
 }

@@ -25,8 +25,335 @@ Demonstration {
     // Unit 2's horizontal offset from the screen's centre, in screen pixels.
     property real pan: -panStart
     // Bahnschrift is a Windows face; elsewhere the labels fall back to the bundle's Arial.
-    readonly property string labelFontFamily: Qt.fontFamilies().indexOf("Bahnschrift SemiBold") !== -1
-                                              ? "Bahnschrift SemiBold" : "Arial"
+    readonly property string labelFontFamily: Qt.fontFamilies().indexOf("Bahnschrift SemiBold") !== -1 ? "Bahnschrift SemiBold" : "Arial"
+
+    // The drawn train picture stands for 50 m of line.
+    function pixelsForDistance(meters) {
+        return Math.round(meters * hstMain.width / 50);
+    }
+
+    function restart() {
+        simLoop.start(FRW.createRun());
+        pan = -panStart;
+        render(0);
+    }
+
+    function render(elapsed) {
+        const run = simLoop.simulation;
+        const main = run.main.position;
+        foreground.x = -2 * pixelsForDistance(main) + pan;
+        background.x = (-pixelsForDistance(main) + pan) / 3;
+        hstLead.offset = (pixelsForDistance(run.leader.position - main) + pan) / 3;
+        hstFollow.offset = (pixelsForDistance(run.follower.position - main) + pan) / 3;
+        hstMain.offset = pan;
+        station.offset = 2 * pixelsForDistance(FRW.Track.station - main) + pan;
+        // Unit 2 drifts to the centre from 10 s on and past it from 75 s on; drawn next firing.
+        if (run.elapsedTime > 10 && pan < 0)
+            pan += 10 * elapsed;
+
+        if (run.elapsedTime > 75 && pan < panStart)
+            pan += 10 * elapsed;
+
+        narrationIndex = run.infoTextIndex;
+        speedGauge.value = run.main.speed * 3.6;
+        minimapLeader.fraction = FRW.relativePosition(run.leader.position);
+        minimapFollower.fraction = FRW.relativePosition(run.follower.position);
+        minimapMain.fraction = FRW.relativePosition(main);
+    }
+
+    descriptionTitle: qsTr("Single Slip Coaching")
+    descriptionURL: ":/gui/slip-coaching/ssc-description.html"
+    narration: FRW.narration
+    nextStoryEvent: Story.nextStoryEvent
+    onRestartRequested: restart()
+    onRefresh: render(simLoop.refreshSeconds)
+    simLoop.holdTime: resultCard.readingTime
+    Component.onCompleted: restart()
+
+    SingleResultCard {
+        id: resultCard
+
+        objectName: "resultCard"
+        parent: singleSlipCoachingRoot.notices
+        anchors.horizontalCenter: parent.horizontalCenter
+        run: simLoop.simulation
+        shown: simLoop.holding
+    }
+
+    Item {
+        id: background
+
+        objectName: "background"
+        anchors.bottom: parent.bottom
+        width: FRW.Track.end / singleSlipCoachingRoot.imageLengthMeters * singleSlipCoachingRoot.imageWidth / 3
+        height: singleSlipCoachingRoot.imageHeight
+
+        Repeater {
+            model: singleSlipCoachingRoot.tileCount
+
+            Tile {
+                x: index * width
+                width: singleSlipCoachingRoot.imageWidth
+                tileHeight: singleSlipCoachingRoot.imageHeight
+                // Drawn once: a binding would draw again whenever the engine refreshes bindings.
+                Component.onCompleted: picture = "image://webp/images/parallax/Background-" + Math.floor(Math.random() * 5 + 1) + ".webp"
+                // The foreground covers the window throughout a run and hides the lower rows.
+                band: Bands.backdropAbove(Bands.FOREGROUND_OPAQUE_FROM)
+                // The distant backdrop's soft shapes look the same from half the pixels, which
+                // saves a fifth of the page's memory.
+                decodeScale: 0.5
+                // Drawn enlarged, where smaller levels would never be sampled.
+                mipmap: false
+            }
+
+        }
+
+    }
+
+    Item {
+        id: foreground
+
+        objectName: "foreground"
+        anchors.bottom: parent.bottom
+        width: FRW.Track.end / singleSlipCoachingRoot.imageLengthMeters * singleSlipCoachingRoot.imageWidth
+        height: singleSlipCoachingRoot.imageHeight
+
+        Repeater {
+            model: singleSlipCoachingRoot.tileCount
+
+            Tile {
+                x: index * width
+                width: singleSlipCoachingRoot.imageWidth
+                tileHeight: singleSlipCoachingRoot.imageHeight
+                Component.onCompleted: picture = "image://webp/images/parallax/Foreground-" + Math.floor(Math.random() * 4 + 1) + ".webp"
+                // Drawn at its decoded size, where smaller levels would never be sampled.
+                mipmap: false
+            }
+
+        }
+
+    }
+
+    Image {
+        id: station
+
+        property real offset: 0
+
+        objectName: "station"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 0.29 * singleSlipCoachingRoot.imageHeight
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: offset
+        width: 1500 * singleSlipCoachingRoot.imageScale
+        height: 125 * singleSlipCoachingRoot.imageScale
+        source: "../../images/Station-large.png"
+        sourceSize.width: Math.ceil(width)
+        sourceSize.height: Math.ceil(height)
+        // Drawn at its decoded size, where smaller levels would never be sampled.
+        smooth: true
+    }
+
+    HighSpeedTrain {
+        id: hstMain
+
+        objectName: "hstMain"
+
+        UnitLabel {
+            side: -1
+            text: qsTr("Unit 2")
+        }
+
+        UnitLabel {
+            side: 1
+            text: qsTr("Unit 2")
+        }
+
+    }
+
+    HighSpeedTrain {
+        id: hstFollow
+
+        objectName: "hstFollow"
+
+        UnitLabel {
+            side: 1
+            text: qsTr("Unit 3")
+        }
+
+    }
+
+    HighSpeedTrain {
+        id: hstLead
+
+        objectName: "hstLead"
+
+        UnitLabel {
+            side: -1
+            text: qsTr("Unit 1")
+        }
+
+    }
+
+    MinimapFrame {
+        id: miniMap
+
+        objectName: "miniMap"
+        height: 0.06 * Metrics.referenceHeight
+
+        Shape {
+            id: trackShape
+
+            objectName: "trackShape"
+            anchors.centerIn: parent
+            width: 0.9 * parent.width
+            height: 0.9 * parent.height
+
+            MinimapPath {
+                id: trainPath
+
+                readonly property real level: 0.5 * trackShape.height
+
+                points: [Qt.point(0, level), Qt.point(trackShape.width * FRW.relativePosition(FRW.Track.end), level)]
+            }
+
+        }
+
+        Item {
+            id: miniMapContent
+
+            readonly property real unitWidth: FRW.TRAIN_LENGTH / FRW.Track.end * trackShape.width
+
+            anchors.centerIn: parent
+            width: parent.width
+            height: 0.9 * parent.height
+
+            MinimapMarker {
+                id: minimapStation
+
+                objectName: "minimapStation"
+                path: trainPath
+                fraction: FRW.relativePosition(FRW.Track.station)
+                pathOrigin: Qt.point(trackShape.x, 0)
+                y: pathOrigin.y + pathPoint.y - height - 2.5
+                width: miniMapContent.unitWidth
+                color: TavikTheme.teaserGreen
+                label: qsTr("Station")
+                labelPosition: "above"
+            }
+
+            MinimapMarker {
+                id: minimapFollower
+
+                objectName: "minimapFollower"
+                path: trainPath
+                pathOrigin: Qt.point(trackShape.x, 0)
+                // Shown only while its unit is on the line.
+                visible: fraction >= 0 && fraction <= 1
+                width: miniMapContent.unitWidth
+                radius: 3
+                color: TavikTheme.teaserYellow
+                label: "3"
+                labelPosition: "below"
+            }
+
+            MinimapMarker {
+                id: minimapMain
+
+                objectName: "minimapMain"
+                path: trainPath
+                pathOrigin: Qt.point(trackShape.x, 0)
+                width: miniMapContent.unitWidth
+                radius: 3
+                color: TavikTheme.teaserYellow
+                label: "2"
+                labelPosition: "below"
+            }
+
+            MinimapMarker {
+                id: minimapLeader
+
+                objectName: "minimapLeader"
+                path: trainPath
+                pathOrigin: Qt.point(trackShape.x, 0)
+                // Shown only while its unit is on the line.
+                visible: fraction >= 0 && fraction <= 1
+                width: miniMapContent.unitWidth
+                radius: 3
+                color: TavikTheme.teaserYellow
+                label: "1"
+                labelPosition: "below"
+            }
+
+        }
+
+    }
+
+    Item {
+        id: speedDisplay
+
+        objectName: "speedDisplay"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: miniMap.y - Metrics.verticalMargin * Metrics.widgetScale - height
+        z: Layer.controls
+        width: speedGauge.width + 2
+        height: width
+        transformOrigin: Item.Bottom
+        scale: 0.4 * Metrics.widgetScale
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: "black"
+            border.color: "white"
+            border.width: 2
+        }
+
+        CircularGauge {
+            id: speedGauge
+
+            objectName: "speedGauge"
+            anchors.centerIn: parent
+            width: 320
+            height: 320
+            minimumValue: 0
+            maximumValue: 300
+
+            // Whose speed it is above the needle's pivot, the unit below, both clear of the digits.
+            TavikLabel {
+                objectName: "speedGaugeUnitName"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 0.3 * parent.height
+                text: qsTr("Unit 2")
+                color: "white"
+                font.pixelSize: 34
+            }
+
+            TavikLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 0.62 * parent.height
+                text: "km/h"
+                color: "white"
+                font.pixelSize: 34
+            }
+
+            // Labels every 60 km/h, so that digits large enough to read from afar do not crowd.
+            style: CircularGaugeStyle {
+                tickmarkStepSize: 30
+                labelStepSize: 60
+                minorTickmarkCount: 2
+
+                tickmarkLabel: TavikLabel {
+                    text: styleData.value
+                    color: "white"
+                    font.pixelSize: 34
+                    antialiasing: true
+                }
+
+            }
+
+        }
+
+    }
 
     // A unit's name on its picture, at a fraction of the picture's width left (side -1) or right
     // (side 1) of its centre and raised a little above it.
@@ -62,317 +389,4 @@ Demonstration {
         smooth: true
     }
 
-    // The drawn train picture stands for 50 m of line.
-    function pixelsForDistance(meters) {
-        return Math.round(meters * hstMain.width / 50);
-    }
-
-    function restart() {
-        simLoop.start(FRW.createRun());
-        pan = -panStart;
-        render(0);
-    }
-
-    function render(elapsed) {
-        const run = simLoop.simulation;
-        const main = run.main.position;
-        foreground.x = -2 * pixelsForDistance(main) + pan;
-        background.x = (-pixelsForDistance(main) + pan) / 3;
-
-        hstLead.offset = (pixelsForDistance(run.leader.position - main) + pan) / 3;
-        hstFollow.offset = (pixelsForDistance(run.follower.position - main) + pan) / 3;
-        hstMain.offset = pan;
-        station.offset = 2 * pixelsForDistance(FRW.Track.station - main) + pan;
-
-        // Unit 2 drifts to the centre from 10 s on and past it from 75 s on; drawn next firing.
-        if (run.elapsedTime > 10 && pan < 0)
-            pan += 10 * elapsed;
-        if (run.elapsedTime > 75 && pan < panStart)
-            pan += 10 * elapsed;
-
-        narrationIndex = run.infoTextIndex;
-        speedGauge.value = run.main.speed * 3.6;
-
-        minimapLeader.fraction = FRW.relativePosition(run.leader.position);
-        minimapFollower.fraction = FRW.relativePosition(run.follower.position);
-        minimapMain.fraction = FRW.relativePosition(main);
-    }
-
-    descriptionTitle: qsTr("Single Slip Coaching")
-    descriptionURL: ":/gui/slip-coaching/ssc-description.html"
-    narration: FRW.narration
-    nextStoryEvent: Story.nextStoryEvent
-    onRestartRequested: restart()
-    onRefresh: render(simLoop.refreshSeconds)
-    simLoop.holdTime: resultCard.readingTime
-    Component.onCompleted: restart()
-
-    SingleResultCard {
-        id: resultCard
-
-        objectName: "resultCard"
-        parent: singleSlipCoachingRoot.notices
-        anchors.horizontalCenter: parent.horizontalCenter
-        run: simLoop.simulation
-        shown: simLoop.holding
-    }
-
-    Item {
-        id: background
-        objectName: "background"
-
-        anchors.bottom: parent.bottom
-        width: FRW.Track.end / singleSlipCoachingRoot.imageLengthMeters * singleSlipCoachingRoot.imageWidth / 3
-        height: singleSlipCoachingRoot.imageHeight
-
-        Repeater {
-            model: singleSlipCoachingRoot.tileCount
-
-            Tile {
-                x: index * width
-                width: singleSlipCoachingRoot.imageWidth
-                tileHeight: singleSlipCoachingRoot.imageHeight
-                // Drawn once: a binding would draw again whenever the engine refreshes bindings.
-                Component.onCompleted: picture = "image://webp/images/parallax/Background-"
-                                        + Math.floor(Math.random() * 5 + 1) + ".webp"
-                // The foreground covers the window throughout a run and hides the lower rows.
-                band: Bands.backdropAbove(Bands.FOREGROUND_OPAQUE_FROM)
-                // The distant backdrop's soft shapes look the same from half the pixels, which
-                // saves a fifth of the page's memory.
-                decodeScale: 0.5
-                // Drawn enlarged, where smaller levels would never be sampled.
-                mipmap: false
-            }
-        }
-    }
-
-    Item {
-        id: foreground
-        objectName: "foreground"
-
-        anchors.bottom: parent.bottom
-        width: FRW.Track.end / singleSlipCoachingRoot.imageLengthMeters * singleSlipCoachingRoot.imageWidth
-        height: singleSlipCoachingRoot.imageHeight
-
-        Repeater {
-            model: singleSlipCoachingRoot.tileCount
-
-            Tile {
-                x: index * width
-                width: singleSlipCoachingRoot.imageWidth
-                tileHeight: singleSlipCoachingRoot.imageHeight
-                Component.onCompleted: picture = "image://webp/images/parallax/Foreground-"
-                                        + Math.floor(Math.random() * 4 + 1) + ".webp"
-                // Drawn at its decoded size, where smaller levels would never be sampled.
-                mipmap: false
-            }
-        }
-    }
-
-    Image {
-        id: station
-        objectName: "station"
-
-        property real offset: 0
-
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 0.29 * singleSlipCoachingRoot.imageHeight
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: offset
-        width: 1500 * singleSlipCoachingRoot.imageScale
-        height: 125 * singleSlipCoachingRoot.imageScale
-        source: "../../images/Station-large.png"
-        sourceSize.width: Math.ceil(width)
-        sourceSize.height: Math.ceil(height)
-        // Drawn at its decoded size, where smaller levels would never be sampled.
-        smooth: true
-    }
-
-    HighSpeedTrain {
-        id: hstMain
-        objectName: "hstMain"
-
-        UnitLabel {
-            side: -1
-            text: qsTr("Unit 2")
-        }
-
-        UnitLabel {
-            side: 1
-            text: qsTr("Unit 2")
-        }
-    }
-
-    HighSpeedTrain {
-        id: hstFollow
-        objectName: "hstFollow"
-
-        UnitLabel {
-            side: 1
-            text: qsTr("Unit 3")
-        }
-    }
-
-    HighSpeedTrain {
-        id: hstLead
-        objectName: "hstLead"
-
-        UnitLabel {
-            side: -1
-            text: qsTr("Unit 1")
-        }
-    }
-
-    MinimapFrame {
-        id: miniMap
-        objectName: "miniMap"
-
-        height: 0.06 * Metrics.referenceHeight
-
-        Shape {
-            id: trackShape
-            objectName: "trackShape"
-
-            anchors.centerIn: parent
-            width: 0.9 * parent.width
-            height: 0.9 * parent.height
-
-            MinimapPath {
-                id: trainPath
-
-                readonly property real level: 0.5 * trackShape.height
-
-                points: [Qt.point(0, level), Qt.point(trackShape.width * FRW.relativePosition(FRW.Track.end), level)]
-            }
-        }
-
-        Item {
-            id: miniMapContent
-
-            readonly property real unitWidth: FRW.TRAIN_LENGTH / FRW.Track.end * trackShape.width
-
-            anchors.centerIn: parent
-            width: parent.width
-            height: 0.9 * parent.height
-
-            MinimapMarker {
-                id: minimapStation
-                objectName: "minimapStation"
-
-                path: trainPath
-                fraction: FRW.relativePosition(FRW.Track.station)
-                pathOrigin: Qt.point(trackShape.x, 0)
-                y: pathOrigin.y + pathPoint.y - height - 2.5
-                width: miniMapContent.unitWidth
-                color: TavikTheme.teaserGreen
-                label: qsTr("Station")
-                labelPosition: "above"
-            }
-
-            MinimapMarker {
-                id: minimapFollower
-                objectName: "minimapFollower"
-
-                path: trainPath
-                pathOrigin: Qt.point(trackShape.x, 0)
-                // Shown only while its unit is on the line.
-                visible: fraction >= 0 && fraction <= 1
-                width: miniMapContent.unitWidth
-                radius: 3
-                color: TavikTheme.teaserYellow
-                label: "3"
-                labelPosition: "below"
-            }
-
-            MinimapMarker {
-                id: minimapMain
-                objectName: "minimapMain"
-
-                path: trainPath
-                pathOrigin: Qt.point(trackShape.x, 0)
-                width: miniMapContent.unitWidth
-                radius: 3
-                color: TavikTheme.teaserYellow
-                label: "2"
-                labelPosition: "below"
-            }
-
-            MinimapMarker {
-                id: minimapLeader
-                objectName: "minimapLeader"
-
-                path: trainPath
-                pathOrigin: Qt.point(trackShape.x, 0)
-                // Shown only while its unit is on the line.
-                visible: fraction >= 0 && fraction <= 1
-                width: miniMapContent.unitWidth
-                radius: 3
-                color: TavikTheme.teaserYellow
-                label: "1"
-                labelPosition: "below"
-            }
-        }
-    }
-
-    Item {
-        id: speedDisplay
-        objectName: "speedDisplay"
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: miniMap.y - Metrics.verticalMargin * Metrics.widgetScale - height
-        z: Layer.controls
-        width: speedGauge.width + 2
-        height: width
-        transformOrigin: Item.Bottom
-        scale: 0.4 * Metrics.widgetScale
-
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            color: "black"
-            border.color: "white"
-            border.width: 2
-        }
-
-        CircularGauge {
-            id: speedGauge
-            objectName: "speedGauge"
-
-            anchors.centerIn: parent
-            width: 320
-            height: 320
-            minimumValue: 0
-            maximumValue: 300
-            // Labels every 60 km/h, so that digits large enough to read from afar do not crowd.
-            style: CircularGaugeStyle {
-                tickmarkStepSize: 30
-                labelStepSize: 60
-                minorTickmarkCount: 2
-                tickmarkLabel: TavikLabel {
-                    text: styleData.value
-                    color: "white"
-                    font.pixelSize: 34
-                    antialiasing: true
-                }
-            }
-
-            // Whose speed it is above the needle's pivot, the unit below, both clear of the digits.
-            TavikLabel {
-                objectName: "speedGaugeUnitName"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 0.3 * parent.height
-                text: qsTr("Unit 2")
-                color: "white"
-                font.pixelSize: 34
-            }
-
-            TavikLabel {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 0.62 * parent.height
-                text: "km/h"
-                color: "white"
-                font.pixelSize: 34
-            }
-        }
-    }
 }

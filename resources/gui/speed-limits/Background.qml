@@ -22,8 +22,7 @@ Item {
                 width: backgroundRoot.scene.imageWidth
                 height: backgroundRoot.height
                 // Drawn once: a binding would draw again whenever the engine refreshes bindings.
-                Component.onCompleted: source = "image://webp/images/parallax/Background-"
-                                       + Math.floor(Math.random() * 4 + 1) + ".webp"
+                Component.onCompleted: source = "image://webp/images/parallax/Background-" + Math.floor(Math.random() * 4 + 1) + ".webp"
                 fillMode: Image.PreserveAspectFit
                 verticalAlignment: Image.AlignBottom
                 sourceSize.width: Math.ceil(width)
@@ -31,6 +30,9 @@ Item {
                 // Drawn at its decoded size: smaller levels would never be sampled.
                 asynchronous: true
             }
+
         }
+
     }
+
 }

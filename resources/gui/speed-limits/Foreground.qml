@@ -8,10 +8,9 @@ Item {
 
     // The scene whose mapping from kilometres to pixels the tiles follow.
     property Item scene
-
     readonly property real imageScale: 3
     readonly property real scaledImageWidth: imageScale * scene.imageWidth
-    readonly property real imageWidthKM: imageScale * 0.240
+    readonly property real imageWidthKM: imageScale * 0.24
     readonly property int maxImages: 100 / imageWidthKM
     readonly property real maxWidthKM: maxImages * imageWidthKM
     // The tiles are laid out once, as wide as when 1 km fills the track; a single scale then
@@ -30,11 +29,6 @@ Item {
         y: foregroundRoot.height - height
         width: foregroundRoot.maxImages * foregroundRoot.layoutTileWidth
         height: foregroundRoot.layoutTileWidth / (16 / 9)
-        transform: Scale {
-            origin.y: tiles.height
-            xScale: foregroundRoot.zoom
-            yScale: foregroundRoot.zoom
-        }
 
         Repeater {
             objectName: "tiles"
@@ -48,9 +42,17 @@ Item {
                 // detail and needs a fraction of the memory of the full picture.
                 decodeScale: foregroundRoot.tileDecodeScale
                 // Drawn once: a binding would draw again whenever the engine refreshes bindings.
-                Component.onCompleted: picture = "image://webp/images/parallax/Foreground-"
-                                        + Math.floor(Math.random() * 4 + 1) + ".webp"
+                Component.onCompleted: picture = "image://webp/images/parallax/Foreground-" + Math.floor(Math.random() * 4 + 1) + ".webp"
             }
+
         }
+
+        transform: Scale {
+            origin.y: tiles.height
+            xScale: foregroundRoot.zoom
+            yScale: foregroundRoot.zoom
+        }
+
     }
+
 }

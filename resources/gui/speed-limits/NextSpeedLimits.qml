@@ -25,6 +25,9 @@ Column {
                 step: 10
                 onCurrentChanged: model.speedLimit = current
             }
+
         }
+
     }
+
 }

@@ -14,14 +14,18 @@ ResultCard {
     // m, of one unit.
     property real unitLength
     // Writes a travel time as the page's clocks do.
-    property var timeText: seconds => String(seconds)
+    property var timeText: (seconds) => {
+        return String(seconds);
+    }
     readonly property var figures: Result.resultFigures(mctsArrival, vctsArrival)
 
     function arrivalLine(figures) {
         if (figures.lead === 0)
             return qsTr("Both train sets arrived at the same time.");
+
         if (figures.vctsFirst)
             return qsTr("The VCTS arrived first, %n second(s) before the MCTS.", "", figures.lead);
+
         return qsTr("The MCTS arrived first, %n second(s) before the VCTS.", "", figures.lead);
     }
 

@@ -36,4 +36,5 @@ Column {
         end: 6
         step: 1
     }
+
 }

@@ -18,7 +18,11 @@ Item {
         const meters = frontMeter + i / 19 * brakeDistanceMeter;
         if (lanePath)
             return lanePath.pointAtPercent(map.meterToPercent(meters));
-        return { x: map.meterToPixel(meters), y: trackCenterY };
+
+        return {
+            "x": map.meterToPixel(meters),
+            "y": trackCenterY
+        };
     }
 
     Repeater {
@@ -33,5 +37,7 @@ Item {
             scale: Metrics.widgetScale
             color: "red"
         }
+
     }
+
 }

@@ -73,6 +73,7 @@ Rectangle {
                         border.width: parent.parent.chosen ? 2 : 1
                         color: parent.parent.chosen ? TavikTheme.teaserBlue : TavikTheme.highlightBlue
                     }
+
                 }
 
                 TavikLabel {
@@ -84,7 +85,11 @@ Rectangle {
                     font.pointSize: 11
                     font.bold: parent.chosen
                 }
+
             }
+
         }
+
     }
+
 }

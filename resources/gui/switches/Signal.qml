@@ -33,4 +33,5 @@ Rectangle {
         border.color: "#555"
         color: signalRoot.open ? "black" : "red"
     }
+
 }

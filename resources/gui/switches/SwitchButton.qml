@@ -32,4 +32,5 @@ Row {
     InfoPopup {
         id: info
     }
+
 }

@@ -99,4 +99,5 @@ Minimap {
         labelPosition: "below"
         labelShown: false
     }
+
 }

@@ -16,9 +16,10 @@ ResultCard {
         const technology = Names.technologyName(figures.scenario);
         const speed = Language.quantity(figures.speedKmh, 0, "km/h");
         const switchTime = Language.quantity(figures.switchTime, 0, "s");
-        const others = figures.others.map(entry => Names.technologyName(entry.scenario) + " " + Math.round(entry.perHour));
-        const density = qsTr("%1 switches at %2 and %3 switch time: at most %4 services per hour.")
-            .arg(technology).arg(speed).arg(switchTime).arg(Math.round(figures.perHour));
+        const others = figures.others.map((entry) => {
+            return Names.technologyName(entry.scenario) + " " + Math.round(entry.perHour);
+        });
+        const density = qsTr("%1 switches at %2 and %3 switch time: at most %4 services per hour.").arg(technology).arg(speed).arg(switchTime).arg(Math.round(figures.perHour));
         const spacing = qsTr("Unit 2 had to run %1 behind unit 1.").arg(Language.quantity(figures.spacing, 1, "s"));
         return [density, spacing, qsTr("The others at the same settings: %1.").arg(others.join(", "))];
     }

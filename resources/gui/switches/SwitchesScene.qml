@@ -87,4 +87,5 @@ TopDownScene {
         brakeDistanceMeter: switchesSceneRoot.leaderBrakeMeters
         trackCenterY: switchesSceneRoot.map.upperTrackCenter
     }
+
 }

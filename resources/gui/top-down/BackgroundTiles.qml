@@ -29,5 +29,7 @@ Item {
             // Taken once: the engine refreshes every binding on a language switch, variants' too.
             Component.onCompleted: picture = backgroundTilesRoot.variants[index]
         }
+
     }
+
 }

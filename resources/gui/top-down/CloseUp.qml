@@ -15,7 +15,8 @@ Rectangle {
     // match it pixel for pixel.
     property TrackMap strip
     // Caption texts by the keys the subjects name.
-    property var captions: ({})
+    property var captions: ({
+    })
     readonly property real lineLengthMeters: strip.lineLengthMeters
     // Map y that stays in the middle of the view: between the two tracks.
     property real centreY: (closeUpMap.upperTrackCenter + closeUpMap.lowerTrackCenter) / 2
@@ -35,7 +36,6 @@ Rectangle {
     readonly property int frameWidth: 2
     readonly property int ringWidth: 4
     readonly property color ringColour: TavikTheme.backgroundWhite
-
     readonly property bool shown: d.shown
     readonly property bool arrived: d.blend === 1
     readonly property string event: d.event
@@ -80,13 +80,17 @@ Rectangle {
             const needed = stretches[i].caption === d.captionKey && d.shown ? minimumRatio : switchRatio;
             if (mapScale >= farthestMapScale && mapScale * scale >= needed * strip.scale)
                 return i;
+
         }
         return -1;
     }
 
     // The middle and the length of the view that shows a stretch.
     function windowOf(stretch) {
-        return { meter: (stretch.from + stretch.to) / 2, span: spanAt(fittingScale(stretch)) };
+        return {
+            "meter": (stretch.from + stretch.to) / 2,
+            "span": spanAt(fittingScale(stretch))
+        };
     }
 
     // Aims the view at the subject `{ event, stretches }`. Another stretch than the last one eases
@@ -99,7 +103,8 @@ Rectangle {
         d.event = subject.event;
         d.shown = index >= 0;
         if (!d.shown)
-            return;
+            return ;
+
         const sameEvent = subject.event === d.stretchEvent;
         d.stretchEvent = subject.event;
         const stretch = subject.stretches[index];
@@ -113,6 +118,7 @@ Rectangle {
             d.captionKey = stretch.caption;
             if (d.blend < 1)
                 ease.restart();
+
         }
         if (d.blend < 1 && d.fromIndex >= 0 && d.fromIndex < subject.stretches.length) {
             const from = windowOf(subject.stretches[d.fromIndex]);
@@ -142,15 +148,8 @@ Rectangle {
     border.color: "black"
     border.width: frameWidth
     color: ringColour
-
     opacity: d.shown ? 1 : 0
     visible: opacity > 0
-
-    Behavior on opacity {
-        NumberAnimation {
-            duration: closeUpRoot.fadeDuration
-        }
-    }
 
     QtObject {
         id: d
@@ -215,6 +214,7 @@ Rectangle {
             landscape: closeUpRoot.strip.landscape
             unitMarkers: false
         }
+
     }
 
     // Bottom left, under the lower track's cars at every zoom: the subject lies on the tracks
@@ -228,12 +228,6 @@ Rectangle {
         color: closeUpRoot.ringColour
         opacity: closeUpRoot.caption === "" ? 0 : 0.85
 
-        Behavior on opacity {
-            NumberAnimation {
-                duration: closeUpRoot.fadeDuration / 2
-            }
-        }
-
         TavikLabel {
             id: captionText
 
@@ -242,5 +236,21 @@ Rectangle {
             font.pointSize: 11
             font.bold: true
         }
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: closeUpRoot.fadeDuration / 2
+            }
+
+        }
+
     }
+
+    Behavior on opacity {
+        NumberAnimation {
+            duration: closeUpRoot.fadeDuration
+        }
+
+    }
+
 }

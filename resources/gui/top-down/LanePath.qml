@@ -12,4 +12,5 @@ QtObject {
     function pointAtPercent(p) {
         return Polyline.pointAtPercent(points, lengths, p);
     }
+
 }

@@ -26,5 +26,7 @@ MinimapFrame {
             // Over the markers, which the page adds after it.
             z: 1
         }
+
     }
+
 }

@@ -13,17 +13,25 @@ Item {
     // Items the labels keep clear of, such as the station's name and the signals.
     property var obstacles: []
     // What the labels keep clear of, in this item's coordinates.
-    readonly property var obstacleBoxes: obstacles.map(item => {
+    readonly property var obstacleBoxes: obstacles.map((item) => {
         // Read for the binding: the mapping alone would not follow a moving item.
         void (item.x + item.y + item.width + item.height);
         return item.mapToItem(minimapLabelsRoot, 0, 0, item.width, item.height);
     })
-    readonly property var placements: LabelLayout.place(
-        markers.filter(marker => marker.visible).map(marker => ({
-            x: marker.x, y: marker.y, width: marker.width, height: marker.height,
-            text: marker.label, side: marker.labelPosition
-        })),
-        obstacleBoxes, text => metrics.advanceWidth(text), metrics.height, width)
+    readonly property var placements: LabelLayout.place(markers.filter((marker) => {
+        return marker.visible;
+    }).map((marker) => {
+        return ({
+            "x": marker.x,
+            "y": marker.y,
+            "width": marker.width,
+            "height": marker.height,
+            "text": marker.label,
+            "side": marker.labelPosition
+        });
+    }), obstacleBoxes, (text) => {
+        return metrics.advanceWidth(text);
+    }, metrics.height, width)
 
     anchors.fill: parent
 
@@ -47,8 +55,12 @@ Item {
 
         TavikLabel {
             // A label about to go, while the list has shrunk before the count has, shows nothing.
-            readonly property var placement: minimapLabelsRoot.placements[index]
-                                             || { x: 0, y: 0, width: 0, text: "" }
+            readonly property var placement: minimapLabelsRoot.placements[index] || {
+                "x": 0,
+                "y": 0,
+                "width": 0,
+                "text": ""
+            }
 
             x: placement.x
             y: placement.y
@@ -63,6 +75,9 @@ Item {
                 z: -1
                 color: TavikTheme.backgroundLightGrey
             }
+
         }
+
     }
+
 }

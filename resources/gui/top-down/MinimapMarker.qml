@@ -43,5 +43,7 @@ Rectangle {
             z: -1
             color: TavikTheme.backgroundLightGrey
         }
+
     }
+
 }

@@ -24,4 +24,5 @@ ShapePath {
     PathPolyline {
         path: minimapPathRoot.points
     }
+
 }

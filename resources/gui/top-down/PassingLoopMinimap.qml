@@ -41,4 +41,5 @@ MinimapShape {
 
         points: corners()
     }
+
 }

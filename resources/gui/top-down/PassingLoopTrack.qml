@@ -114,4 +114,5 @@ Item {
 
         points: corners()
     }
+
 }

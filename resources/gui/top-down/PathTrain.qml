@@ -62,6 +62,7 @@ Item {
             y: centre.y - height / 2
             rotation: pathTrainRoot.carRotation(centre.x, width)
         }
+
     }
 
     RailCarLeft {
@@ -85,4 +86,5 @@ Item {
         centreY: middle.y
         carLength: frontCar.width
     }
+
 }

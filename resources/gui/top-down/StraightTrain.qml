@@ -29,6 +29,7 @@ Row {
         Wagon {
             train: straightTrainRoot
         }
+
     }
 
     // The row lays out its own children only, so the number rides on the front car, which is
@@ -45,5 +46,7 @@ Row {
             centreY: frontCar.height / 2
             carLength: frontCar.width
         }
+
     }
+
 }

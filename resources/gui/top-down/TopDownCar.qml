@@ -46,8 +46,8 @@ Item {
         radius: 4
         color: topDownCarRoot.train ? topDownCarRoot.train.circleColor : "black"
         scale: topDownCarRoot.markerScale
-        visible: (topDownCarRoot.train ? topDownCarRoot.train.markersShown : false)
-                 && topDownCarRoot.map.unitMarkers && topDownCarRoot.markerScale > 10
+        visible: (topDownCarRoot.train ? topDownCarRoot.train.markersShown : false) && topDownCarRoot.map.unitMarkers && topDownCarRoot.markerScale > 10
         opacity: Math.min(1, 1 - (50 - topDownCarRoot.markerScale) / 40)
     }
+
 }

@@ -48,6 +48,7 @@ Item {
             map: strip
             closeUp: closeUp
         }
+
     }
 
     // In the ground between the strip and the minimap.
@@ -57,13 +58,14 @@ Item {
         objectName: "closeUp"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Metrics.verticalMargin
-                              + ((topDownViewRoot.minimap ? topDownViewRoot.minimap.height : 0) + 8) * Metrics.widgetScale
+        anchors.bottomMargin: Metrics.verticalMargin + ((topDownViewRoot.minimap ? topDownViewRoot.minimap.height : 0) + 8) * Metrics.widgetScale
         strip: strip
 
         Loader {
             active: topDownViewRoot.hasCloseUp
             sourceComponent: topDownViewRoot.scene
         }
+
     }
+
 }

@@ -22,13 +22,11 @@ Item {
     readonly property real upperTrackCenter: 0.485 * imageHeight
     readonly property real lowerTrackCenter: 0.572 * imageHeight
     readonly property real switchCurveInset: 0.1 * imageWidth
-
     // The grass picture of each tile; a second map of the same line takes the first one's, so that
     // both show the same landscape.
     property var landscape: Landscape.randomTiles(trackSegments)
     // Whether units drawn too small to see get a dot each; a close-up shows the units themselves.
     property bool unitMarkers: true
-
     // Screen pixels per map pixel: the scale, times that of a panel the map is drawn in.
     property real screenScale: scale
     property real rearmost: 0

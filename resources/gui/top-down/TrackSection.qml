@@ -28,5 +28,7 @@ Item {
             decodeScale: trackSectionRoot.map.decodeScale
             picture: trackSectionRoot.source
         }
+
     }
+
 }

@@ -7,7 +7,6 @@ import "../components"
 // screen to carry it.
 Rectangle {
     id: unitNumberRoot
-    objectName: "unitNumber"
 
     property TrackMap map
     property string number
@@ -17,6 +16,7 @@ Rectangle {
     property real carLength
     readonly property real shortestCar: 16 * Metrics.widgetScale
 
+    objectName: "unitNumber"
     x: centreX - width / 2
     y: centreY - height / 2
     width: Math.max(numberText.implicitWidth + 6, height)
@@ -36,4 +36,5 @@ Rectangle {
         font.pointSize: 9
         font.bold: true
     }
+
 }

@@ -12,10 +12,6 @@ ProgramTestCase {
     // Grabs of the window so far, each written to a file of its own.
     property int pictureCount: 0
 
-    name: "LanguagePages"
-    // Not bound to windowShown: a switch refreshes every binding, the running one included.
-    when: true
-
     function openInLanguage(code, width, height) {
         Language.code = code;
         openWindow(width, height);
@@ -39,6 +35,7 @@ ProgramTestCase {
         for (let i = 0; i < buttons.length; ++i) {
             if (buttons[i].scenario === scenario)
                 return buttons[i];
+
         }
         return null;
     }
@@ -52,6 +49,7 @@ ProgramTestCase {
         for (let i = item; i; i = i.parent) {
             if (!i.visible || i.opacity === 0)
                 return false;
+
         }
         return true;
     }
@@ -60,6 +58,7 @@ ProgramTestCase {
         for (let i = item.parent; i; i = i.parent) {
             if (i.contentY !== undefined && i.flicking !== undefined)
                 return true;
+
         }
         return false;
     }
@@ -69,6 +68,7 @@ ProgramTestCase {
         for (let i = item; i; i = i.parent) {
             if (i.objectName === "speedLabel" || i.objectName === "unitNumber" || i.objectName.startsWith("hst"))
                 return true;
+
         }
         return false;
     }
@@ -76,6 +76,7 @@ ProgramTestCase {
     function texts(item, found) {
         if (isText(item) && item.text !== "" && shows(item))
             found.push(item);
+
         for (let i = 0; i < item.children.length; ++i) {
             texts(item.children[i], found);
         }
@@ -95,7 +96,12 @@ ProgramTestCase {
         const margin = item.textFormat === Text.RichText ? item.fontInfo.pixelSize : 0;
         const topLeft = item.mapToItem(root, dx, dy);
         const bottomRight = item.mapToItem(root, dx + item.contentWidth, dy + item.contentHeight - margin);
-        return { left: topLeft.x, top: topLeft.y, right: bottomRight.x, bottom: bottomRight.y };
+        return {
+            "left": topLeft.x,
+            "top": topLeft.y,
+            "right": bottomRight.x,
+            "bottom": bottomRight.y
+        };
     }
 
     function overlaps(a, b) {
@@ -121,11 +127,12 @@ ProgramTestCase {
         const check = (condition, problem) => {
             if (!condition)
                 problems.push(problem);
+
         };
         for (const item of found) {
             if (item.wrapMode === Text.NoWrap && item.fontSizeMode === Text.FixedSize)
-                check(item.contentWidth <= item.width + 1,
-                      describe(item) + " is " + item.contentWidth + " wide in a box of " + item.width);
+                check(item.contentWidth <= item.width + 1, describe(item) + " is " + item.contentWidth + " wide in a box of " + item.width);
+
             const high = describe(item) + " is " + item.contentHeight + " high in a box of " + item.height;
             check(item.contentHeight <= item.height + 1 || insideFlickable(item), high);
             check(!item.truncated, describe(item) + " is cut short");
@@ -134,11 +141,13 @@ ProgramTestCase {
             }
             if (insideFlickable(item) || onTrain(item))
                 continue;
+
             const topLeft = item.mapToItem(root, 0, 0);
             const bottomRight = item.mapToItem(root, item.width, item.height);
             // Wholly outside is off screen, like a speed sign far down the line; partly is cut off.
             if (bottomRight.x < 0 || bottomRight.y < 0 || topLeft.x > root.width || topLeft.y > root.height)
                 continue;
+
             const bottomRightIn = bottomRight.x <= root.width + 1 && bottomRight.y <= root.height + 1;
             const inWindow = topLeft.x >= -1 && topLeft.y >= -1 && bottomRightIn;
             check(inWindow, describe(item) + " leaves the window: " + topLeft + " to " + bottomRight);
@@ -146,6 +155,7 @@ ProgramTestCase {
             for (let box = item.parent; box; box = box.parent) {
                 if (!isBox(box))
                     continue;
+
                 const corner = box.mapToItem(root, 0, 0);
                 const farCorner = box.mapToItem(root, box.width, box.height);
                 const topLeftInside = painted.left >= corner.x - 1 && painted.top >= corner.y - 1;
@@ -155,15 +165,20 @@ ProgramTestCase {
         }
         if (!checkOverlaps)
             return problems;
+
         // The map's own labels crowd where stations do, whatever the language; they are not
         // checked against each other, only against the page's texts above the map.
-        const onScreen = found.filter(item => !onTrain(item));
+        const onScreen = found.filter((item) => {
+            return !onTrain(item);
+        });
         for (let i = 0; i < onScreen.length; ++i) {
             for (let j = i + 1; j < onScreen.length; ++j) {
                 if (insideFlickable(onScreen[i]) && insideFlickable(onScreen[j]))
                     continue;
+
                 if (over && !within(onScreen[i], over) && !within(onScreen[j], over))
                     continue;
+
                 const why = describe(onScreen[i]) + " overlaps " + describe(onScreen[j]);
                 check(!overlaps(paintedRect(onScreen[i]), paintedRect(onScreen[j])), why);
             }
@@ -175,13 +190,18 @@ ProgramTestCase {
         for (let i = item; i; i = i.parent) {
             if (i === ancestor)
                 return true;
+
         }
         return false;
     }
 
     // The page places some texts from its first ticks on: each must fit once it has.
     function verifyTextsFit(checkOverlaps, over) {
-        const screen = { get problems() { return misfits(checkOverlaps, over).join("\n"); } };
+        const screen = {
+            get problems() {
+                return misfits(checkOverlaps, over).join("\n");
+            }
+        };
         tryCompare(screen, "problems", "", 2000);
     }
 
@@ -189,7 +209,12 @@ ProgramTestCase {
         const root = window.contentItem;
         const topLeft = item.mapToItem(root, 0, 0);
         const bottomRight = item.mapToItem(root, item.width, item.height);
-        return { left: topLeft.x, top: topLeft.y, right: bottomRight.x, bottom: bottomRight.y };
+        return {
+            "left": topLeft.x,
+            "top": topLeft.y,
+            "right": bottomRight.x,
+            "bottom": bottomRight.y
+        };
     }
 
     // Controls, panels and texts of the page that the language switch would cover; pictures and
@@ -197,14 +222,22 @@ ProgramTestCase {
     function verifySwitchCoversNothing(page) {
         const root = window.contentItem;
         const switchRect = windowRect(findChild(window, "languageSwitch"));
-        const small = item => item.width * item.height < root.width * root.height / 8;
-        const coloured = item => item.color !== undefined && item.color.a > 0 && item.border !== undefined;
-        const solid = item => isText(item) && item.text !== "" || item.pressed !== undefined || coloured(item);
-        const visit = item => {
+        const small = (item) => {
+            return item.width * item.height < root.width * root.height / 8;
+        };
+        const coloured = (item) => {
+            return item.color !== undefined && item.color.a > 0 && item.border !== undefined;
+        };
+        const solid = (item) => {
+            return isText(item) && item.text !== "" || item.pressed !== undefined || coloured(item);
+        };
+        const visit = (item) => {
             if (!shows(item))
-                return;
+                return ;
+
             if (small(item) && solid(item))
                 verify(!overlaps(windowRect(item), switchRect), "the language switch covers " + item);
+
             for (let i = 0; i < item.children.length; ++i) {
                 visit(item.children[i]);
             }
@@ -213,7 +246,9 @@ ProgramTestCase {
     }
 
     function textOnScreen(text) {
-        return texts(window.contentItem, []).some(item => item.text === text);
+        return texts(window.contentItem, []).some((item) => {
+            return item.text === text;
+        });
     }
 
     // A number and its unit must not part at the end of a line: only a no-break space between them.
@@ -222,37 +257,12 @@ ProgramTestCase {
         return parted.test(item.text) ? [describe(item) + " may part a number from its unit"] : [];
     }
 
-    FontMetrics {
-        id: metrics
-    }
-
     // How tall a capital letter stands on screen, in window pixels.
     function capHeight(item) {
         metrics.font = item.font;
         const top = item.mapToItem(window.contentItem, 0, 0);
         const bottom = item.mapToItem(window.contentItem, 0, 100);
         return metrics.tightBoundingRect("H").height * (bottom.y - top.y) / 100;
-    }
-
-    // Holds the drawn window for reading its pixels; a canvas reads only inside a shown window,
-    // so it lies in the program's window, beneath the page.
-    Component {
-        id: samplerComponent
-
-        Canvas {
-            z: -1
-            renderStrategy: Canvas.Immediate
-        }
-    }
-
-    // A grab of the window's content leaves black where no item draws; the window shows its colour.
-    Component {
-        id: backdropComponent
-
-        Rectangle {
-            anchors.fill: parent
-            z: -1
-        }
     }
 
     function loadingImages(item) {
@@ -265,19 +275,33 @@ ProgramTestCase {
 
     // The window as drawn once its pictures are in, with pixel(x, y) giving the colour there.
     function windowPicture() {
-        tryVerify(() => loadingImages(window.contentItem) === 0, 10000, "pictures still loading");
+        tryVerify(() => {
+            return loadingImages(window.contentItem) === 0;
+        }, 10000, "pictures still loading");
         wait(100);
-        const backdrop = createTemporaryObject(backdropComponent, window.contentItem, { color: window.color });
+        const backdrop = createTemporaryObject(backdropComponent, window.contentItem, {
+            "color": window.color
+        });
         const url = scratchUrl + "window-" + (++pictureCount) + ".png";
         let saved = false;
-        window.contentItem.grabToImage(result => saved = result.saveToFile(url.replace(/^file:\/\//, "")));
-        tryVerify(() => saved, 5000);
+        window.contentItem.grabToImage((result) => {
+            return saved = result.saveToFile(url.replace(/^file:\/\//, ""));
+        });
+        tryVerify(() => {
+            return saved;
+        }, 5000);
         backdrop.destroy();
-        const sampler = createTemporaryObject(samplerComponent, window.contentItem,
-                                              { width: window.contentItem.width, height: window.contentItem.height });
-        tryVerify(() => sampler.available, 5000);
+        const sampler = createTemporaryObject(samplerComponent, window.contentItem, {
+            "width": window.contentItem.width,
+            "height": window.contentItem.height
+        });
+        tryVerify(() => {
+            return sampler.available;
+        }, 5000);
         sampler.loadImage(url);
-        tryVerify(() => sampler.isImageLoaded(url), 5000);
+        tryVerify(() => {
+            return sampler.isImageLoaded(url);
+        }, 5000);
         const context = sampler.getContext("2d");
         context.drawImage(url, 0, 0);
         const width = window.contentItem.width;
@@ -285,9 +309,9 @@ ProgramTestCase {
         const data = context.getImageData(0, 0, width, height).data;
         sampler.destroy();
         return {
-            width: width,
-            height: height,
-            pixel: (x, y) => {
+            "width": width,
+            "height": height,
+            "pixel": (x, y) => {
                 const at = 4 * (y * width + x);
                 return Qt.rgba(data[at] / 255, data[at + 1] / 255, data[at + 2] / 255, 1);
             }
@@ -295,7 +319,9 @@ ProgramTestCase {
     }
 
     function luminance(colour) {
-        const linear = c => c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+        const linear = (c) => {
+            return c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+        };
         return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
     }
 
@@ -311,6 +337,7 @@ ProgramTestCase {
     function backgroundContrast(item, picture) {
         if (item.style === Text.Outline)
             return contrast(item.color, item.styleColor);
+
         const painted = paintedRect(item);
         const ratios = [];
         for (let i = 0; i < 8; ++i) {
@@ -319,26 +346,36 @@ ProgramTestCase {
                 const y = Math.round(painted.top + (j + 0.5) * (painted.bottom - painted.top) / 4);
                 if (x >= 0 && y >= 0 && x < picture.width && y < picture.height)
                     ratios.push(contrast(item.color, picture.pixel(x, y)));
+
             }
         }
-        ratios.sort((a, b) => a - b);
+        ratios.sort((a, b) => {
+            return a - b;
+        });
         return ratios.length === 0 ? 21 : ratios[Math.floor(ratios.length / 10)];
     }
 
     // Texts at least 10 px in capital height at 1920 x 1080 and at least 4.5:1 against their
     // background, measured on the window as drawn.
     function illegible() {
-        const found = texts(window.contentItem, []).filter(item => item.color.a > 0);
+        const found = texts(window.contentItem, []).filter((item) => {
+            return item.color.a > 0;
+        });
         const problems = [];
         for (const item of found) {
             const cap = capHeight(item);
             if (cap < 9.95)
                 problems.push(describe(item) + " has capitals " + cap.toFixed(1) + " px high");
+
         }
         // Only the letters go: a backing is often the text's own child.
-        const copy = colour => Qt.rgba(colour.r, colour.g, colour.b, colour.a);
-        const colours = found.map(item => [copy(item.color), copy(item.styleColor)]);
-        found.forEach(item => {
+        const copy = (colour) => {
+            return Qt.rgba(colour.r, colour.g, colour.b, colour.a);
+        };
+        const colours = found.map((item) => {
+            return [copy(item.color), copy(item.styleColor)];
+        });
+        found.forEach((item) => {
             item.color = "transparent";
             item.styleColor = "transparent";
         });
@@ -351,6 +388,7 @@ ProgramTestCase {
             const ratio = backgroundContrast(item, picture);
             if (ratio < 4.5)
                 problems.push(describe(item) + " has a contrast of " + ratio.toFixed(2) + ":1");
+
         }
         return problems;
     }
@@ -358,15 +396,29 @@ ProgramTestCase {
     // Every page of the list, each followed by the states of it that show texts of their own.
     function pages() {
         const states = {
-            "overview": [{ tag: "overview single", scenario: 1 }, { tag: "overview double", scenario: 2 }],
-            "slip-coaching": [{ tag: "double slip coaching", double: true }]
+            "overview": [{
+                "tag": "overview single",
+                "scenario": 1
+            }, {
+                "tag": "overview double",
+                "scenario": 2
+            }],
+            "slip-coaching": [{
+                "tag": "double slip coaching",
+                "double": true
+            }]
         };
         const rows = [];
         for (const page of Navigator.pages) {
             const url = "qrc:/gui/" + page.file;
-            rows.push({ tag: page.id, page: url });
+            rows.push({
+                "tag": page.id,
+                "page": url
+            });
             for (const state of states[page.id] || []) {
-                rows.push(Object.assign({ page: url }, state));
+                rows.push(Object.assign({
+                    "page": url
+                }, state));
             }
         }
         return rows;
@@ -378,31 +430,45 @@ ProgramTestCase {
         const loader = findChild(page, "slipCoachingLoader");
         if (loader)
             page = loader.item;
+
         const card = findChild(page, "resultCard");
         if (!card)
             return false;
+
         const model = findChild(page, "speedLimitsModel");
         if (model) {
             findChild(page, "speedSlider").current = 100;
-            while (model.mctsArrival < 0 || model.vctsArrival < 0)
-                model.simulate(8);
+            while (model.mctsArrival < 0 || model.vctsArrival < 0)model.simulate(8)
         } else {
             const run = findChild(page, "simLoop").simulation;
-            while (!run.finished)
-                run.simulate(0.1);
+            while (!run.finished)run.simulate(0.1)
         }
-        tryVerify(() => card.visible);
+        tryVerify(() => {
+            return card.visible;
+        });
         return card;
     }
 
     function test_textsFit_data() {
-        const sizes = [{ width: 1280, height: 720 }, { width: 1600, height: 900 },
-                       { width: 1920, height: 1080 }];
+        const sizes = [{
+            "width": 1280,
+            "height": 720
+        }, {
+            "width": 1600,
+            "height": 900
+        }, {
+            "width": 1920,
+            "height": 1080
+        }];
         const rows = [];
         for (const code of ["de", "en"]) {
             for (const page of pages()) {
                 for (const size of sizes) {
-                    rows.push(Object.assign({}, page, size, { code: code, tag: code + " " + page.tag + " " + size.width }));
+                    rows.push(Object.assign({
+                    }, page, size, {
+                        "code": code,
+                        "tag": code + " " + page.tag + " " + size.width
+                    }));
                 }
             }
         }
@@ -423,13 +489,18 @@ ProgramTestCase {
         const card = finishRun(page);
         if (card)
             verifyTextsFit(true, card);
+
     }
 
     function test_legibleAtAGlance_data() {
         const rows = [];
         for (const code of ["de", "en"]) {
             for (const page of pages()) {
-                rows.push(Object.assign({}, page, { code: code, tag: code + " " + page.tag }));
+                rows.push(Object.assign({
+                }, page, {
+                    "code": code,
+                    "tag": code + " " + page.tag
+                }));
             }
         }
         return rows;
@@ -441,12 +512,14 @@ ProgramTestCase {
         const description = findChild(page, "description") || findChild(page, "scenarioDescription");
         if (description.visible)
             description.close();
+
         wait(200);
         // Held, so that what moves stands where it was drawn while it is measured.
         const timeRow = findChild(page, "timeRow");
         const slider = timeRow ? timeRow.speedSlider : findChild(page, "speedSlider");
         if (slider)
             slider.current = 0;
+
         wait(100);
         compare(illegible().join("\n"), "");
     }
@@ -466,24 +539,28 @@ ProgramTestCase {
         const value = setting.current;
         const overview = data.page.endsWith("overview.qml");
         verify(textOnScreen(overview ? "Info anzeigen" : "Zurück zur Karte"));
-
         mouseClick(findChild(window, "language_en"));
         compare(Language.code, "en");
-        tryVerify(() => textOnScreen(overview ? "Show Info" : "Return to Map"));
+        tryVerify(() => {
+            return textOnScreen(overview ? "Show Info" : "Return to Map");
+        });
         verify(findChild(window, "pageLoader").item === page, "the page was built again");
         compare(setting.current, value);
         verify(!textOnScreen(overview ? "Info anzeigen" : "Zurück zur Karte"));
-
         mouseClick(findChild(window, "language_de"));
         compare(Language.code, "de");
-        tryVerify(() => textOnScreen(overview ? "Info anzeigen" : "Zurück zur Karte"));
+        tryVerify(() => {
+            return textOnScreen(overview ? "Info anzeigen" : "Zurück zur Karte");
+        });
         verify(findChild(window, "pageLoader").item === page, "the page was built again");
         compare(setting.current, value);
     }
 
     function test_overviewKeepsItsScenario() {
         openInLanguage("de", 1600, 900);
-        const page = openPage({ page: "qrc:/gui/overview.qml" });
+        const page = openPage({
+            "page": "qrc:/gui/overview.qml"
+        });
         findChild(page, "scenarioDescription").close();
         const doubleButton = scenarioButton(page, 2);
         mouseClick(doubleButton);
@@ -512,24 +589,73 @@ ProgramTestCase {
     }
 
     function test_numbersFollowTheLanguage_data() {
-        return [
-            { tag: "German", code: "de", density: /^\d+,\d\d$/, percent: /^-?\d+,\d\d\u00a0%$/ },
-            { tag: "English", code: "en", density: /^\d+\.\d\d$/, percent: /^-?\d+\.\d\d%$/ }
-        ];
+        return [{
+            "tag": "German",
+            "code": "de",
+            "density": /^\d+,\d\d$/,
+            "percent": /^-?\d+,\d\d\u00a0%$/
+        }, {
+            "tag": "English",
+            "code": "en",
+            "density": /^\d+\.\d\d$/,
+            "percent": /^-?\d+\.\d\d%$/
+        }];
     }
 
     function test_numbersFollowTheLanguage(data) {
         openInLanguage("de", 1600, 900);
-        const page = openPage({ page: "qrc:/gui/coupling.qml" });
+        const page = openPage({
+            "page": "qrc:/gui/coupling.qml"
+        });
         Language.code = data.code;
         wait(0);
-        const cells = texts(page, []).map(item => item.text);
-        verify(cells.some(text => data.density.test(text)), cells.join(" | "));
-        verify(cells.some(text => data.percent.test(text)), cells.join(" | "));
-        verify(cells.some(text => /^\d\d:\d\d$/.test(text)), cells.join(" | "));
+        const cells = texts(page, []).map((item) => {
+            return item.text;
+        });
+        verify(cells.some((text) => {
+            return data.density.test(text);
+        }), cells.join(" | "));
+        verify(cells.some((text) => {
+            return data.percent.test(text);
+        }), cells.join(" | "));
+        verify(cells.some((text) => {
+            return /^\d\d:\d\d$/.test(text);
+        }), cells.join(" | "));
     }
 
     function cleanup() {
         Language.code = "en";
     }
+
+    name: "LanguagePages"
+    // Not bound to windowShown: a switch refreshes every binding, the running one included.
+    when: true
+
+    FontMetrics {
+        id: metrics
+    }
+
+    // Holds the drawn window for reading its pixels; a canvas reads only inside a shown window,
+    // so it lies in the program's window, beneath the page.
+    Component {
+        id: samplerComponent
+
+        Canvas {
+            z: -1
+            renderStrategy: Canvas.Immediate
+        }
+
+    }
+
+    // A grab of the window's content leaves black where no item draws; the window shows its colour.
+    Component {
+        id: backdropComponent
+
+        Rectangle {
+            anchors.fill: parent
+            z: -1
+        }
+
+    }
+
 }

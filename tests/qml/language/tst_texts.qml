@@ -9,17 +9,14 @@ import "qrc:/gui/slip-coaching/simulation-dsc.mjs" as Double
 // The long texts exist in both languages, the short ones are all translated, and the German pages
 // show the German pictures.
 TestCase {
-    name: "LanguageTexts"
-
-    FileReader {
-        id: reader
-    }
-
     function test_narrationsTranslated_data() {
-        return [
-            { tag: "single slip coaching", narration: Single.narration },
-            { tag: "double slip coaching", narration: Double.narration }
-        ];
+        return [{
+            "tag": "single slip coaching",
+            "narration": Single.narration
+        }, {
+            "tag": "double slip coaching",
+            "narration": Double.narration
+        }];
     }
 
     function test_narrationsTranslated(data) {
@@ -31,14 +28,12 @@ TestCase {
     }
 
     function test_germanPagesBesideTheEnglish_data() {
-        return [
-            "data/legal.html", "gui/overview/description.html", "gui/overview/reference-line.html",
-            "gui/overview/state-of-the-art.html", "gui/overview/single-slip-coaching.html",
-            "gui/overview/double-slip-coaching.html", "gui/speed-limits/description.html",
-            "gui/coupling/description.html", "gui/switches/description.html",
-            "gui/slip-coaching/ssc-description.html", "gui/slip-coaching/dsc-description.html",
-            "gui/brake-curves/description.html"
-        ].map(path => ({ tag: path, path: ":/" + path }));
+        return ["data/legal.html", "gui/overview/description.html", "gui/overview/reference-line.html", "gui/overview/state-of-the-art.html", "gui/overview/single-slip-coaching.html", "gui/overview/double-slip-coaching.html", "gui/speed-limits/description.html", "gui/coupling/description.html", "gui/switches/description.html", "gui/slip-coaching/ssc-description.html", "gui/slip-coaching/dsc-description.html", "gui/brake-curves/description.html"].map((path) => {
+            return ({
+                "tag": path,
+                "path": ":/" + path
+            });
+        });
     }
 
     function test_germanPagesBesideTheEnglish(data) {
@@ -57,8 +52,14 @@ TestCase {
     function test_numbersKeepTheirUnits_data() {
         const rows = [];
         for (const code of ["en", "de"]) {
-            for (const row of test_germanPagesBesideTheEnglish_data().filter(row => row.tag !== "data/legal.html")) {
-                rows.push({ tag: code + " " + row.tag, code: code, path: row.path });
+            for (const row of test_germanPagesBesideTheEnglish_data().filter((row) => {
+                return row.tag !== "data/legal.html";
+            })) {
+                rows.push({
+                    "tag": code + " " + row.tag,
+                    "code": code,
+                    "path": row.path
+                });
             }
         }
         return rows;
@@ -72,7 +73,12 @@ TestCase {
     }
 
     function test_shortTextsFollowTheLanguage_data() {
-        return [0, 1, 2].map(scenario => ({ tag: "scenario " + scenario, scenario: scenario }));
+        return [0, 1, 2].map((scenario) => {
+            return ({
+                "tag": "scenario " + scenario,
+                "scenario": scenario
+            });
+        });
     }
 
     function test_shortTextsFollowTheLanguage(data) {
@@ -85,8 +91,12 @@ TestCase {
 
     // Every picture of a German page is the German one where there is one, and is in the bundle.
     function test_germanPagesShowGermanPictures_data() {
-        return ["single-slip-coaching", "double-slip-coaching"].map(
-                    page => ({ tag: page, path: ":/gui/overview/" + page + ".html" }));
+        return ["single-slip-coaching", "double-slip-coaching"].map((page) => {
+            return ({
+                "tag": page,
+                "path": ":/gui/overview/" + page + ".html"
+            });
+        });
     }
 
     function test_germanPagesShowGermanPictures(data) {
@@ -105,4 +115,11 @@ TestCase {
     function cleanup() {
         Language.code = "en";
     }
+
+    name: "LanguageTexts"
+
+    FileReader {
+        id: reader
+    }
+
 }

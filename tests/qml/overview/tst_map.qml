@@ -14,6 +14,7 @@ ProgramTestCase {
         found = found || [];
         if (item.objectName === objectName)
             found.push(item);
+
         for (let i = 0; i < item.children.length; ++i) {
             findAll(item.children[i], objectName, found);
         }
@@ -24,6 +25,7 @@ ProgramTestCase {
         found = found || [];
         if (test(item))
             found.push(item);
+
         for (let i = 0; i < item.children.length; ++i) {
             findWhere(item.children[i], test, found);
         }
@@ -41,6 +43,7 @@ ProgramTestCase {
         touchMap = map.touchMap;
         if (!dontWait)
             tryCompare(touchMap, "visible", true, 20000);
+
     }
 
     function paintedWidth() {
@@ -58,14 +61,16 @@ ProgramTestCase {
         return Qt.point(x, (centre.y - map.mapVerticalMargin) / paintedHeight());
     }
 
-    name: "OverviewMap"
-
     // The zoom-1 picture decodes in the background, from the map's quarter-size copy; the map and
     // its layers wait for it.
     function test_busyWhileThePictureDecodes() {
         openMap(1600, 900, true);
-        const busy = findWhere(map, item => item.running !== undefined)[0];
-        const picture = findWhere(map, item => String(item.source).indexOf("germany-grey-quarter.webp") >= 0)[0];
+        const busy = findWhere(map, (item) => {
+            return item.running !== undefined;
+        })[0];
+        const picture = findWhere(map, (item) => {
+            return String(item.source).indexOf("germany-grey-quarter.webp") >= 0;
+        })[0];
         compare(picture.status, Image.Loading);
         compare(busy.running, true);
         compare(touchMap.visible, false);
@@ -79,12 +84,25 @@ ProgramTestCase {
     // Zoomed in, the detail tiles in view and only those are decoded, each at its size at the
     // zoom's level and never beyond the picture's own pixels.
     function test_detailIsDecodedForTheViewOnly_data() {
-        return [
-            { tag: "whole view", steps: 0, level: 1 },
-            { tag: "zoom 2", steps: 1, level: 2 },
-            { tag: "zoom 4 off centre", steps: 2, level: 4, x: 1300, y: 700 },
-            { tag: "zoom 8", steps: 3, level: 8 }
-        ];
+        return [{
+            "tag": "whole view",
+            "steps": 0,
+            "level": 1
+        }, {
+            "tag": "zoom 2",
+            "steps": 1,
+            "level": 2
+        }, {
+            "tag": "zoom 4 off centre",
+            "steps": 2,
+            "level": 4,
+            "x": 1300,
+            "y": 700
+        }, {
+            "tag": "zoom 8",
+            "steps": 3,
+            "level": 8
+        }];
     }
 
     function test_detailIsDecodedForTheViewOnly(data) {
@@ -92,7 +110,9 @@ ProgramTestCase {
         for (let i = 0; i < data.steps; ++i) {
             mouseWheel(touchMap, data.x || 800, data.y || 450, 0, 120);
         }
-        const tiles = findWhere(map, item => item.pictureLeft !== undefined);
+        const tiles = findWhere(map, (item) => {
+            return item.pictureLeft !== undefined;
+        });
         compare(tiles.length, data.level > 1 ? data.level * data.level : 0);
         const view = Qt.rect(touchMap.contentX, touchMap.contentY, touchMap.width, touchMap.height);
         let requested = 0;
@@ -103,6 +123,7 @@ ProgramTestCase {
             compare(String(tile.source) !== "", inView, tile.pictureLeft + "," + tile.pictureTop);
             if (!inView)
                 continue;
+
             ++requested;
             fuzzyCompare(tile.sourceSize.width, tile.width * data.level / touchMap.currentZoom, 1);
             tryCompare(tile, "status", Image.Ready, 20000);
@@ -113,12 +134,35 @@ ProgramTestCase {
     }
 
     function test_projection_data() {
-        return [
-            { tag: "north-west corner", longitude: MapBounds.WEST, latitude: MapBounds.NORTH, x: 0, y: 0, tolerance: 1e-9 },
-            { tag: "south-east corner", longitude: MapBounds.EAST, latitude: MapBounds.SOUTH, x: 1, y: 1, tolerance: 1e-9 },
-            { tag: "Frankfurt", longitude: 8.6639, latitude: 50.1065, x: 0.305, y: 0.655, tolerance: 0.001 },
-            { tag: "zero meridian on the equator", longitude: 0, latitude: 0, x: -0.639, y: 5.3, tolerance: 0.05 }
-        ];
+        return [{
+            "tag": "north-west corner",
+            "longitude": MapBounds.WEST,
+            "latitude": MapBounds.NORTH,
+            "x": 0,
+            "y": 0,
+            "tolerance": 1e-09
+        }, {
+            "tag": "south-east corner",
+            "longitude": MapBounds.EAST,
+            "latitude": MapBounds.SOUTH,
+            "x": 1,
+            "y": 1,
+            "tolerance": 1e-09
+        }, {
+            "tag": "Frankfurt",
+            "longitude": 8.6639,
+            "latitude": 50.1065,
+            "x": 0.305,
+            "y": 0.655,
+            "tolerance": 0.001
+        }, {
+            "tag": "zero meridian on the equator",
+            "longitude": 0,
+            "latitude": 0,
+            "x": -0.639,
+            "y": 5.3,
+            "tolerance": 0.05
+        }];
     }
 
     function test_projection(data) {
@@ -129,13 +173,47 @@ ProgramTestCase {
 
     // The picture is fitted into the page: height-bound in a wide window, width-bound in a tall one.
     function test_symbolsSitOnTheirPoints_data() {
-        return [
-            { tag: "wide window, Frankfurt node", width: 1600, height: 900, layer: "node", index: 0, longitude: 8.6639, latitude: 50.1065 },
-            { tag: "wide window, Kassel station", width: 1600, height: 900, layer: "station", index: 1, longitude: 9.4462, latitude: 51.3132 },
-            { tag: "wide window, wagon", width: 1600, height: 900, layer: "train", index: 0, longitude: 9.05, latitude: 50.7 },
-            { tag: "tall window, Fulda station", width: 700, height: 900, layer: "station", index: 2, longitude: 9.6841, latitude: 50.5547 },
-            { tag: "tall window, wagon", width: 700, height: 900, layer: "train", index: 0, longitude: 9.05, latitude: 50.7 }
-        ];
+        return [{
+            "tag": "wide window, Frankfurt node",
+            "width": 1600,
+            "height": 900,
+            "layer": "node",
+            "index": 0,
+            "longitude": 8.6639,
+            "latitude": 50.1065
+        }, {
+            "tag": "wide window, Kassel station",
+            "width": 1600,
+            "height": 900,
+            "layer": "station",
+            "index": 1,
+            "longitude": 9.4462,
+            "latitude": 51.3132
+        }, {
+            "tag": "wide window, wagon",
+            "width": 1600,
+            "height": 900,
+            "layer": "train",
+            "index": 0,
+            "longitude": 9.05,
+            "latitude": 50.7
+        }, {
+            "tag": "tall window, Fulda station",
+            "width": 700,
+            "height": 900,
+            "layer": "station",
+            "index": 2,
+            "longitude": 9.6841,
+            "latitude": 50.5547
+        }, {
+            "tag": "tall window, wagon",
+            "width": 700,
+            "height": 900,
+            "layer": "train",
+            "index": 0,
+            "longitude": 9.05,
+            "latitude": 50.7
+        }];
     }
 
     function test_symbolsSitOnTheirPoints(data) {
@@ -144,27 +222,49 @@ ProgramTestCase {
         const expectedX = map.xFromLong(data.longitude) / paintedWidth();
         const expected = Qt.point(expectedX, map.yFromLat(data.latitude) / paintedHeight());
         const centre = relativeCentre(circle);
-        fuzzyCompare(centre.x, expected.x, 1e-3);
-        fuzzyCompare(centre.y, expected.y, 1e-3);
+        fuzzyCompare(centre.x, expected.x, 0.001);
+        fuzzyCompare(centre.y, expected.y, 0.001);
         verify(centre.x > 0 && centre.x < 1 && centre.y > 0 && centre.y < 1);
         if (data.width < data.height * map.pictureSize.width / map.pictureSize.height)
             verify(map.mapVerticalMargin > 0);
+
     }
 
     function symbols(layer) {
         const all = findAll(touchMap, "symbol");
-        const radius = { node: 5, station: 5, train: 3 }[layer];
-        const colour = { node: "#fffab2", station: "#ffed00", train: "#badf47" }[layer];
-        return all.filter(circle => circle.radius === radius && Qt.colorEqual(circle.color, colour));
+        const radius = {
+            "node": 5,
+            "station": 5,
+            "train": 3
+        }[layer];
+        const colour = {
+            "node": "#fffab2",
+            "station": "#ffed00",
+            "train": "#badf47"
+        }[layer];
+        return all.filter((circle) => {
+            return circle.radius === radius && Qt.colorEqual(circle.color, colour);
+        });
     }
 
     function test_wheelZoom_data() {
-        return [
-            { tag: "up four times, then down", angles: [120, 120, 120, 120, -120], zooms: [2, 4, 8, 8, 4] },
-            { tag: "down at the whole view", angles: [-120], zooms: [1] },
-            { tag: "a small step counts as a whole one", angles: [15, 15, -1], zooms: [2, 4, 2] },
-            { tag: "sideways only", angles: [0], zooms: [1] }
-        ];
+        return [{
+            "tag": "up four times, then down",
+            "angles": [120, 120, 120, 120, -120],
+            "zooms": [2, 4, 8, 8, 4]
+        }, {
+            "tag": "down at the whole view",
+            "angles": [-120],
+            "zooms": [1]
+        }, {
+            "tag": "a small step counts as a whole one",
+            "angles": [15, 15, -1],
+            "zooms": [2, 4, 2]
+        }, {
+            "tag": "sideways only",
+            "angles": [0],
+            "zooms": [1]
+        }];
     }
 
     function test_wheelZoom(data) {
@@ -180,11 +280,25 @@ ProgramTestCase {
 
     // Zooming about the cursor keeps the place under it where it is, and stays within bounds.
     function test_wheelZoomsAboutTheCursor_data() {
-        return [
-            { tag: "centre", x: 800, y: 450, contentX: 800, contentY: 450 },
-            { tag: "off centre", x: 700, y: 300, contentX: 700, contentY: 300 },
-            { tag: "top-left corner", x: 0, y: 0, contentX: 0, contentY: 0 }
-        ];
+        return [{
+            "tag": "centre",
+            "x": 800,
+            "y": 450,
+            "contentX": 800,
+            "contentY": 450
+        }, {
+            "tag": "off centre",
+            "x": 700,
+            "y": 300,
+            "contentX": 700,
+            "contentY": 300
+        }, {
+            "tag": "top-left corner",
+            "x": 0,
+            "y": 0,
+            "contentX": 0,
+            "contentY": 0
+        }];
     }
 
     function test_wheelZoomsAboutTheCursor(data) {
@@ -211,20 +325,30 @@ ProgramTestCase {
     }
 
     function test_pinchZoom_data() {
-        return [
-            { tag: "apart to twice", distances: [180, 200, 300, 400], zoom: 2 },
-            { tag: "apart to twenty times stops at eight", distances: [40, 60, 90, 135, 200, 300, 450, 675, 1000, 1200], zoom: 8 },
-            { tag: "together at the whole view stays whole", distances: [420, 400, 300, 200], zoom: 1 }
-        ];
+        return [{
+            "tag": "apart to twice",
+            "distances": [180, 200, 300, 400],
+            "zoom": 2
+        }, {
+            "tag": "apart to twenty times stops at eight",
+            "distances": [40, 60, 90, 135, 200, 300, 450, 675, 1000, 1200],
+            "zoom": 8
+        }, {
+            "tag": "together at the whole view stays whole",
+            "distances": [420, 400, 300, 200],
+            "zoom": 1
+        }];
     }
 
     function test_pinchZoom(data) {
         openMap(1600, 900);
         pinch(data.distances);
-        fuzzyCompare(touchMap.currentZoom, data.zoom, 1e-6);
-        fuzzyCompare(touchMap.contentWidth, data.zoom * 1600, 1e-3);
-        fuzzyCompare(touchMap.contentHeight, data.zoom * 900, 1e-3);
-        tryVerify(() => !touchMap.moving);
+        fuzzyCompare(touchMap.currentZoom, data.zoom, 1e-06);
+        fuzzyCompare(touchMap.contentWidth, data.zoom * 1600, 0.001);
+        fuzzyCompare(touchMap.contentHeight, data.zoom * 900, 0.001);
+        tryVerify(() => {
+            return !touchMap.moving;
+        });
         verify(touchMap.contentX >= 0 && touchMap.contentX <= touchMap.contentWidth - 1600);
         verify(touchMap.contentY >= 0 && touchMap.contentY <= touchMap.contentHeight - 900);
     }
@@ -248,37 +372,55 @@ ProgramTestCase {
         mouseWheel(touchMap, 800, 450, 0, 120);
         compare(touchMap.contentX, 800);
         mouseDrag(touchMap, 800, 450, -300, -200);
-        tryVerify(() => !touchMap.moving);
+        tryVerify(() => {
+            return !touchMap.moving;
+        });
         verify(touchMap.contentX > 1000, "panned to " + touchMap.contentX);
         // Far past the left edge, and let go: the map comes back to its edge.
         mouseDrag(touchMap, 200, 450, 1300, 0);
-        tryVerify(() => !touchMap.moving, 5000);
+        tryVerify(() => {
+            return !touchMap.moving;
+        }, 5000);
         compare(touchMap.contentX, 0);
     }
 
     function test_symbolsKeepTheirSizeAndPlaceWhenZooming() {
         openMap(1600, 900);
         const circles = findAll(touchMap, "symbol");
-        const before = circles.map(circle => relativeCentre(circle));
-        const sizes = circles.map(circle => circle.mapToItem(map, circle.width, 0).x - circle.mapToItem(map, 0, 0).x);
+        const before = circles.map((circle) => {
+            return relativeCentre(circle);
+        });
+        const sizes = circles.map((circle) => {
+            return circle.mapToItem(map, circle.width, 0).x - circle.mapToItem(map, 0, 0).x;
+        });
         mouseWheel(touchMap, 700, 300, 0, 120);
         mouseWheel(touchMap, 700, 300, 0, 120);
         compare(touchMap.currentZoom, 4);
         for (let i = 0; i < circles.length; ++i) {
             const circle = circles[i];
             const after = relativeCentre(circle);
-            fuzzyCompare(after.x, before[i].x, 1e-6);
-            fuzzyCompare(after.y, before[i].y, 1e-6);
-            fuzzyCompare(circle.mapToItem(map, circle.width, 0).x - circle.mapToItem(map, 0, 0).x, sizes[i], 1e-6);
+            fuzzyCompare(after.x, before[i].x, 1e-06);
+            fuzzyCompare(after.y, before[i].y, 1e-06);
+            fuzzyCompare(circle.mapToItem(map, circle.width, 0).x - circle.mapToItem(map, 0, 0).x, sizes[i], 1e-06);
         }
     }
 
     function test_stationLabels_data() {
-        return [
-            { tag: "Frankfurt, on the left", index: 0, shown: true, left: true },
-            { tag: "Kassel, on the right", index: 1, shown: true, left: false },
-            { tag: "Fulda, without a name", index: 2, shown: false }
-        ];
+        return [{
+            "tag": "Frankfurt, on the left",
+            "index": 0,
+            "shown": true,
+            "left": true
+        }, {
+            "tag": "Kassel, on the right",
+            "index": 1,
+            "shown": true,
+            "left": false
+        }, {
+            "tag": "Fulda, without a name",
+            "index": 2,
+            "shown": false
+        }];
     }
 
     function test_stationLabels(data) {
@@ -287,28 +429,33 @@ ProgramTestCase {
         const label = findChild(circle.parent, "stationLabel");
         compare(label.visible, data.shown);
         if (!data.shown)
-            return;
+            return ;
+
         const scale = 1.2;
         const circleBox = circle.mapToItem(map, 0, 0, circle.width, circle.height);
         const labelBox = label.mapToItem(map, 0, 0, label.width, label.height);
-        fuzzyCompare(labelBox.width, label.width * scale, 1e-6);
+        fuzzyCompare(labelBox.width, label.width * scale, 1e-06);
         if (data.left)
-            fuzzyCompare(circleBox.x - (labelBox.x + labelBox.width), 10 * scale, 1e-6);
+            fuzzyCompare(circleBox.x - (labelBox.x + labelBox.width), 10 * scale, 1e-06);
         else
-            fuzzyCompare(labelBox.x - (circleBox.x + circleBox.width), 10 * scale, 1e-6);
-        fuzzyCompare(labelBox.y + labelBox.height / 2, circleBox.y + circleBox.height / 2, 1e-6);
+            fuzzyCompare(labelBox.x - (circleBox.x + circleBox.width), 10 * scale, 1e-06);
+        fuzzyCompare(labelBox.y + labelBox.height / 2, circleBox.y + circleBox.height / 2, 1e-06);
     }
 
     function test_trackRunsBetweenItsNodes() {
         openMap(1600, 900);
         const nodes = symbols("node");
-        const track = findWhere(touchMap, item => item.xEnd !== undefined)[0];
+        const track = findWhere(touchMap, (item) => {
+            return item.xEnd !== undefined;
+        })[0];
         verify(track);
         const start = nodes[0].mapToItem(track, nodes[0].width / 2, nodes[0].height / 2);
         const end = nodes[1].mapToItem(track, nodes[1].width / 2, nodes[1].height / 2);
-        fuzzyCompare(track.xStart, start.x, 1e-6);
-        fuzzyCompare(track.yStart, start.y, 1e-6);
-        fuzzyCompare(track.xEnd, end.x, 1e-6);
-        fuzzyCompare(track.yEnd, end.y, 1e-6);
+        fuzzyCompare(track.xStart, start.x, 1e-06);
+        fuzzyCompare(track.yStart, start.y, 1e-06);
+        fuzzyCompare(track.xEnd, end.x, 1e-06);
+        fuzzyCompare(track.yEnd, end.y, 1e-06);
     }
+
+    name: "OverviewMap"
 }

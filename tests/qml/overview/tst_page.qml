@@ -15,6 +15,7 @@ ProgramTestCase {
         found = found || [];
         if (test(item))
             found.push(item);
+
         for (let i = 0; i < item.children.length; ++i) {
             findAll(item.children[i], test, found);
         }
@@ -22,11 +23,15 @@ ProgramTestCase {
     }
 
     function child(objectName, root) {
-        return findAll(root || page, item => item.objectName === objectName)[0] || null;
+        return findAll(root || page, (item) => {
+            return item.objectName === objectName;
+        })[0] || null;
     }
 
     function button(text) {
-        const found = findAll(page, item => item.text === text && item.checkable !== undefined);
+        const found = findAll(page, (item) => {
+            return item.text === text && item.checkable !== undefined;
+        });
         verify(found.length === 1, "one button " + text);
         return found[0];
     }
@@ -54,14 +59,9 @@ ProgramTestCase {
 
     // Lets the replay run at full speed until the model's clock has passed a number of seconds.
     function runUntil(seconds) {
-        tryVerify(() => page.overviewModel.simulationTime >= seconds, 10000,
-                  "replay reached " + seconds + " s");
-    }
-
-    name: "OverviewPage"
-
-    FileReader {
-        id: reader
+        tryVerify(() => {
+            return page.overviewModel.simulationTime >= seconds;
+        }, 10000, "replay reached " + seconds + " s");
     }
 
     function test_initialState() {
@@ -74,16 +74,26 @@ ProgramTestCase {
         compare(button("In Detail").checked, false);
         compare(button("Reference Line").checked, false);
         const time = page.overviewModel.simulationTime;
-        tryVerify(() => page.overviewModel.simulationTime > time, 5000, "the replay runs behind the introduction");
+        tryVerify(() => {
+            return page.overviewModel.simulationTime > time;
+        }, 5000, "the replay runs behind the introduction");
         compare(page.overviewModel.trains.rowCount(), 168);
     }
 
     function test_scenarioButtons_data() {
-        return [
-            { tag: "Single Slip Coaching", scenario: 1, heading: "Single Slip Coaching" },
-            { tag: "Double Slip Coaching", scenario: 2, heading: "Double Slip Coaching" },
-            { tag: "Conventional Trains", scenario: 0, heading: "Conventional Trains" }
-        ];
+        return [{
+            "tag": "Single Slip Coaching",
+            "scenario": 1,
+            "heading": "Single Slip Coaching"
+        }, {
+            "tag": "Double Slip Coaching",
+            "scenario": 2,
+            "heading": "Double Slip Coaching"
+        }, {
+            "tag": "Conventional Trains",
+            "scenario": 0,
+            "heading": "Conventional Trains"
+        }];
     }
 
     // A second click on the active button must not start the replay again from the beginning.
@@ -93,11 +103,14 @@ ProgramTestCase {
         child("speedSlider").current = 100;
         if (data.scenario === 0)
             mouseClick(button("Double Slip Coaching"));
+
         runUntil(30);
         mouseClick(button(data.tag));
         compare(page.radioGroup.lastScenario, data.scenario);
         compare(page.radioGroup.checkedButton.text, data.tag);
-        tryVerify(() => page.overviewModel.simulationTime < 30, 2000, "replay restarted");
+        tryVerify(() => {
+            return page.overviewModel.simulationTime < 30;
+        }, 2000, "replay restarted");
         runUntil(30);
         const before = page.overviewModel.simulationTime;
         mouseClick(button(data.tag));
@@ -109,11 +122,19 @@ ProgramTestCase {
     }
 
     function test_detailsFollowTheScenario_data() {
-        return [
-            { tag: "conventional", button: "Conventional Trains", url: ":/gui/overview/state-of-the-art.html" },
-            { tag: "single", button: "Single Slip Coaching", url: ":/gui/overview/single-slip-coaching.html" },
-            { tag: "double", button: "Double Slip Coaching", url: ":/gui/overview/double-slip-coaching.html" }
-        ];
+        return [{
+            "tag": "conventional",
+            "button": "Conventional Trains",
+            "url": ":/gui/overview/state-of-the-art.html"
+        }, {
+            "tag": "single",
+            "button": "Single Slip Coaching",
+            "url": ":/gui/overview/single-slip-coaching.html"
+        }, {
+            "tag": "double",
+            "button": "Double Slip Coaching",
+            "url": ":/gui/overview/double-slip-coaching.html"
+        }];
     }
 
     function test_detailsFollowTheScenario(data) {
@@ -133,10 +154,17 @@ ProgramTestCase {
     }
 
     function test_overlaysNeverOpenTogether_data() {
-        return [
-            { tag: "details open, click on Reference Line", open: "In Detail", overlay: "detailsOverlay", other: "Reference Line" },
-            { tag: "reference line open, click on In Detail", open: "Reference Line", overlay: "referenceLineOverlay", other: "In Detail" }
-        ];
+        return [{
+            "tag": "details open, click on Reference Line",
+            "open": "In Detail",
+            "overlay": "detailsOverlay",
+            "other": "Reference Line"
+        }, {
+            "tag": "reference line open, click on In Detail",
+            "open": "Reference Line",
+            "overlay": "referenceLineOverlay",
+            "other": "In Detail"
+        }];
     }
 
     function test_overlaysNeverOpenTogether(data) {
@@ -163,11 +191,16 @@ ProgramTestCase {
     }
 
     function test_showInfoPausesAndGoResumesAtFive_data() {
-        return [
-            { tag: "from 40", speed: 40 },
-            { tag: "from 100", speed: 100 },
-            { tag: "from 0", speed: 0 }
-        ];
+        return [{
+            "tag": "from 40",
+            "speed": 40
+        }, {
+            "tag": "from 100",
+            "speed": 100
+        }, {
+            "tag": "from 0",
+            "speed": 0
+        }];
     }
 
     function test_showInfoPausesAndGoResumesAtFive(data) {
@@ -208,14 +241,19 @@ ProgramTestCase {
         child("speedSlider").current = 100;
         verify(!mark.visible);
         const time = page.overviewModel.simulationTime;
-        tryVerify(() => page.overviewModel.simulationTime > time);
+        tryVerify(() => {
+            return page.overviewModel.simulationTime > time;
+        });
     }
 
     function test_introductionOnlyOnTheFirstVisit_data() {
-        return [
-            { tag: "closed with Go!", byButton: true },
-            { tag: "closed by a click beside the panel", byButton: false }
-        ];
+        return [{
+            "tag": "closed with Go!",
+            "byButton": true
+        }, {
+            "tag": "closed by a click beside the panel",
+            "byButton": false
+        }];
     }
 
     function test_introductionOnlyOnTheFirstVisit(data) {
@@ -239,46 +277,82 @@ ProgramTestCase {
     }
 
     function test_zoomLabel_data() {
-        return [
-            { tag: "two steps in", steps: [120, 120], label: "Zoom: 4\u00D7" },
-            { tag: "in past the limit", steps: [120, 120, 120, 120], label: "Zoom: 8\u00D7" },
-            { tag: "in, in, out", steps: [120, 120, -120], label: "Zoom: 2\u00D7" },
-            { tag: "in, then a double click", steps: [120, 120], reset: true, label: "Zoom: 1\u00D7" }
-        ];
+        return [{
+            "tag": "two steps in",
+            "steps": [120, 120],
+            "label": "Zoom: 4\u00D7"
+        }, {
+            "tag": "in past the limit",
+            "steps": [120, 120, 120, 120],
+            "label": "Zoom: 8\u00D7"
+        }, {
+            "tag": "in, in, out",
+            "steps": [120, 120, -120],
+            "label": "Zoom: 2\u00D7"
+        }, {
+            "tag": "in, then a double click",
+            "steps": [120, 120],
+            "reset": true,
+            "label": "Zoom: 1\u00D7"
+        }];
     }
 
     function test_zoomLabel(data) {
         openOverview();
         closeIntroduction();
-        const map = findAll(page, item => item.touchMap !== undefined)[0];
+        const map = findAll(page, (item) => {
+            return item.touchMap !== undefined;
+        })[0];
         tryCompare(map.touchMap, "visible", true, 20000);
         for (const angle of data.steps) {
             mouseWheel(page, 800, 450, 0, angle);
         }
         if (data.reset)
             mouseDoubleClickSequence(page, 800, 450);
+
         compare(child("zoomLabel").text, data.label);
     }
 
     function test_overlaysTakeTheWheelAndPinches_data() {
         // Without an overlay the same gestures zoom, which shows that they reach the map at all.
-        const overlays = [
-            { name: "no overlay", overlay: "" },
-            { name: "introduction", overlay: "scenarioDescription" },
-            { name: "In Detail", overlay: "detailsOverlay", button: "In Detail" },
-            { name: "Reference Line", overlay: "referenceLineOverlay", button: "Reference Line" }
-        ];
-        const gestures = [
-            { gesture: "wheel", x: 200, y: 450 },
-            { gesture: "wheel", x: 800, y: 450 },
-            { gesture: "pinch", x: 200, y: 450 },
-            { gesture: "pinch", x: 800, y: 450 }
-        ];
+        const overlays = [{
+            "name": "no overlay",
+            "overlay": ""
+        }, {
+            "name": "introduction",
+            "overlay": "scenarioDescription"
+        }, {
+            "name": "In Detail",
+            "overlay": "detailsOverlay",
+            "button": "In Detail"
+        }, {
+            "name": "Reference Line",
+            "overlay": "referenceLineOverlay",
+            "button": "Reference Line"
+        }];
+        const gestures = [{
+            "gesture": "wheel",
+            "x": 200,
+            "y": 450
+        }, {
+            "gesture": "wheel",
+            "x": 800,
+            "y": 450
+        }, {
+            "gesture": "pinch",
+            "x": 200,
+            "y": 450
+        }, {
+            "gesture": "pinch",
+            "x": 800,
+            "y": 450
+        }];
         const rows = [];
         for (const overlay of overlays) {
             for (const gesture of gestures) {
-                rows.push(Object.assign({ tag: overlay.name + ", " + gesture.gesture + " at "
-                                               + gesture.x + ", " + gesture.y }, overlay, gesture));
+                rows.push(Object.assign({
+                    "tag": overlay.name + ", " + gesture.gesture + " at " + gesture.x + ", " + gesture.y
+                }, overlay, gesture));
             }
         }
         return rows;
@@ -286,14 +360,19 @@ ProgramTestCase {
 
     function test_overlaysTakeTheWheelAndPinches(data) {
         openOverview();
-        const touchMap = findAll(page, item => item.touchMap !== undefined)[0].touchMap;
+        const touchMap = findAll(page, (item) => {
+            return item.touchMap !== undefined;
+        })[0].touchMap;
         tryCompare(touchMap, "visible", true, 20000);
         if (data.overlay !== "scenarioDescription")
             closeIntroduction();
+
         if (data.button)
             mouseClick(button(data.button));
+
         if (data.overlay !== "")
             verify(child(data.overlay).visible);
+
         if (data.gesture === "wheel") {
             mouseWheel(page, data.x, data.y, 0, 120);
             mouseWheel(page, data.x, data.y, 0, 120);
@@ -301,16 +380,14 @@ ProgramTestCase {
             const sequence = touchEvent(page);
             sequence.press(0, page, data.x - 50, data.y).press(1, page, data.x + 50, data.y).commit();
             for (const half of [60, 100, 150, 200]) {
-                sequence.move(0, page, data.x - half, data.y).move(1, page, data.x + half, data.y)
-                        .commit();
+                sequence.move(0, page, data.x - half, data.y).move(1, page, data.x + half, data.y).commit();
                 wait(20);
             }
-            sequence.release(0, page, data.x - 200, data.y).release(1, page, data.x + 200, data.y)
-                    .commit();
+            sequence.release(0, page, data.x - 200, data.y).release(1, page, data.x + 200, data.y).commit();
         }
         if (data.overlay === "") {
             verify(touchMap.currentZoom > 1, "zoomed to " + touchMap.currentZoom);
-            return;
+            return ;
         }
         compare(touchMap.currentZoom, 1);
         compare(child("zoomLabel").text, "Zoom: 1\u00D7");
@@ -320,31 +397,45 @@ ProgramTestCase {
 
     // Panels, in reference units before scaling, must stay apart at every window shape.
     function test_panelsDoNotOverlap_data() {
-        return [
-            { tag: "1600x900", width: 1600, height: 900 },
-            { tag: "1920x1080", width: 1920, height: 1080 },
-            { tag: "1280x720", width: 1280, height: 720 },
-            { tag: "1280x1024", width: 1280, height: 1024 },
-            { tag: "2560x1080", width: 2560, height: 1080 }
-        ];
+        return [{
+            "tag": "1600x900",
+            "width": 1600,
+            "height": 900
+        }, {
+            "tag": "1920x1080",
+            "width": 1920,
+            "height": 1080
+        }, {
+            "tag": "1280x720",
+            "width": 1280,
+            "height": 720
+        }, {
+            "tag": "1280x1024",
+            "width": 1280,
+            "height": 1024
+        }, {
+            "tag": "2560x1080",
+            "width": 2560,
+            "height": 1080
+        }];
     }
 
     function test_panelsDoNotOverlap(data) {
         openOverview(data.width, data.height);
         closeIntroduction();
         const names = ["timeCol", "titleLabel", "descriptionBox", "navigation", "legend", "showInfoButton", "scenarioButtons"];
-        const boxes = names.map(name => {
+        const boxes = names.map((name) => {
             const item = child(name);
             return item.mapToItem(window.contentItem, 0, 0, item.width, item.height);
         });
-        const signet = findAll(window.contentItem, item => item.source !== undefined
-                               && String(item.source).indexOf("TavikSignet") >= 0)[0];
+        const signet = findAll(window.contentItem, (item) => {
+            return item.source !== undefined && String(item.source).indexOf("TavikSignet") >= 0;
+        })[0];
         names.push("signet");
         boxes.push(signet.mapToItem(window.contentItem, 0, 0, signet.width, signet.height));
         for (let i = 0; i < boxes.length; ++i) {
             const a = boxes[i];
-            verify(a.x >= 0 && a.y >= 0 && a.x + a.width <= data.width && a.y + a.height <= data.height,
-                   names[i] + " inside the window");
+            verify(a.x >= 0 && a.y >= 0 && a.x + a.width <= data.width && a.y + a.height <= data.height, names[i] + " inside the window");
             for (let j = i + 1; j < boxes.length; ++j) {
                 const b = boxes[j];
                 const apartSideways = a.x + a.width <= b.x || b.x + b.width <= a.x;
@@ -356,8 +447,14 @@ ProgramTestCase {
 
     // Every page of the list but the map, top to bottom in the list's order.
     function test_furtherScenarioButtons_data() {
-        return Navigator.scenarios.map((scenario, index) => ({ tag: scenario.title, id: scenario.id, index: index,
-                                                                page: "qrc:/gui/" + scenario.file }));
+        return Navigator.scenarios.map((scenario, index) => {
+            return ({
+                "tag": scenario.title,
+                "id": scenario.id,
+                "index": index,
+                "page": "qrc:/gui/" + scenario.file
+            });
+        });
     }
 
     function test_furtherScenarioButtons(data) {
@@ -368,10 +465,18 @@ ProgramTestCase {
         const next = Navigator.scenarios[data.index + 1];
         if (next)
             verify(target.y < child("scenarioButton_" + next.id).y, "in the list's order");
+
         verify(target);
         mouseClick(target);
         compare(loader.source, data.page);
         tryCompare(loader, "status", Loader.Ready);
         verify(!loader.item.overviewModel, "the overview page is gone");
     }
+
+    name: "OverviewPage"
+
+    FileReader {
+        id: reader
+    }
+
 }

@@ -50,4 +50,5 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Metrics.verticalMargin
     }
+
 }

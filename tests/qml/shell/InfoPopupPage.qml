@@ -17,5 +17,7 @@ Item {
 
             tooltipText: "Short help"
         }
+
     }
+
 }

@@ -13,18 +13,19 @@ ProgramTestCase {
     function init() {
         shippedList = Navigator.list;
         Navigator.list = {
-            start: shippedList.start,
-            pages: shippedList.pages.concat([{ id: "throwaway", title: "Throwaway",
-                                               file: Qt.resolvedUrl("throwaway/throwaway.qml"),
-                                               simulation: "scripted" }])
+            "start": shippedList.start,
+            "pages": shippedList.pages.concat([{
+                "id": "throwaway",
+                "title": "Throwaway",
+                "file": Qt.resolvedUrl("throwaway/throwaway.qml"),
+                "simulation": "scripted"
+            }])
         };
     }
 
     function cleanup() {
         Navigator.list = shippedList;
     }
-
-    name: "AddingAPage"
 
     function test_mapOpensTheNewPageAndItLeadsBack() {
         openWindow(1600, 900);
@@ -46,4 +47,6 @@ ProgramTestCase {
         compare(Navigator.pageId, "overview");
         verify(pageLoader.item.overviewModel, "back on the map");
     }
+
+    name: "AddingAPage"
 }

@@ -10,16 +10,17 @@ import "../support"
 ProgramTestCase {
     id: testCase
 
-    readonly property var overviewControls: ["titleLabel", "descriptionBox", "navigation", "showInfoButton",
-        "legend", "timeCol", "scenarioButtons", "languageSwitch"]
+    readonly property var overviewControls: ["titleLabel", "descriptionBox", "navigation", "showInfoButton", "legend", "timeCol", "scenarioButtons", "languageSwitch"]
 
     function findChild(item, objectName) {
         if (item.objectName === objectName)
             return item;
+
         for (let i = 0; i < item.children.length; ++i) {
             const found = findChild(item.children[i], objectName);
             if (found)
                 return found;
+
         }
         return null;
     }
@@ -36,18 +37,18 @@ ProgramTestCase {
         Language.code = Language.startCode;
     }
 
-    name: "AttractScreen"
-    // Not bound to windowShown: a switch of language refreshes every binding, the running one
-    // included.
-    when: true
-
     function test_callAndFirstTouch_data() {
         const rows = [];
         for (const size of [[1280, 720], [1600, 900], [1920, 1080]]) {
             for (const language of ["en", "de"]) {
-                rows.push({ tag: language + " " + size[0] + "x" + size[1], width: size[0], height: size[1],
-                            language: language, touch: language === "de",
-                            text: language === "de" ? "Zum Starten berühren" : "Touch to start" });
+                rows.push({
+                    "tag": language + " " + size[0] + "x" + size[1],
+                    "width": size[0],
+                    "height": size[1],
+                    "language": language,
+                    "touch": language === "de",
+                    "text": language === "de" ? "Zum Starten berühren" : "Touch to start"
+                });
             }
         }
         return rows;
@@ -60,7 +61,6 @@ ProgramTestCase {
         const page = part(window.contentItem, "pageLoader").item;
         const introduction = part(page, "scenarioDescription");
         verify(!introduction.visible, "the introduction waits for the first touch");
-
         const call = part(window.contentItem, "touchToStart");
         const text = part(call, "touchToStartText");
         compare(text.text, data.text);
@@ -72,12 +72,10 @@ ProgramTestCase {
             const control = part(window.contentItem, name);
             verify(!overlap(callRect, windowRect(control)), name + " is clear of the call");
         }
-
         const ring = part(call, "tapHint").children[0];
         const scaleBefore = ring.scale;
         wait(250);
         verify(ring.scale !== scaleBefore, "the hint moves within the first second");
-
         // Over the "Double Slip Coaching" button, which the touch must not reach.
         const scenarios = part(page, "scenarioButtons");
         const target = scenarios.mapToItem(window.contentItem, scenarios.width / 2, scenarios.height - 10);
@@ -92,4 +90,9 @@ ProgramTestCase {
         verify(introduction.visible, "the introduction opens");
         compare(page.radioGroup.lastScenario, 0, "the touch was taken by the attract screen");
     }
+
+    name: "AttractScreen"
+    // Not bound to windowShown: a switch of language refreshes every binding, the running one
+    // included.
+    when: true
 }

@@ -10,10 +10,12 @@ ProgramTestCase {
     function findChild(item, objectName) {
         if (item.objectName === objectName)
             return item;
+
         for (let i = 0; i < item.children.length; ++i) {
             const found = findChild(item.children[i], objectName);
             if (found)
                 return found;
+
         }
         return null;
     }
@@ -23,27 +25,32 @@ ProgramTestCase {
         page = loadPage(Qt.resolvedUrl("ComponentsPage.qml"));
     }
 
-    name: "Components"
-
-    SignalSpy {
-        id: openedSpy
-
-        signalName: "opened"
-    }
-
-    SignalSpy {
-        id: closedSpy
-
-        signalName: "closed"
-    }
-
     function test_sliderLabel_data() {
-        return [
-            { tag: "step 0.5", step: 0.5, unit: "", current: 2, label: "2.0" },
-            { tag: "step 10", step: 10, unit: "", current: 200, label: "200" },
-            { tag: "step 0.1", step: 0.1, unit: "", current: 1.25, label: "1.3" },
-            { tag: "unit behind a no-break space", step: 10, unit: "km/h", current: 200, label: "200\u00A0km/h" }
-        ];
+        return [{
+            "tag": "step 0.5",
+            "step": 0.5,
+            "unit": "",
+            "current": 2,
+            "label": "2.0"
+        }, {
+            "tag": "step 10",
+            "step": 10,
+            "unit": "",
+            "current": 200,
+            "label": "200"
+        }, {
+            "tag": "step 0.1",
+            "step": 0.1,
+            "unit": "",
+            "current": 1.25,
+            "label": "1.3"
+        }, {
+            "tag": "unit behind a no-break space",
+            "step": 10,
+            "unit": "km/h",
+            "current": 200,
+            "label": "200\u00A0km/h"
+        }];
     }
 
     function test_sliderLabel(data) {
@@ -56,11 +63,19 @@ ProgramTestCase {
     }
 
     function test_sliderCurrentIsClampedAndWrittenBack_data() {
-        return [
-            { tag: "inside", set: 120, expected: 120 },
-            { tag: "above the end", set: 400, expected: 300 },
-            { tag: "below the start", set: -5, expected: 0 }
-        ];
+        return [{
+            "tag": "inside",
+            "set": 120,
+            "expected": 120
+        }, {
+            "tag": "above the end",
+            "set": 400,
+            "expected": 300
+        }, {
+            "tag": "below the start",
+            "set": -5,
+            "expected": 0
+        }];
     }
 
     function test_sliderCurrentIsClampedAndWrittenBack(data) {
@@ -84,13 +99,42 @@ ProgramTestCase {
     }
 
     function test_sliderArrowKeysStepByTheStep_data() {
-        return [
-            { tag: "step 10 right", step: 10, current: 200, key: Qt.Key_Right, presses: 5, expected: 250 },
-            { tag: "step 10 left", step: 10, current: 200, key: Qt.Key_Left, presses: 3, expected: 170 },
-            { tag: "step 20 off the grid", step: 20, current: 162, key: Qt.Key_Right, presses: 3, expected: 222 },
-            { tag: "step 0.5", step: 0.5, current: 2, key: Qt.Key_Right, presses: 4, expected: 4 },
-            { tag: "stops at the end", step: 20, current: 280, key: Qt.Key_Right, presses: 3, expected: 300 }
-        ];
+        return [{
+            "tag": "step 10 right",
+            "step": 10,
+            "current": 200,
+            "key": Qt.Key_Right,
+            "presses": 5,
+            "expected": 250
+        }, {
+            "tag": "step 10 left",
+            "step": 10,
+            "current": 200,
+            "key": Qt.Key_Left,
+            "presses": 3,
+            "expected": 170
+        }, {
+            "tag": "step 20 off the grid",
+            "step": 20,
+            "current": 162,
+            "key": Qt.Key_Right,
+            "presses": 3,
+            "expected": 222
+        }, {
+            "tag": "step 0.5",
+            "step": 0.5,
+            "current": 2,
+            "key": Qt.Key_Right,
+            "presses": 4,
+            "expected": 4
+        }, {
+            "tag": "stops at the end",
+            "step": 20,
+            "current": 280,
+            "key": Qt.Key_Right,
+            "presses": 3,
+            "expected": 300
+        }];
     }
 
     function test_sliderArrowKeysStepByTheStep(data) {
@@ -103,7 +147,7 @@ ProgramTestCase {
         for (let i = 0; i < data.presses; ++i) {
             keyClick(data.key);
         }
-        fuzzyCompare(slider.current, data.expected, 1e-9);
+        fuzzyCompare(slider.current, data.expected, 1e-09);
     }
 
     function test_titleStandsAloneWithoutTooltip() {
@@ -114,7 +158,9 @@ ProgramTestCase {
         compare(slider.children[0].x, 10);
         slider.tooltipText = "Help";
         verify(badge.visible);
-        tryVerify(() => slider.children[0].children[1].x === 34);
+        tryVerify(() => {
+            return slider.children[0].children[1].x === 34;
+        });
     }
 
     function test_checkedButtonLooks() {
@@ -123,13 +169,17 @@ ProgramTestCase {
         compare(button.background.color, "#43c4ef");
         compare(button.background.border.width, 2);
         mouseMove(button, 10, 10);
-        tryVerify(() => button.hovered);
+        tryVerify(() => {
+            return button.hovered;
+        });
         compare(button.background.color, "#43c4ef");
         button.checked = false;
         compare(button.background.color, "#c6edfa");
         compare(button.background.border.width, 1);
         mouseMove(page, 1, 1);
-        tryVerify(() => !button.hovered);
+        tryVerify(() => {
+            return !button.hovered;
+        });
         compare(button.background.color, "#8edcf5");
     }
 
@@ -141,16 +191,13 @@ ProgramTestCase {
         closedSpy.clear();
         verify(description.visible);
         verify(description.descriptionText.text.length > 0);
-
         mouseClick(description.startButton);
         verify(!description.visible);
         compare(closedSpy.count, 1);
         compare(openedSpy.count, 0);
-
         description.open();
         verify(description.visible);
         compare(openedSpy.count, 1);
-
         mouseClick(description, 5, 5);
         verify(!description.visible);
         compare(closedSpy.count, 2);
@@ -169,4 +216,19 @@ ProgramTestCase {
         mouseClick(page.returnButton);
         compare(loader.source.toString(), "qrc:/gui/overview.qml");
     }
+
+    name: "Components"
+
+    SignalSpy {
+        id: openedSpy
+
+        signalName: "opened"
+    }
+
+    SignalSpy {
+        id: closedSpy
+
+        signalName: "closed"
+    }
+
 }

@@ -25,41 +25,63 @@ Item {
             idleSeconds: 0.5
             countdownSeconds: 1
         }
+
     }
 
     TestCase {
-        name: "IdleCountdown"
-        when: windowShown
-
         function stateOf(countdown) {
             if (countdown.visible)
                 return "counting";
+
             return countdown.waitingForRun ? "waiting" : "idle";
         }
 
         // Seconds after the last input: when the visitor's run ends (never: -1) and what the
         // countdown does at some moments.
         function test_waitsForTheVisitorsRun_data() {
-            return [
-                { tag: "no run on screen: counts down after the idle time", watched: false, endsAt: -1,
-                  checks: [[0.3, "idle"], [0.75, "counting"]] },
-                { tag: "a run that ended before the idle time was over", watched: true, endsAt: 0.1,
-                  checks: [[0.3, "idle"], [0.75, "counting"]] },
-                { tag: "a visitor's run: waits for it to end", watched: true, endsAt: 0.8,
-                  checks: [[0.3, "idle"], [0.65, "waiting"], [1.0, "counting"]] },
-                { tag: "a stuck page: twice the idle time at most", watched: true, endsAt: -1,
-                  checks: [[0.75, "waiting"], [1.3, "counting"]] }
-            ];
+            return [{
+                "tag": "no run on screen: counts down after the idle time",
+                "watched": false,
+                "endsAt": -1,
+                "checks": [[0.3, "idle"], [0.75, "counting"]]
+            }, {
+                "tag": "a run that ended before the idle time was over",
+                "watched": true,
+                "endsAt": 0.1,
+                "checks": [[0.3, "idle"], [0.75, "counting"]]
+            }, {
+                "tag": "a visitor's run: waits for it to end",
+                "watched": true,
+                "endsAt": 0.8,
+                "checks": [[0.3, "idle"], [0.65, "waiting"], [1, "counting"]]
+            }, {
+                "tag": "a stuck page: twice the idle time at most",
+                "watched": true,
+                "endsAt": -1,
+                "checks": [[0.75, "waiting"], [1.3, "counting"]]
+            }];
         }
 
         function test_waitsForTheVisitorsRun(data) {
-            const countdown = createTemporaryObject(countdownComponent, fixtureRoot,
-                                                    { runWatched: data.watched });
+            const countdown = createTemporaryObject(countdownComponent, fixtureRoot, {
+                "runWatched": data.watched
+            });
             verify(countdown);
-            const moments = data.checks.map(check => ({ time: check[0], state: check[1] }));
+            const moments = data.checks.map((check) => {
+                return ({
+                    "time": check[0],
+                    "state": check[1]
+                });
+            });
             if (data.endsAt >= 0)
-                moments.push({ time: data.endsAt, end: true });
-            moments.sort((a, b) => a.time - b.time);
+                moments.push({
+                "time": data.endsAt,
+                "end": true
+            });
+
+            moments.sort((a, b) => {
+                return a.time - b.time;
+            });
             let now = 0;
             for (const moment of moments) {
                 wait(Math.round((moment.time - now) * 1000));
@@ -72,7 +94,9 @@ Item {
         }
 
         function test_stayStartsTheWaitAgain() {
-            const countdown = createTemporaryObject(countdownComponent, fixtureRoot, { runWatched: true });
+            const countdown = createTemporaryObject(countdownComponent, fixtureRoot, {
+                "runWatched": true
+            });
             wait(650);
             compare(stateOf(countdown), "waiting");
             countdown.restart();
@@ -80,5 +104,9 @@ Item {
             countdown.runWatched = false;
             compare(stateOf(countdown), "idle", "a run ending after new input starts nothing");
         }
+
+        name: "IdleCountdown"
+        when: windowShown
     }
+
 }

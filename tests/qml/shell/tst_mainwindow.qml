@@ -14,10 +14,12 @@ TestCase {
     function findChild(item, objectName) {
         if (item.objectName === objectName)
             return item;
+
         for (let i = 0; i < item.children.length; ++i) {
             const found = findChild(item.children[i], objectName);
             if (found)
                 return found;
+
         }
         return null;
     }
@@ -35,7 +37,9 @@ TestCase {
         window.showNormal();
         tryCompare(window, "visibility", Window.Windowed);
         window.requestActivate();
-        tryVerify(() => window.active);
+        tryVerify(() => {
+            return window.active;
+        });
     }
 
     function resize(width, height) {
@@ -45,16 +49,32 @@ TestCase {
         tryCompare(window.contentItem, "height", height);
     }
 
-    name: "MainWindow"
-    when: windowShown
-
     function test_scaleAndMargins_data() {
-        return [
-            { tag: "reference size", width: 1600, height: 900, scale: 1, margin: 25 },
-            { tag: "double size", width: 3200, height: 1800, scale: 2, margin: 50 },
-            { tag: "width decides", width: 1600, height: 1800, scale: 1, margin: 25 },
-            { tag: "height decides", width: 3200, height: 450, scale: 0.5, margin: 12.5 }
-        ];
+        return [{
+            "tag": "reference size",
+            "width": 1600,
+            "height": 900,
+            "scale": 1,
+            "margin": 25
+        }, {
+            "tag": "double size",
+            "width": 3200,
+            "height": 1800,
+            "scale": 2,
+            "margin": 50
+        }, {
+            "tag": "width decides",
+            "width": 1600,
+            "height": 1800,
+            "scale": 1,
+            "margin": 25
+        }, {
+            "tag": "height decides",
+            "width": 3200,
+            "height": 450,
+            "scale": 0.5,
+            "margin": 12.5
+        }];
     }
 
     function test_scaleAndMargins(data) {
@@ -104,9 +124,13 @@ TestCase {
         overlay.open();
         const scrollBar = findChild(overlay, "scrollBar");
         verify(scrollBar);
-        tryVerify(() => scrollBar.policy === ScrollBar.AlwaysOn);
+        tryVerify(() => {
+            return scrollBar.policy === ScrollBar.AlwaysOn;
+        });
         overlay.legalText.text = "Short.";
-        tryVerify(() => scrollBar.policy === ScrollBar.AlwaysOff);
+        tryVerify(() => {
+            return scrollBar.policy === ScrollBar.AlwaysOff;
+        });
         overlay.legalText.text = "";
         overlay.close();
     }
@@ -136,16 +160,55 @@ TestCase {
 
     function test_tooltipPlacement_data() {
         // Badge at (800, 450), 24 × 24; tooltip 358 wide.
-        return [
-            { tag: "TopLeft", position: InfoPopup.TopLeft, origin: Item.BottomRight, x: 800 - 358, above: true },
-            { tag: "Top", position: InfoPopup.Top, origin: Item.Bottom, x: 800 + (24 - 358) / 2, above: true },
-            { tag: "TopRight", position: InfoPopup.TopRight, origin: Item.BottomLeft, x: 824, above: true },
-            { tag: "Right", position: InfoPopup.Right, origin: Item.Left, x: 824, centred: true },
-            { tag: "BottomRight", position: InfoPopup.BottomRight, origin: Item.TopLeft, x: 824, below: true },
-            { tag: "Bottom", position: InfoPopup.Bottom, origin: Item.Top, x: 800 + (24 - 358) / 2, below: true },
-            { tag: "BottomLeft", position: InfoPopup.BottomLeft, origin: Item.TopRight, x: 800 - 358, below: true },
-            { tag: "Left", position: InfoPopup.Left, origin: Item.Right, x: 800 - 358, centred: true }
-        ];
+        return [{
+            "tag": "TopLeft",
+            "position": InfoPopup.TopLeft,
+            "origin": Item.BottomRight,
+            "x": 800 - 358,
+            "above": true
+        }, {
+            "tag": "Top",
+            "position": InfoPopup.Top,
+            "origin": Item.Bottom,
+            "x": 800 + (24 - 358) / 2,
+            "above": true
+        }, {
+            "tag": "TopRight",
+            "position": InfoPopup.TopRight,
+            "origin": Item.BottomLeft,
+            "x": 824,
+            "above": true
+        }, {
+            "tag": "Right",
+            "position": InfoPopup.Right,
+            "origin": Item.Left,
+            "x": 824,
+            "centred": true
+        }, {
+            "tag": "BottomRight",
+            "position": InfoPopup.BottomRight,
+            "origin": Item.TopLeft,
+            "x": 824,
+            "below": true
+        }, {
+            "tag": "Bottom",
+            "position": InfoPopup.Bottom,
+            "origin": Item.Top,
+            "x": 800 + (24 - 358) / 2,
+            "below": true
+        }, {
+            "tag": "BottomLeft",
+            "position": InfoPopup.BottomLeft,
+            "origin": Item.TopRight,
+            "x": 800 - 358,
+            "below": true
+        }, {
+            "tag": "Left",
+            "position": InfoPopup.Left,
+            "origin": Item.Right,
+            "x": 800 - 358,
+            "centred": true
+        }];
     }
 
     function test_defaultPlacementIsRight() {
@@ -154,7 +217,9 @@ TestCase {
         loader.source = Qt.resolvedUrl("InfoPopupPage.qml");
         compare(loader.item.badge.popupPosition, InfoPopup.Right);
         mouseMove(loader.item.badge, 12, 12);
-        tryVerify(() => child("tooltip").visible);
+        tryVerify(() => {
+            return child("tooltip").visible;
+        });
         compare(child("tooltip").x, 824);
         compare(child("tooltip").transformOrigin, Item.Left);
         mouseMove(loader.item, 10, 10);
@@ -167,19 +232,26 @@ TestCase {
         badge.popupPosition = data.position;
         const tooltip = child("tooltip");
         mouseMove(badge, 12, 12);
-        tryVerify(() => tooltip.visible);
+        tryVerify(() => {
+            return tooltip.visible;
+        });
         compare(tooltip.text, "Short help");
         compare(tooltip.width, 358);
         compare(tooltip.transformOrigin, data.origin);
         compare(tooltip.x, data.x);
         if (data.above)
             compare(tooltip.y, 450 - tooltip.height);
+
         if (data.below)
             compare(tooltip.y, 474);
+
         if (data.centred)
             compare(tooltip.y, 450 + (24 - tooltip.height) / 2);
+
         mouseMove(child("pageLoader").item, 10, 10);
-        tryVerify(() => !tooltip.visible);
+        tryVerify(() => {
+            return !tooltip.visible;
+        });
         compare(tooltip.text, "");
         compare(tooltip.x, 0);
         compare(tooltip.y, 0);
@@ -191,13 +263,16 @@ TestCase {
         const badge = child("pageLoader").item.badge;
         const tooltip = child("tooltip");
         mouseMove(badge, 12, 12);
-        tryVerify(() => tooltip.visible);
+        tryVerify(() => {
+            return tooltip.visible;
+        });
         const oneLine = tooltip.height;
         mouseMove(child("pageLoader").item, 10, 10);
-        badge.tooltipText = "A long explanation that needs several lines, because the tooltip is only "
-                + "three hundred and fifty units wide before it is scaled with the window.";
+        badge.tooltipText = "A long explanation that needs several lines, because the tooltip is only " + "three hundred and fifty units wide before it is scaled with the window.";
         mouseMove(badge, 12, 12);
-        tryVerify(() => tooltip.visible);
+        tryVerify(() => {
+            return tooltip.visible;
+        });
         compare(tooltip.width, 358);
         verify(tooltip.height > 2 * oneLine - 6, "wrapped into several lines");
         mouseMove(child("pageLoader").item, 10, 10);
@@ -209,4 +284,7 @@ TestCase {
         compare(children[children.length - 1], frame, "the frame is drawn last");
         compare(child("tooltip").parent, frame);
     }
+
+    name: "MainWindow"
+    when: windowShown
 }

@@ -11,10 +11,12 @@ ProgramTestCase {
     function findChild(item, objectName) {
         if (item.objectName === objectName)
             return item;
+
         for (let i = 0; i < item.children.length; ++i) {
             const found = findChild(item.children[i], objectName);
             if (found)
                 return found;
+
         }
         return null;
     }
@@ -25,32 +27,57 @@ ProgramTestCase {
         const selector = loadPage("qrc:/gui/" + data.file);
         if (!data.demonstration)
             return selector;
+
         mouseClick(part(selector, data.demonstration));
         return part(selector, "slipCoachingLoader").item;
     }
 
-    name: "ScenarioPages"
-
     // Every scenario of the list, by what its page holds; a scenario missing here is a fault.
     function pages() {
         const held = {
-            "switches": [{ timeRow: "timeRow", running: 1, info: "showInfoButton" }],
-            "coupling": [{ timeRow: "timeRow", running: 1, info: "showInfoButton" }],
-            "speed-limits": [{ timeRow: "timeControl", running: 10, info: "infoButton" }],
-            "brake-curves": [{ timeRow: "", info: "infoButton" }],
-            "slip-coaching": [
-                { tag: "single slip coaching", demonstration: "singleSlipCoachingButton", timeRow: "timeRow",
-                  running: 1, info: "showInfoButton" },
-                { tag: "double slip coaching", demonstration: "doubleSlipCoachingButton", timeRow: "timeRow",
-                  running: 1, info: "showInfoButton" }
-            ]
+            "switches": [{
+                "timeRow": "timeRow",
+                "running": 1,
+                "info": "showInfoButton"
+            }],
+            "coupling": [{
+                "timeRow": "timeRow",
+                "running": 1,
+                "info": "showInfoButton"
+            }],
+            "speed-limits": [{
+                "timeRow": "timeControl",
+                "running": 10,
+                "info": "infoButton"
+            }],
+            "brake-curves": [{
+                "timeRow": "",
+                "info": "infoButton"
+            }],
+            "slip-coaching": [{
+                "tag": "single slip coaching",
+                "demonstration": "singleSlipCoachingButton",
+                "timeRow": "timeRow",
+                "running": 1,
+                "info": "showInfoButton"
+            }, {
+                "tag": "double slip coaching",
+                "demonstration": "doubleSlipCoachingButton",
+                "timeRow": "timeRow",
+                "running": 1,
+                "info": "showInfoButton"
+            }]
         };
         const rows = [];
         for (const page of Navigator.scenarios) {
             if (!held[page.id])
                 throw new Error("no row for " + page.id);
+
             for (const row of held[page.id]) {
-                rows.push(Object.assign({ tag: page.id, file: page.file }, row));
+                rows.push(Object.assign({
+                    "tag": page.id,
+                    "file": page.file
+                }, row));
             }
         }
         return rows;
@@ -76,7 +103,6 @@ ProgramTestCase {
             compare(timeRow.speed, data.running);
             timeRow.speed = 7;
         }
-
         mouseClick(part(page, data.info));
         verify(description.visible);
         if (timeRow)
@@ -86,21 +112,26 @@ ProgramTestCase {
         verify(!description.visible);
         if (timeRow)
             compare(timeRow.speed, data.running);
+
     }
 
     function test_pausedAtSpeedZero_data() {
-        return pages().filter(page => page.timeRow !== "");
+        return pages().filter((page) => {
+            return page.timeRow !== "";
+        });
     }
 
     // The page's object of that name, visual or not.
     function findObject(item, objectName) {
         if (item.objectName === objectName)
             return item;
+
         const members = item.data || [];
         for (let i = 0; i < members.length; ++i) {
             const found = findObject(members[i], objectName);
             if (found)
                 return found;
+
         }
         return null;
     }
@@ -120,7 +151,6 @@ ProgramTestCase {
         const mark = part(page, "pausedMark");
         const slider = part(timeRow, "valueSlider");
         verify(!mark.visible);
-
         for (const speed of [0, 0.3]) {
             timeRow.speed = speed;
             verify(mark.visible, "speed " + speed);
@@ -130,13 +160,13 @@ ProgramTestCase {
             compare(progress(page), before, "the run stands at speed " + speed);
         }
         compare(part(mark, "pausedText").text, "Paused");
-
         mouseClick(slider, 0.4 * slider.width, slider.height / 2);
         verify(timeRow.speed >= 1, timeRow.speed);
         verify(!mark.visible);
         const resumed = progress(page);
-        tryVerify(() => progress(page) > resumed);
-
+        tryVerify(() => {
+            return progress(page) > resumed;
+        });
         // Under the open description the run is held, and the description says why.
         mouseClick(part(page, data.info));
         compare(timeRow.speed, 0);
@@ -156,10 +186,15 @@ ProgramTestCase {
             const child = page.children[i];
             if (child !== description && child !== returnButton)
                 verify(child.z < description.z, "below the description: " + child);
+
         }
         verify(returnButton.z > description.z);
         mouseClick(returnButton);
         const pageLoader = part(window.contentItem, "pageLoader");
-        tryVerify(() => pageLoader.source.toString() === "qrc:/gui/overview.qml");
+        tryVerify(() => {
+            return pageLoader.source.toString() === "qrc:/gui/overview.qml";
+        });
     }
+
+    name: "ScenarioPages"
 }

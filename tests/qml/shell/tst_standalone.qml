@@ -23,6 +23,7 @@ Item {
             step: 10
             current: 200
         }
+
     }
 
     Component {
@@ -31,6 +32,7 @@ Item {
         TavikButton {
             text: "Go!"
         }
+
     }
 
     Component {
@@ -40,12 +42,15 @@ Item {
             title: "Coupling"
             descriptionURL: ":/data/legal.html"
         }
+
     }
 
     Component {
         id: returnButton
 
-        ReturnToOverviewButton {}
+        ReturnToOverviewButton {
+        }
+
     }
 
     Component {
@@ -54,6 +59,7 @@ Item {
         PageTitle {
             text: "Coupling"
         }
+
     }
 
     Component {
@@ -62,6 +68,7 @@ Item {
         ScenarioPage {
             title: "Coupling"
         }
+
     }
 
     Component {
@@ -85,18 +92,18 @@ Item {
                     tooltipText: "Short help"
                     popupPosition: InfoPopup.Bottom
                 }
+
             }
 
             Tooltip {
                 id: tooltip
             }
+
         }
+
     }
 
     TestCase {
-        name: "Standalone"
-        when: windowShown
-
         function showAtScale(scale) {
             Metrics.windowWidth = Metrics.referenceWidth * scale;
             Metrics.windowHeight = Metrics.referenceHeight * scale;
@@ -107,14 +114,31 @@ Item {
         }
 
         function test_loadsAlone_data() {
-            return [
-                { tag: "ValueSlider", component: slider, scaled: false },
-                { tag: "TavikButton", component: button, scaled: false },
-                { tag: "ScenarioDescription", component: description, scaled: false },
-                { tag: "ReturnToOverviewButton", component: returnButton, scaled: true },
-                { tag: "PageTitle", component: pageTitle, scaled: true },
-                { tag: "ScenarioPage", component: scenarioPage, scaled: false }
-            ];
+            return [{
+                "tag": "ValueSlider",
+                "component": slider,
+                "scaled": false
+            }, {
+                "tag": "TavikButton",
+                "component": button,
+                "scaled": false
+            }, {
+                "tag": "ScenarioDescription",
+                "component": description,
+                "scaled": false
+            }, {
+                "tag": "ReturnToOverviewButton",
+                "component": returnButton,
+                "scaled": true
+            }, {
+                "tag": "PageTitle",
+                "component": pageTitle,
+                "scaled": true
+            }, {
+                "tag": "ScenarioPage",
+                "component": scenarioPage,
+                "scaled": false
+            }];
         }
 
         function test_loadsAlone(data) {
@@ -122,14 +146,15 @@ Item {
             const item = createTemporaryObject(data.component, fixtureRoot);
             verify(item, data.tag);
             if (data.scaled)
-                fuzzyCompare(item.scale, 1.2, 1e-9);
+                fuzzyCompare(item.scale, 1.2, 1e-09);
+
         }
 
         function test_titleHeightIsTheTitlesOwn() {
             const title = createTemporaryObject(pageTitle, fixtureRoot);
             compare(title.height, Metrics.titleHeight);
             showAtScale(1.2);
-            fuzzyCompare(title.y + title.height * title.scale, Metrics.titleBottom, 1e-9);
+            fuzzyCompare(title.y + title.height * title.scale, Metrics.titleBottom, 1e-09);
         }
 
         // The badge asks, the tooltip shows beside it: no window in between.
@@ -137,14 +162,22 @@ Item {
             const page = createTemporaryObject(badgeWithTooltip, fixtureRoot);
             verify(!page.tooltip.visible);
             mouseMove(page.badge, 12, 12);
-            tryVerify(() => page.tooltip.visible);
+            tryVerify(() => {
+                return page.tooltip.visible;
+            });
             compare(page.tooltip.text, "Short help");
             compare(page.tooltip.x, 800 + (24 - 358) / 2);
             compare(page.tooltip.y, 474);
             compare(page.tooltip.transformOrigin, Item.Top);
             mouseMove(fixtureRoot, 10, 10);
-            tryVerify(() => !page.tooltip.visible);
+            tryVerify(() => {
+                return !page.tooltip.visible;
+            });
             compare(page.tooltip.text, "");
         }
+
+        name: "Standalone"
+        when: windowShown
     }
+
 }

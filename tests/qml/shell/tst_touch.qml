@@ -11,10 +11,12 @@ ProgramTestCase {
     function findChild(item, objectName) {
         if (item.objectName === objectName)
             return item;
+
         for (let i = 0; i < item.children.length; ++i) {
             const found = findChild(item.children[i], objectName);
             if (found)
                 return found;
+
         }
         return null;
     }
@@ -25,19 +27,14 @@ ProgramTestCase {
         page.description.close();
     }
 
-    name: "Touch"
-
-    SignalSpy {
-        id: clickSpy
-
-        signalName: "clicked"
-    }
-
     function test_tapAndHoldClickButton_data() {
-        return [
-            { tag: "tap", hold: 0 },
-            { tag: "press and hold", hold: 1500 }
-        ];
+        return [{
+            "tag": "tap",
+            "hold": 0
+        }, {
+            "tag": "press and hold",
+            "hold": 1500
+        }];
     }
 
     function test_tapAndHoldClickButton(data) {
@@ -50,6 +47,7 @@ ProgramTestCase {
         verify(button.pressed, "pressed at once, without a delay");
         if (data.hold > 0)
             wait(data.hold);
+
         finger.release(0, button, button.width / 2, button.height / 2).commit();
         compare(clickSpy.count, 1);
     }
@@ -95,4 +93,13 @@ ProgramTestCase {
         tap(page.badge);
         verify(tooltip.visible, "open again by a third tap");
     }
+
+    name: "Touch"
+
+    SignalSpy {
+        id: clickSpy
+
+        signalName: "clicked"
+    }
+
 }

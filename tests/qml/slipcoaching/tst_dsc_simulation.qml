@@ -4,36 +4,45 @@ import "qrc:/gui/slip-coaching/simulation-dsc.mjs" as FRW
 import "qrc:/gui/slip-coaching/dsc-info-texts.mjs" as Texts
 
 TestCase {
-    name: "DoubleSlipCoachingSimulation"
-
     readonly property var sections: ["trainA", "trainB", "trainC", "trainD"]
 
     // Steps a new run as the scene does at the given speed until it is finished, noting for every
     // phase change the time, the section's position and speed right after it, and which phases
     // the sections went through.
     function runEvents(speed, sim = FRW.createRun()) {
-        const events = { phasesSeen: {} };
-        let phases = sections.map(name => sim[name + "Phase"]);
+        const events = {
+            "phasesSeen": {
+            }
+        };
+        let phases = sections.map((name) => {
+            return sim[name + "Phase"];
+        });
         let firings = 0;
-        while (!sim.finished && firings < 1e6) {
+        while (!sim.finished && firings < 1e+06) {
             sim.simulate(0.012 * speed);
             ++firings;
             if (events.entrySwitch === undefined && sim.entrySwitchStartedSwitching)
-                events.entrySwitch = { time: sim.elapsedTime, position: sim.trainB.position };
+                events.entrySwitch = {
+                "time": sim.elapsedTime,
+                "position": sim.trainB.position
+            };
+
             sections.forEach((name, i) => {
                 const phase = sim[name + "Phase"];
                 events.phasesSeen[name + phase] = true;
                 if (phase !== phases[i]) {
                     phases[i] = phase;
                     events[name + phase] = {
-                        time: sim.elapsedTime,
-                        position: sim[name].position,
-                        speed: sim[name].speed
+                        "time": sim.elapsedTime,
+                        "position": sim[name].position,
+                        "speed": sim[name].speed
                     };
                 }
             });
         }
-        events.finished = { time: sim.elapsedTime };
+        events.finished = {
+            "time": sim.elapsedTime
+        };
         events.step = 0.012 * speed;
         return events;
     }
@@ -41,9 +50,14 @@ TestCase {
     function test_newRun() {
         const sim = FRW.createRun();
         fuzzyCompare(FRW.HEADWAY_TIME, 1.8, 1e-12);
-        const starts = { trainA: 252, trainB: 436, trainC: 620, trainD: 804 };
+        const starts = {
+            "trainA": 252,
+            "trainB": 436,
+            "trainC": 620,
+            "trainD": 804
+        };
         for (const name of sections) {
-            fuzzyCompare(sim[name].position, starts[name], 1e-9);
+            fuzzyCompare(sim[name].position, starts[name], 1e-09);
             compare(sim[name].speed, FRW.TARGET_SPEED);
             compare(sim[name + "Phase"], 0);
         }
@@ -59,10 +73,17 @@ TestCase {
         // step or two away. The renewed acceleration after the station and the 200 km/h it leads
         // to come three to four steps later: the closing-up test depends on where every section
         // stopped and when it left, and the coarse steps' small differences add up there.
-        return [
-            { tag: "speed 1", speed: 1, steps: 1, lateSteps: 1 },
-            { tag: "speed 10", speed: 10, steps: 2, lateSteps: 4 }
-        ];
+        return [{
+            "tag": "speed 1",
+            "speed": 1,
+            "steps": 1,
+            "lateSteps": 1
+        }, {
+            "tag": "speed 10",
+            "speed": 10,
+            "steps": 2,
+            "lateSteps": 4
+        }];
     }
 
     function test_run(data) {
@@ -70,7 +91,7 @@ TestCase {
         // Braking for the separating switch, which turns 5 s after the last short unit.
         const approach = [["trainA1", 4.6], ["entrySwitch", 30.6], ["trainA2", 35.6], ["trainA4", 63.6]];
         // The short units rest front first, nose to tail.
-        const atRest = [["trainD2", 89.2], ["trainC2", 91.0], ["trainB2", 92.8]];
+        const atRest = [["trainD2", 89.2], ["trainC2", 91], ["trainB2", 92.8]];
         const longSectionOn = [["trainA5", 116.3], ["trainA6", 126.3], ["trainA7", 159.6]];
         // Released front first once the merging switch has turned.
         const released = [["trainD3", 164.6], ["trainC3", 166.4], ["trainB3", 168.2]];
@@ -79,11 +100,9 @@ TestCase {
         for (const [event, time, late] of expected) {
             const tolerance = 0.05 + (late ? data.lateSteps : data.steps) * events.step;
             verify(events[event] !== undefined, event + " happened");
-            verify(Math.abs(events[event].time - time) <= tolerance,
-                   event + " at " + events[event].time + ", expected " + time);
+            verify(Math.abs(events[event].time - time) <= tolerance, event + " at " + events[event].time + ", expected " + time);
         }
-        fuzzyCompare(events.finished.time, events.trainA10.time + events.step, 1e-9);
-
+        fuzzyCompare(events.finished.time, events.trainA10.time + events.step, 1e-09);
         const rests = [["trainD2", 4218], ["trainC2", 4134], ["trainB2", 4050], ["trainA5", 4218]];
         for (const [event, position] of rests) {
             const why = event + " rests at " + events[event].position + ", expected about " + position;
@@ -116,12 +135,16 @@ TestCase {
     function test_finishedRunKeepsEveryone() {
         const sim = FRW.createRun();
         runEvents(1, sim);
-        const positions = sections.map(name => sim[name].position);
+        const positions = sections.map((name) => {
+            return sim[name].position;
+        });
         for (let i = 0; i < 10; ++i) {
             sim.simulate(0.012);
         }
         verify(sim.finished);
-        sections.forEach((name, i) => compare(sim[name].position, positions[i], name));
+        sections.forEach((name, i) => {
+            return compare(sim[name].position, positions[i], name);
+        });
     }
 
     function test_narrationAtSpeedOne() {
@@ -132,14 +155,17 @@ TestCase {
             sim.simulate(0.012);
             if (sim.infoText !== text) {
                 text = sim.infoText;
-                shown.push({ time: sim.elapsedTime, text: text });
+                shown.push({
+                    "time": sim.elapsedTime,
+                    "text": text
+                });
             }
         }
         compare(shown.length, Texts.infoTexts.length);
         shown.forEach((entry, i) => {
             compare(entry.text, Texts.infoTexts[i].text);
             const due = Texts.infoTexts[i].time;
-            verify(entry.time > due && entry.time - 0.012 <= due + 1e-9, "entry " + i + " at " + entry.time);
+            verify(entry.time > due && entry.time - 0.012 <= due + 1e-09, "entry " + i + " at " + entry.time);
         });
     }
 
@@ -161,9 +187,11 @@ TestCase {
         }
         compare(sim.infoText, "");
         compare(sim.trainA.position, 252);
-        fuzzyCompare(sim.trainD.position, 804, 1e-9);
+        fuzzyCompare(sim.trainD.position, 804, 1e-09);
         for (const name of sections) {
             compare(sim[name + "Phase"], 0);
         }
     }
+
+    name: "DoubleSlipCoachingSimulation"
 }

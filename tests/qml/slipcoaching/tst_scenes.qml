@@ -5,8 +5,6 @@ import "../support"
 ProgramTestCase {
     id: testCase
 
-    name: "SlipCoachingScenes"
-
     function openSelector(width, height) {
         openWindow(width, height);
         return loadPage("qrc:/gui/slip-coaching.qml");
@@ -56,7 +54,9 @@ ProgramTestCase {
         const single = openSingle(1600, 900);
         const loop = part(single, "simLoop");
         const start = loop.tick;
-        tryVerify(() => loop.tick >= start + 20);
+        tryVerify(() => {
+            return loop.tick >= start + 20;
+        });
         compare(loop.simulation.elapsedTime, 0);
         compare(part(single, "infoText").text, "");
         compare(single.pan, -500);
@@ -68,11 +68,22 @@ ProgramTestCase {
     }
 
     function test_single_stages_data() {
-        return [
-            { tag: "1600x900, speed 1", width: 1600, height: 900, speed: 1 },
-            { tag: "1920x1080, speed 1", width: 1920, height: 1080, speed: 1 },
-            { tag: "1600x900, speed 10", width: 1600, height: 900, speed: 10 }
-        ];
+        return [{
+            "tag": "1600x900, speed 1",
+            "width": 1600,
+            "height": 900,
+            "speed": 1
+        }, {
+            "tag": "1920x1080, speed 1",
+            "width": 1920,
+            "height": 1080,
+            "speed": 1
+        }, {
+            "tag": "1600x900, speed 10",
+            "width": 1600,
+            "height": 900,
+            "speed": 10
+        }];
     }
 
     // The camera drifts with unit 2, which comes to rest in front of the station, and the
@@ -82,11 +93,9 @@ ProgramTestCase {
         const hstMain = part(single, "hstMain");
         const station = part(single, "station");
         const step = 0.012 * data.speed;
-
         let run = advance(single, 60, data.speed);
         // From 10 s on unit 2 drifts to the centre at 10 px per simulated second.
-        verify(Math.abs(single.pan) <= 10 * step + 1e-9, "pan " + single.pan);
-
+        verify(Math.abs(single.pan) <= 10 * step + 1e-09, "pan " + single.pan);
         run = advance(single, 64, data.speed);
         compare(run.phase, 2);
         compare(part(single, "speedGauge").value, 0);
@@ -98,18 +107,16 @@ ProgramTestCase {
         const mmStation = part(single, "minimapStation");
         verify(Math.abs(mmMain.x + mmMain.width - (mmStation.x + mmStation.width)) < 0.5);
         const lineY = mmMain.y + mmMain.height / 2;
-        fuzzyCompare(mmStation.y + mmStation.height, lineY - 2.5, 1e-9);
+        fuzzyCompare(mmStation.y + mmStation.height, lineY - 2.5, 1e-09);
         verify(!part(single, "minimapFollower").visible, "unit 3 not yet on the line");
-
         advance(single, 68.4 + 2 * step, data.speed);
         verify(part(single, "minimapFollower").visible, "unit 3 on the line");
         verify(part(single, "minimapLeader").visible, "unit 1 still on the line");
         advance(single, 78.2 + 2 * step, data.speed);
         verify(!part(single, "minimapLeader").visible, "unit 1 past the end");
-
         // From 75 s on unit 2 drifts on to 500 px right of the centre.
         run = advance(single, 130, data.speed);
-        verify(Math.abs(single.pan - 500) <= 10 * step + 1e-9, "pan " + single.pan);
+        verify(Math.abs(single.pan - 500) <= 10 * step + 1e-09, "pan " + single.pan);
         fuzzyCompare(centreX(hstMain), data.width / 2 + single.pan, 0.5);
         compare(part(single, "speedGauge").value, 200);
         compare(part(single, "infoText").text, run.infoText);
@@ -119,11 +126,22 @@ ProgramTestCase {
     // which hides the rest only while the foreground covers the whole width: throughout a run, at
     // every size and speed.
     function test_single_foregroundCoversTheWidth_data() {
-        return [
-            { tag: "1280x720, speed 1", width: 1280, height: 720, speed: 1 },
-            { tag: "1600x900, speed 10", width: 1600, height: 900, speed: 10 },
-            { tag: "1920x1080, speed 10", width: 1920, height: 1080, speed: 10 }
-        ];
+        return [{
+            "tag": "1280x720, speed 1",
+            "width": 1280,
+            "height": 720,
+            "speed": 1
+        }, {
+            "tag": "1600x900, speed 10",
+            "width": 1600,
+            "height": 900,
+            "speed": 10
+        }, {
+            "tag": "1920x1080, speed 10",
+            "width": 1920,
+            "height": 1080,
+            "speed": 10
+        }];
     }
 
     function test_single_foregroundCoversTheWidth(data) {
@@ -140,10 +158,11 @@ ProgramTestCase {
             const right = left + single.tileCount * single.imageWidth;
             if (left > 0 || right < single.width)
                 fail("foreground " + left + " to " + right + " at " + run.elapsedTime + " s");
+
             run.simulate(dt);
             single.render(dt);
             ++steps;
-        } while (!run.finished);
+        } while (!run.finished)
         verify(steps > 1000, steps);
     }
 
@@ -182,14 +201,20 @@ ProgramTestCase {
         const loop = part(single, "simLoop");
         const finished = advance(single, 1000, 10);
         verify(finished.finished);
-        const held = { x: part(single, "foreground").x };
-        tryVerify(() => loop.wait >= 1200, 15000);
+        const held = {
+            "x": part(single, "foreground").x
+        };
+        tryVerify(() => {
+            return loop.wait >= 1200;
+        }, 15000);
         verify(loop.simulation === finished, "still held");
         compare(part(single, "foreground").x, held.x);
         compare(loop.holdTime, part(single, "resultCard").readingTime);
         verify(loop.holdTime > 3000, "the card's reading time");
         loop.wait = loop.holdTime - 12;
-        tryVerify(() => loop.simulation !== finished);
+        tryVerify(() => {
+            return loop.simulation !== finished;
+        });
         compare(loop.simulation.elapsedTime, 0);
         compare(single.pan, -500);
         verify(loop.wait < 3000);
@@ -208,6 +233,7 @@ ProgramTestCase {
         for (let i = 0; i < train.children.length; ++i) {
             if (train.children[i].bodyWidthPixels !== undefined)
                 found.push(train.children[i]);
+
         }
         return found;
     }
@@ -219,7 +245,6 @@ ProgramTestCase {
         const loader = part(selector, "slipCoachingLoader");
         const single = loader.item;
         verify(part(single, "description").visible);
-
         mouseClick(part(selector, "doubleSlipCoachingButton"));
         compare(loader.source.toString(), "qrc:/gui/slip-coaching/double-slip-coaching.qml");
         const dsc = loader.item;
@@ -227,7 +252,6 @@ ProgramTestCase {
         verify(part(dsc, "description").visible);
         compare(part(dsc, "timeRow").speed, 0);
         compare(part(dsc, "description").title, "Double Slip Coaching");
-
         mouseClick(part(dsc, "description").startButton);
         compare(part(dsc, "timeRow").speed, 1);
         mouseClick(part(selector, "singleSlipCoachingButton"));
@@ -252,21 +276,29 @@ ProgramTestCase {
         const dsc = openDouble(1600, 900);
         const loop = part(dsc, "simLoop");
         const start = loop.tick;
-        tryVerify(() => loop.tick >= start + 20);
+        tryVerify(() => {
+            return loop.tick >= start + 20;
+        });
         compare(loop.simulation.elapsedTime, 0);
         compare(part(dsc, "infoText").text, "");
-        compare(["trackTrainA", "trackTrainB", "trackTrainC", "trackTrainD"].map(
-                    name => Math.round(part(dsc, name).trackPositionMeter)), [252, 436, 620, 804]);
+        compare(["trackTrainA", "trackTrainB", "trackTrainC", "trackTrainD"].map((name) => {
+            return Math.round(part(dsc, name).trackPositionMeter);
+        }), [252, 436, 620, 804]);
         // The long section: two power cars and ten middle cars, 20.5 m apart.
         compare(cars(part(dsc, "trackTrainA")).length, 12);
         compare(cars(part(dsc, "trackTrainB")).length, 4);
     }
 
     function test_double_stages_data() {
-        return [
-            { tag: "1600x900", width: 1600, height: 900 },
-            { tag: "1920x1080", width: 1920, height: 1080 }
-        ];
+        return [{
+            "tag": "1600x900",
+            "width": 1600,
+            "height": 900
+        }, {
+            "tag": "1920x1080",
+            "width": 1920,
+            "height": 1080
+        }];
     }
 
     // The camera keeps every section in the picture; the long section runs on the second track
@@ -280,14 +312,27 @@ ProgramTestCase {
         const mmD = part(dsc, "minimapTrainD");
         const upper = map.upperTrackCenter;
         const lower = map.lowerTrackCenter;
-
-        const stages = [
-            { time: 20, track: upper, during: "before the separating switch" },
-            { time: 100, track: lower, during: "braking beside the platform" },
-            { time: 140, track: lower, during: "leaving the station" },
-            { time: 200, track: upper, during: "holding 120 km/h behind the merging switch" },
-            { time: 280, track: upper, during: "running out at the front" }
-        ];
+        const stages = [{
+            "time": 20,
+            "track": upper,
+            "during": "before the separating switch"
+        }, {
+            "time": 100,
+            "track": lower,
+            "during": "braking beside the platform"
+        }, {
+            "time": 140,
+            "track": lower,
+            "during": "leaving the station"
+        }, {
+            "time": 200,
+            "track": upper,
+            "during": "holding 120 km/h behind the merging switch"
+        }, {
+            "time": 280,
+            "track": upper,
+            "during": "running out at the front"
+        }];
         for (const stage of stages) {
             const run = advanceDouble(dsc, stage.time, 1);
             const when = stage.time + " s, " + stage.during;
@@ -297,12 +342,12 @@ ProgramTestCase {
             // The pictures are decoded for the largest scale the camera can reach, and no larger.
             verify(map.scale <= map.largestScale, map.scale + " beyond " + map.largestScale + " at " + when);
             for (const car of cars(trainA)) {
-                fuzzyCompare(car.y + car.height / 2, stage.track, 1e-6);
+                fuzzyCompare(car.y + car.height / 2, stage.track, 1e-06);
                 compare(car.rotation, 0);
             }
             const mmTrack = stage.track === lower ? 6 : -6;
-            fuzzyCompare(mmA.y + mmA.height / 2, part(dsc, "trackShape").height / 2 + mmTrack, 1e-6);
-            fuzzyCompare(mmD.y + mmD.height / 2, part(dsc, "trackShape").height / 2 - 6, 1e-6);
+            fuzzyCompare(mmA.y + mmA.height / 2, part(dsc, "trackShape").height / 2 + mmTrack, 1e-06);
+            fuzzyCompare(mmD.y + mmD.height / 2, part(dsc, "trackShape").height / 2 - 6, 1e-06);
             compare(part(dsc, "infoText").text, run.infoText);
         }
     }
@@ -316,7 +361,9 @@ ProgramTestCase {
             run.simulate(0.012);
             dsc.render();
         }
-        const turning = cars(trainA).filter(car => Math.abs(car.rotation) > 1);
+        const turning = cars(trainA).filter((car) => {
+            return Math.abs(car.rotation) > 1;
+        });
         verify(turning.length > 0, "cars turning");
         for (const car of turning) {
             verify(car.rotation > 0 && car.rotation < 90, "turning down to the second track: " + car.rotation);
@@ -336,4 +383,6 @@ ProgramTestCase {
             verifyMinimapLabelsApart(dsc, Math.round(run.elapsedTime) + " s");
         }
     }
+
+    name: "SlipCoachingScenes"
 }

@@ -4,30 +4,31 @@ import "qrc:/gui/slip-coaching/simulation-ssc.mjs" as FRW
 import "qrc:/gui/slip-coaching/ssc-info-texts.mjs" as Texts
 
 TestCase {
-    name: "SingleSlipCoachingSimulation"
-
     // Steps a new run as the scene does at the given speed until it is finished, noting the time
     // of every phase change of unit 2 with its position and unit 3's gap right after it, and when
     // the minimap markers of units 3 and 1 come into view or leave it.
     function runEvents(speed, sim = FRW.createRun()) {
-        const events = {};
+        const events = {
+        };
         let phase = sim.phase;
         let firings = 0;
-        while (!sim.finished && firings < 1e6) {
+        while (!sim.finished && firings < 1e+06) {
             sim.simulate(0.012 * speed);
             ++firings;
             if (sim.phase !== phase) {
                 phase = sim.phase;
                 events["phase" + phase] = {
-                    time: sim.elapsedTime,
-                    position: sim.main.position,
-                    gap: sim.main.position - FRW.TRAIN_LENGTH - sim.follower.position
+                    "time": sim.elapsedTime,
+                    "position": sim.main.position,
+                    "gap": sim.main.position - FRW.TRAIN_LENGTH - sim.follower.position
                 };
             }
             if (events.followerShown === undefined && FRW.relativePosition(sim.follower.position) >= 0)
                 events.followerShown = sim.elapsedTime;
+
             if (events.leaderHidden === undefined && FRW.relativePosition(sim.leader.position) > 1)
                 events.leaderHidden = sim.elapsedTime;
+
         }
         events.finished = sim.elapsedTime;
         events.step = 0.012 * speed;
@@ -61,32 +62,38 @@ TestCase {
     function test_run_data() {
         // Steps of 0.012 s meet the stated times to their rounding; steps of 0.12 s may land a
         // step or two later.
-        return [
-            { tag: "speed 1", speed: 1, steps: 1, restPosition: 2000.2, gap: 54.9, gapTolerance: 0.1 },
-            { tag: "speed 10", speed: 10, steps: 2, restPosition: 1999.9, gap: 50.9, gapTolerance: 0.1 }
-        ];
+        return [{
+            "tag": "speed 1",
+            "speed": 1,
+            "steps": 1,
+            "restPosition": 2000.2,
+            "gap": 54.9,
+            "gapTolerance": 0.1
+        }, {
+            "tag": "speed 10",
+            "speed": 10,
+            "steps": 2,
+            "restPosition": 1999.9,
+            "gap": 50.9,
+            "gapTolerance": 0.1
+        }];
     }
 
     function test_run(data) {
         const events = runEvents(data.speed);
         const tolerance = 0.05 + data.steps * events.step;
-        const expected = [
-            ["phase1", 8.2], ["phase2", 63.8], ["phase3", 73.8], ["phase4", 129.4], ["phase5", 146.6]
-        ];
+        const expected = [["phase1", 8.2], ["phase2", 63.8], ["phase3", 73.8], ["phase4", 129.4], ["phase5", 146.6]];
         for (const [event, time] of expected) {
             verify(events[event] !== undefined, event + " happened");
-            verify(Math.abs(events[event].time - time) <= tolerance,
-                   event + " at " + events[event].time + ", expected " + time);
+            verify(Math.abs(events[event].time - time) <= tolerance, event + " at " + events[event].time + ", expected " + time);
         }
-        fuzzyCompare(events.finished, events.phase5.time + events.step, 1e-9);
-
+        fuzzyCompare(events.finished, events.phase5.time + events.step, 1e-09);
         // Unit 2 stays where it came to rest, not on the station mark.
         fuzzyCompare(events.phase2.position, data.restPosition, 0.05);
         compare(events.phase3.position, events.phase2.position);
         compare(events.phase5.position, FRW.Track.end);
         // Unit 3 one headway second behind unit 2's rear, less what the stepping loses.
         fuzzyCompare(events.phase4.gap, data.gap, data.gapTolerance);
-
         verify(Math.abs(events.followerShown - 68.4) <= tolerance, "unit 3 shown at " + events.followerShown);
         verify(Math.abs(events.leaderHidden - 78.2) <= tolerance, "unit 1 hidden at " + events.leaderHidden);
     }
@@ -107,7 +114,7 @@ TestCase {
         compare(sim.follower.position, follower);
         compare(sim.main.position, FRW.Track.end);
         verify(sim.finished);
-        fuzzyCompare(sim.elapsedTime, time + 0.012, 1e-9);
+        fuzzyCompare(sim.elapsedTime, time + 0.012, 1e-09);
     }
 
     function test_narrationAtSpeedOne() {
@@ -118,7 +125,10 @@ TestCase {
             sim.simulate(0.012);
             if (sim.infoText !== text) {
                 text = sim.infoText;
-                shown.push({ time: sim.elapsedTime, text: text });
+                shown.push({
+                    "time": sim.elapsedTime,
+                    "text": text
+                });
             }
         }
         compare(shown.length, Texts.infoTexts.length);
@@ -126,7 +136,7 @@ TestCase {
             compare(entry.text, Texts.infoTexts[i].text);
             // Shown in the first step that passes the entry's time.
             const due = Texts.infoTexts[i].time;
-            verify(entry.time > due && entry.time - 0.012 <= due + 1e-9, "entry " + i + " at " + entry.time);
+            verify(entry.time > due && entry.time - 0.012 <= due + 1e-09, "entry " + i + " at " + entry.time);
         });
         compare(shown[shown.length - 1].text, "End of the simulation.");
     }
@@ -166,16 +176,32 @@ TestCase {
     }
 
     function test_relativePosition_data() {
-        return [
-            { tag: "start", position: 0, fraction: 0 },
-            { tag: "station", position: 2000, fraction: 2000 / 4500 },
-            { tag: "end", position: 4500, fraction: 1 },
-            { tag: "before the line", position: -450, fraction: -0.1 },
-            { tag: "beyond the line", position: 9000, fraction: 2 }
-        ];
+        return [{
+            "tag": "start",
+            "position": 0,
+            "fraction": 0
+        }, {
+            "tag": "station",
+            "position": 2000,
+            "fraction": 2000 / 4500
+        }, {
+            "tag": "end",
+            "position": 4500,
+            "fraction": 1
+        }, {
+            "tag": "before the line",
+            "position": -450,
+            "fraction": -0.1
+        }, {
+            "tag": "beyond the line",
+            "position": 9000,
+            "fraction": 2
+        }];
     }
 
     function test_relativePosition(data) {
         fuzzyCompare(FRW.relativePosition(data.position), data.fraction, 1e-12);
     }
+
+    name: "SingleSlipCoachingSimulation"
 }

@@ -7,13 +7,18 @@ import "../support"
 ProgramTestCase {
     id: testCase
 
-    name: "AutoButton"
-
     function test_autoAndTheSlider_data() {
-        return [
-            { tag: "Coupling", page: "qrc:/gui/coupling.qml", row: "timeRow", runningSpeed: 1 },
-            { tag: "Speed Limits", page: "qrc:/gui/speed-limits.qml", row: "timeControl", runningSpeed: 10 }
-        ];
+        return [{
+            "tag": "Coupling",
+            "page": "qrc:/gui/coupling.qml",
+            "row": "timeRow",
+            "runningSpeed": 1
+        }, {
+            "tag": "Speed Limits",
+            "page": "qrc:/gui/speed-limits.qml",
+            "row": "timeControl",
+            "runningSpeed": 10
+        }];
     }
 
     function test_autoAndTheSlider(data) {
@@ -25,8 +30,9 @@ ProgramTestCase {
         mouseClick(part(row, "autoButton"));
         verify(row.storyPaced, "Auto is on");
         compare(row.speed, data.runningSpeed, "Auto plays the steps of the running speed");
-        tryVerify(() => row.speedSlider.title.indexOf("Auto · ") === 0, 2000, "the label shows the factor");
-
+        tryVerify(() => {
+            return row.speedSlider.title.indexOf("Auto · ") === 0;
+        }, 2000, "the label shows the factor");
         const control = part(row.speedSlider, "valueSlider");
         const handle = control.handle;
         const y = handle.y + handle.height / 2;
@@ -35,4 +41,6 @@ ProgramTestCase {
         compare(row.speedSlider.title, "Simulation Speed");
         verify(row.speed > data.runningSpeed, "the dragged speed holds: " + row.speed);
     }
+
+    name: "AutoButton"
 }

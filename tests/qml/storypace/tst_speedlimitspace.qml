@@ -13,10 +13,10 @@ ProgramTestCase {
     readonly property var higherLimitsAt: [1, 3]
     readonly property int frameMs: 17
 
-    name: "SpeedLimitsPace"
-
     function crossed(before, after, marks) {
-        return marks.some(mark => before < mark && after >= mark);
+        return marks.some((mark) => {
+            return before < mark && after >= mark;
+        });
     }
 
     function test_wholeRunAtAuto() {
@@ -30,7 +30,6 @@ ProgramTestCase {
         row.storyPaced = true;
         model.nextRun();
         timer.pacer.startAt(0);
-
         const mcts = model.mcts;
         const firings = [];
         const events = [];
@@ -45,14 +44,23 @@ ProgramTestCase {
             timer.fire(timer.pacer.stepsAt(time));
             byLabel += factor * frameMs / 1000;
             const to = model.simulatedSeconds;
-            firings.push({ from: from, to: to, factor: factor });
+            firings.push({
+                "from": from,
+                "to": to,
+                "factor": factor
+            });
             const rearNow = mcts.position - mcts.length / 1000;
             const limitChanged = crossed(front, mcts.position, lowerLimitsAt) || crossed(rear, rearNow, higherLimitsAt);
             const arrived = mcts.position > 65 && mcts.speed === 0 && front !== mcts.position;
             if (limitChanged || arrived)
-                events.push({ from: from, to: to });
+                events.push({
+                "from": from,
+                "to": to
+            });
+
             if (!model.runFinished)
                 verify(Math.abs(byLabel - to) <= 0.2, "label " + byLabel + " s against " + to + " s run");
+
         }
         verify(model.runFinished, "the run ends");
         compare(events.length, 5, "four changes of limit and the arrival");
@@ -60,8 +68,11 @@ ProgramTestCase {
             for (const firing of firings) {
                 const why = "factor " + firing.factor + " at " + firing.from + " s, near the event at " + event.from + " s";
                 if (firing.to >= event.from - Pace.EVENT_LEAD && firing.from <= event.to + Pace.EVENT_TRAIL)
-                    verify(firing.factor <= Pace.EVENT_FACTOR + 1e-9, why);
+                    verify(firing.factor <= Pace.EVENT_FACTOR + 1e-09, why);
+
             }
         }
     }
+
+    name: "SpeedLimitsPace"
 }

@@ -11,8 +11,6 @@ TestCase {
     // The window of the running test; each openWindow() makes a new one.
     property var window
 
-    when: windowShown
-
     function openWindow(width, height) {
         // The visitor's round lives in the engine, beyond one window: each window starts it anew.
         Navigator.reset();
@@ -33,7 +31,9 @@ TestCase {
     // of the program's pages.
     function loadPage(url) {
         const pageLoader = part(window.contentItem, "pageLoader");
-        const page = Navigator.pages.find(page => Qt.resolvedUrl("qrc:/gui/" + page.file) === Qt.resolvedUrl(url));
+        const page = Navigator.pages.find((page) => {
+            return Qt.resolvedUrl("qrc:/gui/" + page.file) === Qt.resolvedUrl(url);
+        });
         if (page)
             Navigator.open(page.id);
         else
@@ -54,8 +54,9 @@ TestCase {
         const layer = part(page, "minimapLabels");
         const labels = layer.placements;
         const others = labels.concat(layer.obstacleBoxes);
-        const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width
-                                  && a.y < b.y + b.height && b.y < a.y + a.height;
+        const overlap = (a, b) => {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        };
         for (let i = 0; i < labels.length; ++i) {
             for (let j = i + 1; j < others.length; ++j) {
                 const why = when + ": " + JSON.stringify(labels[i]) + " over " + JSON.stringify(others[j]);
@@ -63,4 +64,6 @@ TestCase {
             }
         }
     }
+
+    when: windowShown
 }

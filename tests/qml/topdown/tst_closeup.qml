@@ -8,7 +8,30 @@ import "qrc:/gui/theme"
 ProgramTestCase {
     id: testCase
 
-    name: "CloseUp"
+    // What each caption names, by the close-up's items; the switches stand for their signals.
+    readonly property var namedItems: ({
+        "unit1": ["leaderTrain"],
+        "unit2": ["followerTrain"],
+        "unit1EntrySwitch": ["leaderTrain", "entrySignal"],
+        "entrySignalUnits": ["entrySignal", "leaderTrain", "followerTrain"],
+        "entrySignalUnit1": ["entrySignal", "leaderTrain"],
+        "units12": ["leaderTrain", "followerTrain"],
+        "units12AtStation": ["leaderTrain", "followerTrain"],
+        "exitSignalUnits": ["exitSignal", "leaderTrain", "followerTrain"],
+        "exitSignalUnit2": ["exitSignal", "followerTrain"],
+        "unit2ExitSwitch": ["exitSignal", "followerTrain"],
+        "coupledTrain": ["trackTrainA", "trackTrainB", "trackTrainC", "trackTrainD"],
+        "longSection": ["trackTrainA"],
+        "longSectionUnit4": ["trackTrainA", "trackTrainB"],
+        "longSectionSwitch": ["trackTrainA"],
+        "frontSectionStation": ["trackTrainB", "trackTrainC", "trackTrainD"],
+        "unit2Station": ["trackTrainD"],
+        "longSectionStation": ["trackTrainA"],
+        "longSectionLeaving": ["trackTrainA", "trackTrainB"],
+        "mergingSwitchSections": ["trackTrainB", "trackTrainC", "trackTrainD"],
+        "mergingSwitchUnit2": ["trackTrainD"],
+        "unit2": ["followerTrain"]
+    })
 
     // Switches, or the double slip coaching demonstration inside its selector; the description
     // closed and the run held, so that only the test moves it.
@@ -28,8 +51,7 @@ ProgramTestCase {
     function advance(scene, until) {
         const run = part(scene, "simLoop").simulation;
         const interval = part(scene, "simLoop").interval;
-        while (!run.finished && run.elapsedTime < until)
-            run.simulate(0.001 * interval);
+        while (!run.finished && run.elapsedTime < until)run.simulate(0.001 * interval)
         if (scene.render)
             scene.render();
         else
@@ -39,8 +61,9 @@ ProgramTestCase {
 
     // Waits until the view has arrived and the panel has faded in.
     function settle(closeUp) {
-        tryVerify(() => Math.abs(closeUp.shownMeter - closeUp.targetMeter) < 1e-6 && closeUp.opacity === 1,
-                  3 * closeUp.easeDuration);
+        tryVerify(() => {
+            return Math.abs(closeUp.shownMeter - closeUp.targetMeter) < 1e-06 && closeUp.opacity === 1;
+        }, 3 * closeUp.easeDuration);
     }
 
     function screenRect(item) {
@@ -55,7 +78,12 @@ ProgramTestCase {
         const rows = [];
         for (const page of ["switches", "double"]) {
             for (const [width, height] of [[1280, 720], [1600, 900], [1920, 1080]]) {
-                rows.push({ tag: page + " " + width + "x" + height, page: page, width: width, height: height });
+                rows.push({
+                    "tag": page + " " + width + "x" + height,
+                    "page": page,
+                    "width": width,
+                    "height": height
+                });
             }
         }
         return rows;
@@ -77,6 +105,7 @@ ProgramTestCase {
                 const item = parent.children[i];
                 if (item === below || item === closeUp || !item.visible || item.width <= 0)
                     continue;
+
                 if (item.objectName === "slipCoachingLoader") {
                     collect(item.item, null);
                     continue;
@@ -89,6 +118,7 @@ ProgramTestCase {
                 // Ground rectangles and the strip span the whole width.
                 if (r.width >= data.width - 1)
                     continue;
+
                 others.push([item, r]);
             }
         };
@@ -111,38 +141,33 @@ ProgramTestCase {
         for (let i = 0; i < item.children.length; ++i) {
             if (item.children[i].bodyWidthPixels !== undefined)
                 cars.push(screenRect(item.children[i]));
+
         }
         if (cars.length === 0)
             return screenRect(item);
-        const left = Math.min.apply(Math, cars.map(r => r.x));
-        const top = Math.min.apply(Math, cars.map(r => r.y));
-        return { x: left, y: top, width: Math.max.apply(Math, cars.map(r => r.x + r.width)) - left,
-                 height: Math.max.apply(Math, cars.map(r => r.y + r.height)) - top };
-    }
 
-    // What each caption names, by the close-up's items; the switches stand for their signals.
-    readonly property var namedItems: ({
-        unit1: ["leaderTrain"], unit2: ["followerTrain"],
-        unit1EntrySwitch: ["leaderTrain", "entrySignal"],
-        entrySignalUnits: ["entrySignal", "leaderTrain", "followerTrain"],
-        entrySignalUnit1: ["entrySignal", "leaderTrain"],
-        units12: ["leaderTrain", "followerTrain"], units12AtStation: ["leaderTrain", "followerTrain"],
-        exitSignalUnits: ["exitSignal", "leaderTrain", "followerTrain"],
-        exitSignalUnit2: ["exitSignal", "followerTrain"],
-        unit2ExitSwitch: ["exitSignal", "followerTrain"],
-        coupledTrain: ["trackTrainA", "trackTrainB", "trackTrainC", "trackTrainD"],
-        longSection: ["trackTrainA"], longSectionUnit4: ["trackTrainA", "trackTrainB"],
-        longSectionSwitch: ["trackTrainA"],
-        frontSectionStation: ["trackTrainB", "trackTrainC", "trackTrainD"],
-        unit2Station: ["trackTrainD"], longSectionStation: ["trackTrainA"],
-        longSectionLeaving: ["trackTrainA", "trackTrainB"],
-        mergingSwitchSections: ["trackTrainB", "trackTrainC", "trackTrainD"],
-        mergingSwitchUnit2: ["trackTrainD"], unit2: ["followerTrain"]
-    })
+        const left = Math.min.apply(Math, cars.map((r) => {
+            return r.x;
+        }));
+        const top = Math.min.apply(Math, cars.map((r) => {
+            return r.y;
+        }));
+        return {
+            "x": left,
+            "y": top,
+            "width": Math.max.apply(Math, cars.map((r) => {
+                return r.x + r.width;
+            })) - left,
+            "height": Math.max.apply(Math, cars.map((r) => {
+                return r.y + r.height;
+            })) - top
+        };
+    }
 
     function namedIn(closeUp, caption, page) {
         if (page === "double" && caption === "unit2")
             return ["trackTrainD"];
+
         return namedItems[caption];
     }
 
@@ -165,14 +190,39 @@ ProgramTestCase {
 
     // "Never arriving": every change of stretch still easing while the run goes on.
     function test_story_data() {
-        return [
-            { tag: "switches 1x", page: "switches", speed: 1, picture: 0.5 },
-            { tag: "switches 100x", page: "switches", speed: 100, picture: 1.2 },
-            { tag: "double 1x", page: "double", speed: 1, picture: 0.48 },
-            { tag: "double 10x", page: "double", speed: 10, picture: 0.12 },
-            { tag: "switches 1x, never arriving", page: "switches", speed: 1, picture: 0.5, easing: true },
-            { tag: "double 10x, never arriving", page: "double", speed: 10, picture: 0.12, easing: true }
-        ];
+        return [{
+            "tag": "switches 1x",
+            "page": "switches",
+            "speed": 1,
+            "picture": 0.5
+        }, {
+            "tag": "switches 100x",
+            "page": "switches",
+            "speed": 100,
+            "picture": 1.2
+        }, {
+            "tag": "double 1x",
+            "page": "double",
+            "speed": 1,
+            "picture": 0.48
+        }, {
+            "tag": "double 10x",
+            "page": "double",
+            "speed": 10,
+            "picture": 0.12
+        }, {
+            "tag": "switches 1x, never arriving",
+            "page": "switches",
+            "speed": 1,
+            "picture": 0.5,
+            "easing": true
+        }, {
+            "tag": "double 10x, never arriving",
+            "page": "double",
+            "speed": 10,
+            "picture": 0.12,
+            "easing": true
+        }];
     }
 
     // Through a whole run the close-up takes up each event the run tells: while its caption shows,
@@ -200,16 +250,22 @@ ProgramTestCase {
             // The loop does not yield, so a shown panel fades in only while the test waits.
             if (data.easing && closeUp.shown && closeUp.opacity < 1)
                 tryCompare(closeUp, "opacity", 1);
+
             if (closeUp.shown)
-                verify(closeUp.scaleRatio >= closeUp.minimumRatio - 1e-9, when + ": " + closeUp.scaleRatio);
+                verify(closeUp.scaleRatio >= closeUp.minimumRatio - 1e-09, when + ": " + closeUp.scaleRatio);
+
             if (closeUp.caption !== "")
                 verifyCaptionTrue(closeUp, data.page, when);
+
             if (closeUp.event !== event && !data.easing) {
                 event = closeUp.event;
                 events.push(event);
-                tryVerify(() => closeUp.shown ? closeUp.caption !== "" : !closeUp.visible, 2000, when);
+                tryVerify(() => {
+                    return closeUp.shown ? closeUp.caption !== "" : !closeUp.visible;
+                }, 2000, when);
                 if (closeUp.shown)
                     verifyCaptionTrue(closeUp, data.page, when + ", arrived");
+
             }
         }
         verify(events.length >= 6 || data.easing, events);
@@ -230,7 +286,7 @@ ProgramTestCase {
 
     function badgeOf(train) {
         const found = [];
-        const search = item => {
+        const search = (item) => {
             for (let i = 0; i < item.children.length; ++i) {
                 if (item.children[i].number !== undefined && item.children[i].carLength !== undefined)
                     found.push(item.children[i]);
@@ -244,16 +300,51 @@ ProgramTestCase {
     }
 
     function test_unitNumbers_data() {
-        return [
-            { tag: "switches: the strip far out", page: "switches", time: 50,
-              closeUp: { leaderTrain: "1" }, strip: { followerTrain: false, leaderTrain: false } },
-            { tag: "switches: the strip close by the station", page: "switches", time: 258,
-              closeUp: {}, strip: { followerTrain: true, leaderTrain: true } },
-            { tag: "double: the front sections stop", page: "double", time: 70,
-              closeUp: { trackTrainD: "2" }, strip: { trackTrainA: true, trackTrainD: true } },
-            { tag: "double: side by side at the station", page: "double", time: 120,
-              closeUp: {}, strip: { trackTrainA: true, trackTrainB: true, trackTrainC: true, trackTrainD: true } }
-        ];
+        return [{
+            "tag": "switches: the strip far out",
+            "page": "switches",
+            "time": 50,
+            "closeUp": {
+                "leaderTrain": "1"
+            },
+            "strip": {
+                "followerTrain": false,
+                "leaderTrain": false
+            }
+        }, {
+            "tag": "switches: the strip close by the station",
+            "page": "switches",
+            "time": 258,
+            "closeUp": {
+            },
+            "strip": {
+                "followerTrain": true,
+                "leaderTrain": true
+            }
+        }, {
+            "tag": "double: the front sections stop",
+            "page": "double",
+            "time": 70,
+            "closeUp": {
+                "trackTrainD": "2"
+            },
+            "strip": {
+                "trackTrainA": true,
+                "trackTrainD": true
+            }
+        }, {
+            "tag": "double: side by side at the station",
+            "page": "double",
+            "time": 120,
+            "closeUp": {
+            },
+            "strip": {
+                "trackTrainA": true,
+                "trackTrainB": true,
+                "trackTrainC": true,
+                "trackTrainD": true
+            }
+        }];
     }
 
     // Units carry their minimap numbers in the close-up, and in the strip where their cars are long
@@ -264,27 +355,34 @@ ProgramTestCase {
         const closeUp = part(scene, "closeUp");
         if (Object.keys(data.closeUp).length > 0)
             settle(closeUp);
+
         for (const name in data.closeUp) {
             const badge = badgeOf(part(closeUp, name));
             verify(badge.visible, name);
             compare(badge.number, data.closeUp[name]);
-            fuzzyCompare(screenRect(badge).height, badge.height * Metrics.widgetScale, 1e-6);
+            fuzzyCompare(screenRect(badge).height, badge.height * Metrics.widgetScale, 1e-06);
         }
         const strip = part(scene, "trackMap");
         for (const name in data.strip) {
             const train = part(strip, name);
             compare(badgeOf(train).visible, data.strip[name], name);
-            const marker = part(scene, "minimap" + name.replace("trackTrain", "Train")
-                                .replace("followerTrain", "Follower").replace("leaderTrain", "Leader"));
+            const marker = part(scene, "minimap" + name.replace("trackTrain", "Train").replace("followerTrain", "Follower").replace("leaderTrain", "Leader"));
             compare(marker.label, train.number);
         }
     }
 
     function test_carLength_data() {
-        return [
-            { tag: "switches", page: "switches", train: "leaderTrain", time: 50 },
-            { tag: "double", page: "double", train: "trackTrainD", time: 66 }
-        ];
+        return [{
+            "tag": "switches",
+            "page": "switches",
+            "train": "leaderTrain",
+            "time": 50
+        }, {
+            "tag": "double",
+            "page": "double",
+            "train": "trackTrainD",
+            "time": 66
+        }];
     }
 
     // At the reference size a middle car of a unit the close-up follows alone is drawn at its
@@ -302,17 +400,36 @@ ProgramTestCase {
         verify(length >= 120 && length < 130, length);
         const background = part(closeUp.map, "landscape");
         const tile = background.children[0];
-        compare(tile.sourceSize.width, Math.ceil(screenRect(tile).width - 1e-9));
-        compare(wagon.children[0].sourceSize.width, Math.ceil(screenRect(wagon.children[0]).width - 1e-9));
+        compare(tile.sourceSize.width, Math.ceil(screenRect(tile).width - 1e-09));
+        compare(wagon.children[0].sourceSize.width, Math.ceil(screenRect(wagon.children[0]).width - 1e-09));
     }
 
     function test_stretch_data() {
-        return [
-            { tag: "switches 1600x900, unit 1 on its way", page: "switches", width: 1600, height: 900, time: 100 },
-            { tag: "switches 1920x1080, the entry signal red", page: "switches", width: 1920, height: 1080, time: 140 },
-            { tag: "double 1600x900, braking for the switch", page: "double", width: 1600, height: 900, time: 45 },
-            { tag: "double 1920x1080, the merging switch", page: "double", width: 1920, height: 1080, time: 190 }
-        ];
+        return [{
+            "tag": "switches 1600x900, unit 1 on its way",
+            "page": "switches",
+            "width": 1600,
+            "height": 900,
+            "time": 100
+        }, {
+            "tag": "switches 1920x1080, the entry signal red",
+            "page": "switches",
+            "width": 1920,
+            "height": 1080,
+            "time": 140
+        }, {
+            "tag": "double 1600x900, braking for the switch",
+            "page": "double",
+            "width": 1600,
+            "height": 900,
+            "time": 45
+        }, {
+            "tag": "double 1920x1080, the merging switch",
+            "page": "double",
+            "width": 1920,
+            "height": 1080,
+            "time": 190
+        }];
     }
 
     // The frame on the strip spans the metres and rows the close-up shows, whatever the zoom.
@@ -325,15 +442,18 @@ ProgramTestCase {
         const frame = part(strip, "closeUpStretch");
         const view = part(closeUp, "closeUpView");
         const inCloseUp = view.mapToItem(closeUp.map, 0, 0, view.width, view.height);
-        const meters = x => x / closeUp.map.width * closeUp.lineLengthMeters;
-        const stripMeters = x => x / strip.width * closeUp.lineLengthMeters;
-        fuzzyCompare(stripMeters(frame.x), meters(inCloseUp.x), 1e-3);
-        fuzzyCompare(stripMeters(frame.x + frame.width), meters(inCloseUp.x + inCloseUp.width), 1e-3);
-        fuzzyCompare(frame.y, inCloseUp.y, 1e-3);
-        fuzzyCompare(frame.height, inCloseUp.height, 1e-3);
-        fuzzyCompare(meters(inCloseUp.x + inCloseUp.width / 2), closeUp.shownMeter, 1e-3);
-        fuzzyCompare(frame.border.width * strip.scale, closeUp.frameWidth * Metrics.widgetScale, 1e-6);
-
+        const meters = (x) => {
+            return x / closeUp.map.width * closeUp.lineLengthMeters;
+        };
+        const stripMeters = (x) => {
+            return x / strip.width * closeUp.lineLengthMeters;
+        };
+        fuzzyCompare(stripMeters(frame.x), meters(inCloseUp.x), 0.001);
+        fuzzyCompare(stripMeters(frame.x + frame.width), meters(inCloseUp.x + inCloseUp.width), 0.001);
+        fuzzyCompare(frame.y, inCloseUp.y, 0.001);
+        fuzzyCompare(frame.height, inCloseUp.height, 0.001);
+        fuzzyCompare(meters(inCloseUp.x + inCloseUp.width / 2), closeUp.shownMeter, 0.001);
+        fuzzyCompare(frame.border.width * strip.scale, closeUp.frameWidth * Metrics.widgetScale, 1e-06);
         // Each map draws just the landscape tiles its view shows, without a gap.
         for (const [map, shown] of [[closeUp.map, inCloseUp], [strip, strip.mapFromItem(null, 0, 0, data.width, 1)]]) {
             const background = part(map, "landscape");
@@ -343,13 +463,15 @@ ProgramTestCase {
                 const tile = background.children[i];
                 if (tile.source !== undefined && tile.visible)
                     drawn.push(tile.x);
+
             }
-            drawn.sort((a, b) => a - b);
+            drawn.sort((a, b) => {
+                return a - b;
+            });
             verify(drawn.length >= 1 && drawn.length < background.children.length / 4, drawn.length);
-            fuzzyCompare(drawn[drawn.length - 1] - drawn[0], (drawn.length - 1) * map.imageWidth, 1e-3);
+            fuzzyCompare(drawn[drawn.length - 1] - drawn[0], (drawn.length - 1) * map.imageWidth, 0.001);
             verify(drawn[0] <= Math.max(shown.x, 0), "from the view's left edge");
-            verify(drawn[drawn.length - 1] + map.imageWidth >= Math.min(shown.x + shown.width, map.width),
-                   "to its right edge");
+            verify(drawn[drawn.length - 1] + map.imageWidth >= Math.min(shown.x + shown.width, map.width), "to its right edge");
         }
     }
 
@@ -383,4 +505,6 @@ ProgramTestCase {
         compare(closeUp.shownMeter, closeUp.targetMeter);
         compare(closeUp.caption, "unit 2");
     }
+
+    name: "CloseUp"
 }

@@ -16,7 +16,7 @@ Item {
     readonly property real zoom: baseSize.width > 0 ? width / baseSize.width : 1
     // The painted picture follows the decoded one's whole-pixel aspect ratio, so a zoom a hair
     // above a power of two still counts as that power.
-    readonly property int level: Math.min(8, Math.pow(2, Math.max(0, Math.ceil(Math.log(zoom) / Math.LN2 - 1e-3))))
+    readonly property int level: Math.min(8, Math.pow(2, Math.max(0, Math.ceil(Math.log(zoom) / Math.LN2 - 0.001))))
     // The columns and rows of tiles the view overlaps, reckoned here once rather than by every
     // tile; whole numbers, so that the tiles only hear of a pan that brings a tile in or out.
     readonly property int firstColumn: firstOverlapping(view.x, width, pictureSize.width)
@@ -33,16 +33,14 @@ Item {
     // level when none does.
     function firstOverlapping(from, length, pictureLength) {
         let index = 0;
-        while (index < level && edge(index + 1, pictureLength) / pictureLength * length <= from)
-            ++index;
+        while (index < level && edge(index + 1, pictureLength) / pictureLength * length <= from)++index
         return index;
     }
 
     // The last tile along one axis whose near edge lies before `to`, or -1 when none does.
     function lastOverlapping(to, length, pictureLength) {
         let index = level - 1;
-        while (index >= 0 && edge(index, pictureLength) / pictureLength * length >= to)
-            --index;
+        while (index >= 0 && edge(index, pictureLength) / pictureLength * length >= to)--index
         return index;
     }
 
@@ -77,5 +75,7 @@ Item {
             sourceSize.height: Math.ceil(heightShare * mapTilesRoot.baseSize.height * mapTilesRoot.level)
             source: columnInView && rowInView ? "image://webp/" + mapTilesRoot.picture + "?clip=" + clipQuery : ""
         }
+
     }
+
 }

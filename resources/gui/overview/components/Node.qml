@@ -15,7 +15,6 @@ Item {
 
     Rectangle {
         objectName: "symbol"
-
         x: nodeRoot.map.xFromLong(nodeRoot.longitude) - radius
         y: nodeRoot.map.yFromLat(nodeRoot.latitude) - radius
         width: 2 * radius
@@ -27,4 +26,5 @@ Item {
         color: TavikTheme.highlightYellow
         border.color: "black"
     }
+
 }

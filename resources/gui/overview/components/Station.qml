@@ -18,8 +18,8 @@ Item {
 
     Rectangle {
         id: circle
-        objectName: "symbol"
 
+        objectName: "symbol"
         x: stationRoot.map.xFromLong(stationRoot.longitude) - radius
         y: stationRoot.map.yFromLat(stationRoot.latitude) - radius
         width: 2 * radius
@@ -45,4 +45,5 @@ Item {
         scale: Metrics.widgetScale
         text: stationRoot.name
     }
+
 }

@@ -25,8 +25,7 @@ Flickable {
     }
 
     function zoomBy(factor, centre) {
-        resizeContent(clampedWidth(contentWidth * factor), clampedHeight(contentHeight * factor),
-                      centre);
+        resizeContent(clampedWidth(contentWidth * factor), clampedHeight(contentHeight * factor), centre);
         returnToBounds();
         updateZoom();
     }
@@ -83,7 +82,6 @@ Flickable {
 
         MouseArea {
             objectName: "zoomArea"
-
             anchors.fill: parent
             cursorShape: Qt.CrossCursor
             onDoubleClicked: touchMapRoot.resetZoom()
@@ -92,5 +90,7 @@ Flickable {
                 touchMapRoot.zoomBy(factor, Qt.point(wheel.x, wheel.y));
             }
         }
+
     }
+
 }

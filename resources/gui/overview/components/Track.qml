@@ -13,22 +13,6 @@ Item {
     property real yEnd
     property real length
 
-    // A stroke from start to end, reaching past each end by half its thickness as a capped line.
-    component Stroke: Rectangle {
-        property real thickness
-
-        x: trackRoot.xStart - thickness / 2
-        y: trackRoot.yStart - thickness / 2
-        width: Math.hypot(trackRoot.xEnd - trackRoot.xStart, trackRoot.yEnd - trackRoot.yStart) + thickness
-        height: thickness
-        antialiasing: true
-        transform: Rotation {
-            origin.x: thickness / 2
-            origin.y: thickness / 2
-            angle: Math.atan2(trackRoot.yEnd - trackRoot.yStart, trackRoot.xEnd - trackRoot.xStart) * 180 / Math.PI
-        }
-    }
-
     z: 10
 
     Stroke {
@@ -42,4 +26,23 @@ Item {
         thickness: 1 * Metrics.widgetScale
         color: "#ffffff"
     }
+
+    // A stroke from start to end, reaching past each end by half its thickness as a capped line.
+    component Stroke: Rectangle {
+        property real thickness
+
+        x: trackRoot.xStart - thickness / 2
+        y: trackRoot.yStart - thickness / 2
+        width: Math.hypot(trackRoot.xEnd - trackRoot.xStart, trackRoot.yEnd - trackRoot.yStart) + thickness
+        height: thickness
+        antialiasing: true
+
+        transform: Rotation {
+            origin.x: thickness / 2
+            origin.y: thickness / 2
+            angle: Math.atan2(trackRoot.yEnd - trackRoot.yStart, trackRoot.xEnd - trackRoot.xStart) * 180 / Math.PI
+        }
+
+    }
+
 }

@@ -31,16 +31,15 @@ Item {
     }
 
     Connections {
-        target: trainRoot.map
-
         function onWagonRefresh() {
             trainRoot.follow();
         }
+
+        target: trainRoot.map
     }
 
     Rectangle {
         objectName: "symbol"
-
         x: trainRoot.map.xFromLong(trainRoot.shownLongitude) - radius
         y: trainRoot.map.yFromLat(trainRoot.shownLatitude) - radius
         width: 2 * radius
@@ -52,4 +51,5 @@ Item {
         color: TavikTheme.teaserGreen
         border.color: "black"
     }
+
 }

@@ -32,6 +32,9 @@ Item {
                 font.bold: true
                 font.pointSize: 10
             }
+
         }
+
     }
+
 }

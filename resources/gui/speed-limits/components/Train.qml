@@ -19,7 +19,6 @@ Item {
     // The tallest its cars are ever drawn. Their pictures are decoded at that height: a car is
     // drawn less wide for its height than its picture is, so the height bounds the decode.
     property real largestCarHeight
-
     readonly property real unitWidth: numberOfTrains > 0 ? length / numberOfTrains : 0
     readonly property real carWidth: numberOfSegments > 0 ? unitWidth / numberOfSegments : 0
     readonly property real carHeight: Math.max(pHeight, 2)
@@ -36,9 +35,7 @@ Item {
             y: -height
             width: trainRoot.carWidth
             height: trainRoot.carHeight
-            source: car === 0 ? "../../../images/HST_Back.png"
-                              : car === trainRoot.numberOfSegments - 1 ? "../../../images/HST_Front.png"
-                                                                     : "../../../images/HST_Middle.png"
+            source: car === 0 ? "../../../images/HST_Back.png" : car === trainRoot.numberOfSegments - 1 ? "../../../images/HST_Front.png" : "../../../images/HST_Middle.png"
             sourceSize.height: Math.ceil(trainRoot.largestCarHeight)
             mipmap: true
             smooth: false
@@ -54,7 +51,9 @@ Item {
                 visible: trainRoot.pHeight < 7
                 opacity: 1 - (trainRoot.pHeight - 4) / 3
             }
+
         }
+
     }
 
     TavikLabel {
@@ -67,4 +66,5 @@ Item {
         style: Text.Outline
         styleColor: TavikTheme.textWhite
     }
+
 }
