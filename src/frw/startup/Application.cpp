@@ -10,6 +10,7 @@
 #include "StartupProbe.h"
 #include "TypeRegistration.h"
 
+#include "frw/io/ClassicNumbers.h"
 #include "frw/rendering/FramePacer.h"
 #include "frw/rendering/SurfaceFormat.h"
 #include "frw/utils/CacheFolder.h"
@@ -69,6 +70,7 @@ namespace {
         auto application = std::make_unique<QApplication>(arguments.count(), arguments.values());
         // Owned by the application; a signal during start-up ends the loop as soon as it runs.
         new SignalEnding(application.get());
+        io::useClassicNumbersInTheProcess();
         // The map replays them from its first frame on: read while the window is being built, but
         // not before the application object has set the process's locale.
         const overview::ScenarioLogPreload scenarioLogs;

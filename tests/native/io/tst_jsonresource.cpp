@@ -1,9 +1,14 @@
 #include "LogCapture.h"
 
+#include "frw/io/ClassicNumbers.h"
 #include "frw/io/ResourceFile.h"
 
 #include <QDir>
 #include <QtTest>
+
+#include <atomic>
+#include <clocale>
+#include <future>
 
 using frw::io::loadJsonResource;
 
@@ -14,6 +19,7 @@ private slots:
     void parsesStrictly_data();
     void parsesStrictly();
     void missingFileIsLoggedAndFailsToParse();
+    void decimalPointHoldsWhileOtherThreadsAskForIt();
 };
 
 void JsonResourceTest::parsesStrictly_data()
@@ -48,6 +54,31 @@ void JsonResourceTest::missingFileIsLoggedAndFailsToParse()
         loadJsonResource(QStringLiteral(":/data/missing.json")), nlohmann::json::parse_error);
     QCOMPARE(log.lines(),
         std::vector<std::string> { "[C] Can't open resource file: :/data/missing.json" });
+}
+
+// Libraries such as fontconfig ask for the decimal point under the process's locale on the user
+// interface thread while the program's data is read on another; under a German locale that once
+// left a parse with a decimal comma in about one of 200,000 reads.
+void JsonResourceTest::decimalPointHoldsWhileOtherThreadsAskForIt()
+{
+    QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"),
+        "locale missing: scripts/install-dependencies.sh generates it");
+    frw::io::useClassicNumbersInTheProcess();
+    std::atomic<bool> reading { true };
+    auto asking = std::async(std::launch::async, [&reading] {
+        while (reading)
+            static_cast<void>(std::localeconv());
+    });
+    int cut = 0;
+    for (int i = 0; i < 1000000; ++i)
+        frw::io::withClassicNumbers([&cut] {
+            if (nlohmann::json::parse("0.5").get<double>() != 0.5)
+                ++cut;
+        });
+    reading = false;
+    asking.wait();
+    std::setlocale(LC_ALL, "C");
+    QCOMPARE(cut, 0);
 }
 
 QTEST_GUILESS_MAIN(JsonResourceTest)
