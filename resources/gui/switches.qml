@@ -26,7 +26,10 @@ ScenarioPage {
     })
     readonly property real density: FRW.getFrequency(settings) * 60 * 60
     property alias simulationSpeed: timeRow.speedSlider
-    readonly property real controlsBottom: Math.max(scenarioColumn.y + scenarioColumn.height * Metrics.widgetScale, parameterColumn.y + parameterColumn.height * Metrics.widgetScale) + Metrics.verticalMargin * Metrics.widgetScale
+    readonly property real columnsBottom: Math.max(bottomOf(scenarioColumn), bottomOf(parameterColumn))
+    readonly property real controlsBottom: columnsBottom + Metrics.verticalMargin * Metrics.widgetScale
+    // How far the strip's centre lies below the controls.
+    readonly property real stripRoomBelowControls: view.strip.y + view.strip.height / 2 - controlsBottom
     // What the scene shows of the run, taken from it on every picture.
     property real leaderMeters: Placeholders.LEADER_METERS
     property real followerMeters: Placeholders.FOLLOWER_METERS
@@ -37,6 +40,10 @@ ScenarioPage {
     // The units' numbers, as the minimap, the badges and the captions name them.
     readonly property string leaderNumber: "1"
     readonly property string followerNumber: "2"
+
+    function bottomOf(column) {
+        return column.y + column.height * Metrics.widgetScale;
+    }
 
     function restart() {
         simLoop.start(FRW.createRun(settings));
@@ -68,7 +75,7 @@ ScenarioPage {
         strip.lineLengthMeters: FRW.Track.end
         strip.y: switchesRoot.height / 2 + switchesRoot.height / 6 - view.strip.height / 2
         // Near the station the strip would grow under the controls; it stops a margin below them.
-        strip.maxScale: 2 * (view.strip.y + view.strip.height / 2 - switchesRoot.controlsBottom) / view.strip.imageHeight
+        strip.maxScale: 2 * switchesRoot.stripRoomBelowControls / view.strip.imageHeight
         closeUp.captions: ({
             "unit1": qsTr("unit 1"),
             "unit2": qsTr("unit 2"),

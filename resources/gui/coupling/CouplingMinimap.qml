@@ -24,6 +24,18 @@ Minimap {
     readonly property real unitWidth: unitLengthMeters / track.end * trackShape.width
     readonly property real stationWidth: 200 / track.end * trackShape.width
 
+    // A lane at level along the whole line.
+    function straightLane(level) {
+        return [Qt.point(0, level), Qt.point(trackShape.xAt(track.end), level)];
+    }
+
+    // A lane at level that past the merging switch runs at joinedLevel.
+    function joiningLane(level, joinedLevel) {
+        const joinedAt = trackShape.xAt(track.switch + switchLengthMeters);
+        const beforeSwitch = [Qt.point(0, level), Qt.point(trackShape.xAt(track.switch), level)];
+        return beforeSwitch.concat([Qt.point(joinedAt, joinedLevel), Qt.point(trackShape.xAt(track.end), joinedLevel)]);
+    }
+
     markers: [minimapMCTSLeader, minimapMCTSFollower, minimapVCTSLeader, minimapVCTSFollower]
     obstacles: [minimapMCTSStation.labelItem, minimapVCTSStation.labelItem, mctsCaseLabel, vctsCaseLabel]
 
@@ -46,28 +58,28 @@ Minimap {
             id: mctsLeaderPath
 
             objectName: "mctsLeaderPath"
-            points: [Qt.point(0, 0.25 * trackShape.height - 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.end), 0.25 * trackShape.height - 3)]
+            points: couplingMinimapRoot.straightLane(0.25 * trackShape.height - 3)
         }
 
         MinimapPath {
             id: mctsFollowerPath
 
             objectName: "mctsFollowerPath"
-            points: [Qt.point(0, 0.25 * trackShape.height + 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch), 0.25 * trackShape.height + 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch + couplingMinimapRoot.switchLengthMeters), 0.25 * trackShape.height - 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.end), 0.25 * trackShape.height - 3)]
+            points: couplingMinimapRoot.joiningLane(0.25 * trackShape.height + 3, 0.25 * trackShape.height - 3)
         }
 
         MinimapPath {
             id: vctsLeaderPath
 
             objectName: "vctsLeaderPath"
-            points: [Qt.point(0, 0.75 * trackShape.height - 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.end), 0.75 * trackShape.height - 3)]
+            points: couplingMinimapRoot.straightLane(0.75 * trackShape.height - 3)
         }
 
         MinimapPath {
             id: vctsFollowerPath
 
             objectName: "vctsFollowerPath"
-            points: [Qt.point(0, 0.75 * trackShape.height + 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch), 0.75 * trackShape.height + 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.switch + couplingMinimapRoot.switchLengthMeters), 0.75 * trackShape.height - 3), Qt.point(trackShape.xAt(couplingMinimapRoot.track.end), 0.75 * trackShape.height - 3)]
+            points: couplingMinimapRoot.joiningLane(0.75 * trackShape.height + 3, 0.75 * trackShape.height - 3)
         }
 
     }

@@ -20,6 +20,7 @@ Item {
     readonly property real imageScaleW: map ? map.imageScaleW : 1
     readonly property real imageScaleH: map ? map.imageScaleH : 1
     readonly property real markerScale: map ? Metrics.widgetScale / map.scale : 1
+    readonly property bool markersWanted: (train ? train.markersShown : false) && (map ? map.unitMarkers : false)
     property alias marker: marker
 
     width: bodyWidthPixels * imageScaleW
@@ -46,7 +47,7 @@ Item {
         radius: 4
         color: topDownCarRoot.train ? topDownCarRoot.train.circleColor : "black"
         scale: topDownCarRoot.markerScale
-        visible: (topDownCarRoot.train ? topDownCarRoot.train.markersShown : false) && topDownCarRoot.map.unitMarkers && topDownCarRoot.markerScale > 10
+        visible: topDownCarRoot.markersWanted && topDownCarRoot.markerScale > 10
         opacity: Math.min(1, 1 - (50 - topDownCarRoot.markerScale) / 40)
     }
 

@@ -11,6 +11,7 @@ Item {
     property Component scene
     // The page's minimap; the close-up stands just above it.
     property Item minimap
+    readonly property real minimapHeight: minimap ? minimap.height : 0
     // Without one the page never calls the close-up's follow(), so the panel stays hidden, and it
     // draws no copy of the scene.
     property bool hasCloseUp: true
@@ -58,7 +59,7 @@ Item {
         objectName: "closeUp"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Metrics.verticalMargin + ((topDownViewRoot.minimap ? topDownViewRoot.minimap.height : 0) + 8) * Metrics.widgetScale
+        anchors.bottomMargin: Metrics.verticalMargin + (topDownViewRoot.minimapHeight + 8) * Metrics.widgetScale
         strip: strip
 
         Loader {
