@@ -1,5 +1,6 @@
 #include "WebpImageProvider.h"
 
+#include "ReducedCopy.h"
 #include "WebpImageResponse.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,15 @@ DecodedPicture WebpImageProvider::load(const PictureRequest& request) const
         spdlog::critical("Can't open resource file: {}", path.toStdString());
         return { {}, QStringLiteral("Can't open resource file: %1").arg(path) };
     }
-    DecodedPicture picture = decodeWebp(file.readAll(), request.clip, request.requestedSize);
+    // The first bytes of a WebP file hold its size.
+    constexpr int headerBytes = 64;
+    const auto copy
+        = ReducedCopy::serving(request, ReducedCopy::pictureSize(file.peek(headerBytes)),
+            [this](const QString& copyPath) { return QFile::exists(m_root + copyPath); });
+    QFile copyFile(copy ? m_root + copy->path : QString());
+    DecodedPicture picture = copy && copyFile.open(QIODevice::ReadOnly)
+        ? decodeWebpAt(copyFile.readAll(), copy->clip, copy->decodedSize)
+        : decodeWebp(file.readAll(), request.clip, request.requestedSize);
     if (!picture.error.isEmpty()) {
         spdlog::critical(
             "Can't decode picture: {} ({})", path.toStdString(), picture.error.toStdString());
