@@ -20,7 +20,7 @@ class SmoothCurve : public QQuickItem {
     /** Fill colour of an area, or the outline's colour. */
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged)
-    /** The outline's width in pixels. */
+    /** The outline's width in pixels, one or more. */
     Q_PROPERTY(qreal lineWidth READ lineWidth WRITE setLineWidth NOTIFY lineWidthChanged)
 
 public:
