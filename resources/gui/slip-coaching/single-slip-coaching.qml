@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Extras 1.4
 import QtQuick.Controls.Styles 1.4
-import QtQuick.Shapes 1.14
 import "../theme"
 import "../components"
 import "../scenario"
@@ -201,7 +200,7 @@ Demonstration {
         objectName: "miniMap"
         height: 0.06 * Metrics.referenceHeight
 
-        Shape {
+        Item {
             id: trackShape
 
             objectName: "trackShape"

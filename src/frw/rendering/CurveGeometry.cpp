@@ -167,6 +167,35 @@ namespace {
             walk.pointAt(to + halfRamp), walk.normalAt(to + halfRamp), halfWidth, true));
     }
 
+    /**
+     * Half a disc of the stroke's width beyond an end, facing `outward`: full inside, fading over
+     * the pixel round its rim, so that it meets the stroke's sides without a seam.
+     */
+    void addRoundCap(const QPointF& centre, const QPointF& outward, qreal halfWidth,
+        std::vector<CoverageVertex>& triangles)
+    {
+        // Enough steps that the rim's chords stay within a tenth of a pixel of the arc.
+        constexpr int steps = 12;
+        const QPointF side(-outward.y(), outward.x());
+        const qreal inner = std::max(halfWidth - halfRamp, 0.0);
+        const qreal outer = halfWidth + halfRamp;
+        const CoverageVertex middle { centre, 1.0f };
+        auto rimAt = [&](int step, qreal radius, float coverage) {
+            const qreal angle = std::acos(-1.0) * step / steps;
+            const QPointF direction = side * std::cos(angle) + outward * std::sin(angle);
+            return CoverageVertex { centre + direction * radius, coverage };
+        };
+        for (int step = 0; step < steps; ++step) {
+            const CoverageVertex innerFrom = rimAt(step, inner, 1.0f);
+            const CoverageVertex innerTo = rimAt(step + 1, inner, 1.0f);
+            const CoverageVertex outerFrom = rimAt(step, outer, 0.0f);
+            const CoverageVertex outerTo = rimAt(step + 1, outer, 0.0f);
+            triangles.insert(triangles.end(),
+                { middle, innerFrom, innerTo, innerFrom, outerFrom, outerTo, innerFrom, outerTo,
+                    innerTo });
+        }
+    }
+
 } // namespace
 
 std::vector<CoverageVertex> areaUnderLine(QPolygonF line, qreal bottom)
@@ -221,6 +250,29 @@ std::vector<CoverageVertex> dashedLine(const QPolygonF& points, qreal width)
         const qreal end = std::min(start + dash, walk.length());
         addStroke(line, walk, normals, start - cap, end + cap, width / 2, triangles);
     }
+    return triangles;
+}
+
+std::vector<CoverageVertex> solidLine(const QPolygonF& points, qreal width)
+{
+    const QPolygonF line = withoutRepeats(points);
+    if (line.size() < 2 || width <= 0)
+        return {};
+    const std::vector<QPointF> normals = miterNormals(line);
+    const qreal halfWidth = width / 2;
+
+    std::vector<CoverageVertex> triangles;
+    triangles.reserve(static_cast<std::size_t>(line.size() - 1) * 18 + 2 * 12 * 9);
+    Station<4> previous;
+    for (int i = 0; i < line.size(); ++i) {
+        const Station<4> station
+            = strokeStation(line[i], normals[static_cast<std::size_t>(i)], halfWidth, false);
+        if (i > 0)
+            join(previous, station, triangles);
+        previous = station;
+    }
+    addRoundCap(line.first(), unit(line[0] - line[1]), halfWidth, triangles);
+    addRoundCap(line.last(), unit(line.last() - line[line.size() - 2]), halfWidth, triangles);
     return triangles;
 }
 

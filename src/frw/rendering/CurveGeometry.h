@@ -28,4 +28,10 @@ std::vector<CoverageVertex> areaUnderLine(QPolygonF line, qreal bottom);
  */
 std::vector<CoverageVertex> dashedLine(const QPolygonF& line, qreal width);
 
+/**
+ * Triangles of an unbroken line `width` pixels wide through the points, with round caps and
+ * mitred joins (short at gentle bends, as thin as the line); every edge fades out over one pixel.
+ */
+std::vector<CoverageVertex> solidLine(const QPolygonF& line, qreal width);
+
 } // namespace frw::rendering

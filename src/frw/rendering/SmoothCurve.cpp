@@ -73,6 +73,19 @@ void SmoothCurve::redraw()
     update();
 }
 
+std::vector<CoverageVertex> SmoothCurve::tessellate() const
+{
+    switch (m_style) {
+    case Style::Area:
+        return areaUnderLine(m_line, height());
+    case Style::DashedLine:
+        return dashedLine(m_line, m_lineWidth);
+    case Style::SolidLine:
+        return solidLine(m_line, m_lineWidth);
+    }
+    return {};
+}
+
 QSGNode* SmoothCurve::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     auto* node = static_cast<QSGGeometryNode*>(old);
@@ -89,9 +102,7 @@ QSGNode* SmoothCurve::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         return node;
     m_geometryChanged = false;
 
-    const std::vector<CoverageVertex> triangles = m_style == Style::Area
-        ? areaUnderLine(m_line, height())
-        : dashedLine(m_line, m_lineWidth);
+    const std::vector<CoverageVertex> triangles = tessellate();
     QSGGeometry* geometry = node->geometry();
     geometry->allocate(static_cast<int>(triangles.size()));
     QSGGeometry::ColoredPoint2D* vertices = geometry->vertexDataAsColoredPoint2D();

@@ -5,11 +5,15 @@
 #include <QQuickItem>
 #include <QVariantList>
 
+#include <vector>
+
 namespace frw::rendering {
+
+struct CoverageVertex;
 
 /**
  * A line through points in the item's pixels, drawn as the area between it and the item's bottom
- * edge or as a dashed outline, in geometry of its own whose edges smooth themselves: no layer, no
+ * edge or as a dashed or solid line, in geometry of its own whose edges smooth themselves: no layer, no
  * multisampling and no triangulation of a path, so that a line that changes on every frame costs
  * little to draw. (The software scene graph does not draw it.)
  */
@@ -17,14 +21,14 @@ class SmoothCurve : public QQuickItem {
     Q_OBJECT
     /** The line's points in the item's pixels, as a list of points. */
     Q_PROPERTY(QVariantList points READ points WRITE setPoints NOTIFY pointsChanged)
-    /** Fill colour of an area, or the outline's colour. */
+    /** Fill colour of an area, or the line's colour. */
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged)
-    /** The outline's width in pixels, one or more. */
+    /** A line's width in pixels, one or more. */
     Q_PROPERTY(qreal lineWidth READ lineWidth WRITE setLineWidth NOTIFY lineWidthChanged)
 
 public:
-    enum class Style { Area, DashedLine };
+    enum class Style { Area, DashedLine, SolidLine };
     Q_ENUM(Style)
 
     explicit SmoothCurve(QQuickItem* parent = nullptr);
@@ -50,6 +54,7 @@ protected:
 
 private:
     void redraw();
+    std::vector<CoverageVertex> tessellate() const;
 
     QVariantList m_points;
     QPolygonF m_line;

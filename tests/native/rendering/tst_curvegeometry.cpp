@@ -92,6 +92,11 @@ Tessellation dashes()
     return [](const QPolygonF& line) { return frw::rendering::dashedLine(line, 2); };
 }
 
+Tessellation solid()
+{
+    return [](const QPolygonF& line) { return frw::rendering::solidLine(line, 2); };
+}
+
 } // namespace
 
 class CurveGeometryTest : public QObject {
@@ -104,6 +109,8 @@ private slots:
     void areaCoversWhatLiesUnderTheLine();
     void areaSidesStaySharp();
     void dashesCoverTheirLength();
+    void solidLineCoversItsLengthAndCaps_data();
+    void solidLineCoversItsLengthAndCaps();
 };
 
 void CurveGeometryTest::coverageAtPoints_data()
@@ -144,6 +151,27 @@ void CurveGeometryTest::coverageAtPoints_data()
     QTest::newRow("dash: round a bend") << dashes() << bent << QPointF(30, 2) << 1.0;
     QTest::newRow("dash: a line without length")
         << dashes() << polygon({ QPointF(5, 5), QPointF(5, 5) }) << QPointF(5, 5) << 0.0;
+
+    // A passing loop's line at width 2: along, down over a switch, along again.
+    const Points loop = polygon({ QPointF(10, 50), QPointF(60, 50), QPointF(90, 62), QPointF(140, 62) });
+    const QPointF slope = QPointF(-12, 30) / std::hypot(12.0, 30.0);
+    QTest::newRow("solid: on its middle") << solid() << loop << QPointF(30, 50) << 1.0;
+    QTest::newRow("solid: inside its edge") << solid() << loop << QPointF(30, 50.5) << 1.0;
+    QTest::newRow("solid: its edge") << solid() << loop << QPointF(30, 49) << 0.5;
+    QTest::newRow("solid: beside it") << solid() << loop << QPointF(30, 51.25) << 0.25;
+    QTest::newRow("solid: off it") << solid() << loop << QPointF(30, 51.5) << 0.0;
+    QTest::newRow("solid: across the slope") << solid() << loop << QPointF(75, 56) + slope << 0.5;
+    QTest::newRow("solid: on a join") << solid() << loop << QPointF(60, 50) << 1.0;
+    QTest::newRow("solid: the join's outer corner")
+        << solid() << loop << QPointF(60, 49.6) << 1.0;
+    QTest::newRow("solid: the round cap's middle") << solid() << loop << QPointF(9.5, 50) << 1.0;
+    QTest::newRow("solid: the round cap's rim") << solid() << loop << QPointF(9, 50) << 0.5;
+    QTest::newRow("solid: the cap's rim, slanted")
+        << solid() << loop << QPointF(140, 62) + QPointF(1, 1) / std::sqrt(2.0) << 0.5;
+    QTest::newRow("solid: no square corner past the cap")
+        << solid() << loop << QPointF(141.2, 63.2) << 0.0;
+    QTest::newRow("solid: one point is nothing")
+        << solid() << polygon({ QPointF(5, 5) }) << QPointF(5, 5) << 0.0;
 }
 
 void CurveGeometryTest::coverageAtPoints()
@@ -153,7 +181,9 @@ void CurveGeometryTest::coverageAtPoints()
     QFETCH(QPointF, point);
     QFETCH(qreal, coverage);
 
-    QVERIFY(std::abs(coverageAt(tessellation(QPolygonF(line)), point) - coverage) < 1e-6);
+    const qreal covered = coverageAt(tessellation(QPolygonF(line)), point);
+    // A round cap's rim is drawn in chords, within a hundredth of a pixel of the arc.
+    QVERIFY2(std::abs(covered - coverage) < 0.02, qPrintable(QString::number(covered)));
 }
 
 // No gap and no overlap anywhere along the line: the coverage adds up to the exact area.
@@ -193,6 +223,33 @@ void CurveGeometryTest::areaSidesStaySharp()
             QCOMPARE(coverageAt(area, QPointF(side.x - 0.01 * side.inward, y)), 0.0);
         }
     }
+}
+
+// No gap and no doubled strip along a line, round its joins and caps: it covers its width times its
+// length, and its two caps a disc of its width and their fading rims.
+void CurveGeometryTest::solidLineCoversItsLengthAndCaps_data()
+{
+    QTest::addColumn<Points>("line");
+
+    QTest::newRow("straight") << polygon({ QPointF(0, 50), QPointF(100, 50) });
+    QTest::newRow("a passing loop's bends")
+        << polygon({ QPointF(10, 50), QPointF(60, 50), QPointF(90, 62), QPointF(140, 62) });
+    QTest::newRow("a braking curve") << brakingCurve();
+}
+
+void CurveGeometryTest::solidLineCoversItsLengthAndCaps()
+{
+    QFETCH(Points, line);
+
+    qreal length = 0;
+    for (int i = 1; i < line.size(); ++i)
+        length += std::hypot(line[i].x() - line[i - 1].x(), line[i].y() - line[i - 1].y());
+    // Each cap: a disc of half a pixel, and a rim out to one and a half that fades across it.
+    const qreal caps = 2 * std::acos(-1.0) * 13 / 24;
+    const qreal expected = 2 * length + caps;
+    const qreal covered = coveredArea(frw::rendering::solidLine(QPolygonF(line), 2));
+    QVERIFY2(std::abs(covered - expected) < 0.1,
+        qPrintable(QStringLiteral("%1 against %2").arg(covered).arg(expected)));
 }
 
 // Along a curve with many points, each dash covers its width times its length.
