@@ -3,7 +3,6 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QQuickWindow>
 #include <QSurfaceFormat>
 
 #include <spdlog/spdlog.h>
@@ -12,8 +11,6 @@ namespace frw::rendering {
 
 namespace {
     constexpr int hardwareSamples = 8;
-    // A layer covers one small item, so it can afford what the whole window cannot.
-    constexpr int itemLayerSamples = 4;
 }
 
 bool isSoftwareRenderer(const QString& name)
@@ -58,13 +55,6 @@ QSurfaceFormat surfaceFormat(const utils::ExhibitOptions& options)
     QSurfaceFormat format;
     format.setSamples(windowSamples(renderer, options));
     return format;
-}
-
-int itemSamples()
-{
-    if (QQuickWindow::sceneGraphBackend() == QLatin1String("software"))
-        return 0;
-    return QSurfaceFormat::defaultFormat().samples() > 1 ? 0 : itemLayerSamples;
 }
 
 } // namespace frw::rendering

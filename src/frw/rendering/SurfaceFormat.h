@@ -27,8 +27,4 @@ int windowSamples(const Renderer& renderer, const utils::ExhibitOptions& options
  * for its window samples. */
 QSurfaceFormat surfaceFormat(const utils::ExhibitOptions& options);
 
-/** Samples of the multisampled layer an item draws its edges in when the window has none; 0 where
- * the window smooths them already or the scene graph draws without OpenGL. */
-int itemSamples();
-
 } // namespace frw::rendering

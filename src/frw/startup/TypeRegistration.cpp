@@ -2,7 +2,6 @@
 
 #include "frw/images/WebpImageProvider.h"
 #include "frw/io/FileReader.h"
-#include "frw/rendering/SceneRendering.h"
 #include "frw/rendering/SmoothCurve.h"
 #include "frw/utils/AppInfo.h"
 #include "frw/utils/Kiosk.h"
@@ -29,8 +28,6 @@ void registerTypes(const utils::ExhibitOptions& options)
     // Owned by the engine that first asks for it.
     qmlRegisterSingletonType<utils::Kiosk>("App", 1, 0, "Kiosk",
         [options](QQmlEngine*, QJSEngine*) -> QObject* { return new utils::Kiosk(options); });
-    qmlRegisterSingletonType<rendering::SceneRendering>("App", 1, 0, "Rendering",
-        [](QQmlEngine*, QJSEngine*) -> QObject* { return new rendering::SceneRendering; });
     // One per engine, owned by it; it retranslates that engine on a switch.
     qmlRegisterSingletonType<utils::Language>(
         "App", 1, 0, "Language", [options](QQmlEngine* engine, QJSEngine*) -> QObject* {
