@@ -13,9 +13,9 @@ struct CoverageVertex;
 
 /**
  * A line through points in the item's pixels, drawn as the area between it and the item's bottom
- * edge or as a dashed or solid line, in geometry of its own whose edges smooth themselves: no layer, no
- * multisampling and no triangulation of a path, so that a line that changes on every frame costs
- * little to draw. (The software scene graph does not draw it.)
+ * edge or as a dashed or solid line, in geometry of its own whose edges smooth themselves: no
+ * layer, no multisampling and no triangulation of a path, so that a line that changes on every
+ * frame costs little to draw. (The software scene graph does not draw it.)
  */
 class SmoothCurve : public QQuickItem {
     Q_OBJECT

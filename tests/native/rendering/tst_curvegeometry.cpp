@@ -153,7 +153,8 @@ void CurveGeometryTest::coverageAtPoints_data()
         << dashes() << polygon({ QPointF(5, 5), QPointF(5, 5) }) << QPointF(5, 5) << 0.0;
 
     // A passing loop's line at width 2: along, down over a switch, along again.
-    const Points loop = polygon({ QPointF(10, 50), QPointF(60, 50), QPointF(90, 62), QPointF(140, 62) });
+    const Points loop
+        = polygon({ QPointF(10, 50), QPointF(60, 50), QPointF(90, 62), QPointF(140, 62) });
     const QPointF slope = QPointF(-12, 30) / std::hypot(12.0, 30.0);
     QTest::newRow("solid: on its middle") << solid() << loop << QPointF(30, 50) << 1.0;
     QTest::newRow("solid: inside its edge") << solid() << loop << QPointF(30, 50.5) << 1.0;
@@ -162,8 +163,7 @@ void CurveGeometryTest::coverageAtPoints_data()
     QTest::newRow("solid: off it") << solid() << loop << QPointF(30, 51.5) << 0.0;
     QTest::newRow("solid: across the slope") << solid() << loop << QPointF(75, 56) + slope << 0.5;
     QTest::newRow("solid: on a join") << solid() << loop << QPointF(60, 50) << 1.0;
-    QTest::newRow("solid: the join's outer corner")
-        << solid() << loop << QPointF(60, 49.6) << 1.0;
+    QTest::newRow("solid: the join's outer corner") << solid() << loop << QPointF(60, 49.6) << 1.0;
     QTest::newRow("solid: the round cap's middle") << solid() << loop << QPointF(9.5, 50) << 1.0;
     QTest::newRow("solid: the round cap's rim") << solid() << loop << QPointF(9, 50) << 0.5;
     QTest::newRow("solid: the cap's rim, slanted")
