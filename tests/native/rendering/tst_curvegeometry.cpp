@@ -69,6 +69,14 @@ qreal exactAreaUnder(const QPolygonF& line)
     return std::abs(twice) / 2;
 }
 
+qreal lengthOf(const Points& line)
+{
+    qreal length = 0;
+    for (int i = 1; i < line.size(); ++i)
+        length += std::hypot(line[i].x() - line[i - 1].x(), line[i].y() - line[i - 1].y());
+    return length;
+}
+
 /** A braking run as the chart draws it: flat at first, steep where it stops on the bottom. */
 Points brakingCurve()
 {
@@ -241,9 +249,7 @@ void CurveGeometryTest::solidLineCoversItsLengthAndCaps()
 {
     QFETCH(Points, line);
 
-    qreal length = 0;
-    for (int i = 1; i < line.size(); ++i)
-        length += std::hypot(line[i].x() - line[i - 1].x(), line[i].y() - line[i - 1].y());
+    const qreal length = lengthOf(line);
     // Each cap: a disc of half a pixel, and a rim out to one and a half that fades across it.
     const qreal caps = 2 * std::acos(-1.0) * 13 / 24;
     const qreal expected = 2 * length + caps;
@@ -256,9 +262,7 @@ void CurveGeometryTest::solidLineCoversItsLengthAndCaps()
 void CurveGeometryTest::dashesCoverTheirLength()
 {
     const QPolygonF curve(brakingCurve());
-    qreal length = 0;
-    for (int i = 1; i < curve.size(); ++i)
-        length += std::hypot(curve[i].x() - curve[i - 1].x(), curve[i].y() - curve[i - 1].y());
+    const qreal length = lengthOf(curve);
     qreal drawn = 0;
     for (qreal start = 0; start < length; start += 12)
         drawn += std::min(start + 8, length) + 1 - (start - 1);
