@@ -1,5 +1,6 @@
 #include "PictureRequest.h"
 
+#include <QFile>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -35,7 +36,6 @@ PictureRequest PictureRequest::fromId(const QString& id, const QSize& requestedS
     if (queryStart >= 0) {
         const QUrlQuery query(id.mid(queryStart + 1));
         request.clip = parseClip(query.queryItemValue(QStringLiteral("clip")));
-        request.keep = query.hasQueryItem(QStringLiteral("keep"));
     }
     request.requestedSize = requestedSize;
     return request;
@@ -67,6 +67,18 @@ QString PictureRequest::key() const
         .arg(clip.height())
         .arg(requestedSize.width())
         .arg(requestedSize.height());
+}
+
+DecodedPicture loadPicture(const QString& root, const PictureRequest& request)
+{
+    const QString path = root + request.path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { {}, QStringLiteral("Can't open resource file: %1").arg(path) };
+    DecodedPicture picture = decodeWebp(file.readAll(), request.clip, request.requestedSize);
+    if (!picture.error.isEmpty())
+        picture.error = QStringLiteral("Can't decode picture: %1 (%2)").arg(path, picture.error);
+    return picture;
 }
 
 } // namespace frw::images

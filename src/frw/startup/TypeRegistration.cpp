@@ -10,6 +10,7 @@
 #include "frw/views/overview/Overview.h"
 #include "frw/views/speed-limits/SpeedLimits.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
 
 namespace frw {
@@ -36,9 +37,20 @@ void registerTypes(const utils::ExhibitOptions& options)
         });
 }
 
-void addImageProviders(QQmlEngine& engine)
+std::unique_ptr<images::KeptPictureProvider> keptPicturesForTheMap(
+    const utils::ExhibitOptions& options)
+{
+    auto pictures = std::make_unique<images::KeptPictureProvider>();
+    // The map fills the window; an X11 window manager adds its frame only when it maps the window.
+    pictures->prefetch(QStringLiteral("images/germany-grey-quarter.webp"),
+        utils::windowStartSize(options, *QGuiApplication::primaryScreen()));
+    return pictures;
+}
+
+void addImageProviders(QQmlEngine& engine, std::unique_ptr<images::KeptPictureProvider> keptPictures)
 {
     engine.addImageProvider(QStringLiteral("webp"), new images::WebpImageProvider);
+    engine.addImageProvider(QStringLiteral("kept"), keptPictures.release());
 }
 
 } // namespace frw
