@@ -38,8 +38,9 @@ std::shared_future<DecodedPicture> KeptPictureProvider::picture(
     const auto kept = m_pictures.constFind(request.key());
     if (kept != m_pictures.constEnd())
         return *kept;
-    auto decode
-        = std::async(policy, [root = m_root, request] { return loadPicture(root, request); }).share();
+    auto decode = std::async(policy, [root = m_root, request] {
+        return loadPicture(root, request);
+    }).share();
     m_pictures.insert(request.key(), decode);
     return decode;
 }

@@ -12,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QScreen>
 
 namespace frw {
 
@@ -42,12 +43,15 @@ std::unique_ptr<images::KeptPictureProvider> keptPicturesForTheMap(
 {
     auto pictures = std::make_unique<images::KeptPictureProvider>();
     // The map fills the window; an X11 window manager adds its frame only when it maps the window.
-    pictures->prefetch(QStringLiteral("images/germany-grey-quarter.webp"),
-        utils::windowStartSize(options, *QGuiApplication::primaryScreen()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        pictures->prefetch(QStringLiteral("images/germany-grey-quarter.webp"),
+            utils::windowStartSize(options, *screen));
+    }
     return pictures;
 }
 
-void addImageProviders(QQmlEngine& engine, std::unique_ptr<images::KeptPictureProvider> keptPictures)
+void addImageProviders(
+    QQmlEngine& engine, std::unique_ptr<images::KeptPictureProvider> keptPictures)
 {
     engine.addImageProvider(QStringLiteral("webp"), new images::WebpImageProvider);
     engine.addImageProvider(QStringLiteral("kept"), keptPictures.release());
