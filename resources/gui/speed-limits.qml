@@ -226,6 +226,7 @@ ScenarioPage {
         width: speedLimitsRoot.pixelLength(6 * 0.3)
         height: speedLimitsRoot.pixelHeight(20)
         source: "../images/Station.png"
+        asynchronous: true
         mipmap: true
     }
 

@@ -1,8 +1,7 @@
 import QtQuick 2.15
-import QtQuick.Shapes 1.14
 import App 1.0
 
-// The chart's three areas and the previous setting's outlines, drawn as shapes of their own over
+// The chart's three areas and the previous setting's outlines, drawn as curves of their own over
 // the chart's plot area: the chart then repaints only when its axes change, not on every step of a
 // dragged handle.
 Item {
@@ -32,65 +31,53 @@ Item {
         });
     }
 
-    // Down to speed 0 at both ends, so that the line closes round its area.
-    function areaPixels(line) {
-        if (line.length === 0)
-            return [];
-
-        const pixels = toPixels(line);
-        return pixels.concat([Qt.point(pixels[pixels.length - 1].x, height), Qt.point(pixels[0].x, height), pixels[0]]);
-    }
-
     function halfOpaque(colour) {
         return Qt.rgba(colour.r, colour.g, colour.b, 0.5);
     }
 
     clip: true
-    // Without window multisampling the slanted edges get a multisampled layer of their own.
-    layer.enabled: Rendering.itemSamples > 0
-    layer.samples: Rendering.itemSamples
 
-    Shape {
+    // In the order of the legend, the first train's area on top; the outlines over all three.
+    SmoothCurve {
         anchors.fill: parent
-        // Triangulated on a worker while a handle is dragged, not in the frame's synchronisation.
-        asynchronous: true
+        color: curvePlotRoot.halfOpaque(curvePlotRoot.bandColor)
+        points: curvePlotRoot.toPixels(curvePlotRoot.band)
+    }
 
-        CurvePath {
-            fillColor: curvePlotRoot.halfOpaque(curvePlotRoot.bandColor)
-            points: curvePlotRoot.areaPixels(curvePlotRoot.band)
-        }
+    SmoothCurve {
+        anchors.fill: parent
+        color: curvePlotRoot.halfOpaque(curvePlotRoot.secondColor)
+        points: curvePlotRoot.toPixels(curvePlotRoot.second)
+    }
 
-        CurvePath {
-            fillColor: curvePlotRoot.halfOpaque(curvePlotRoot.secondColor)
-            points: curvePlotRoot.areaPixels(curvePlotRoot.second)
-        }
+    SmoothCurve {
+        anchors.fill: parent
+        color: curvePlotRoot.halfOpaque(curvePlotRoot.firstColor)
+        points: curvePlotRoot.toPixels(curvePlotRoot.first)
+    }
 
-        CurvePath {
-            fillColor: curvePlotRoot.halfOpaque(curvePlotRoot.firstColor)
-            points: curvePlotRoot.areaPixels(curvePlotRoot.first)
-        }
+    SmoothCurve {
+        anchors.fill: parent
+        style: SmoothCurve.DashedLine
+        lineWidth: 2
+        color: curvePlotRoot.previousColor
+        points: curvePlotRoot.toPixels(curvePlotRoot.previousBand)
+    }
 
-        CurvePath {
-            strokeColor: curvePlotRoot.previousColor
-            strokeWidth: 2
-            strokeStyle: ShapePath.DashLine
-            points: curvePlotRoot.toPixels(curvePlotRoot.previousBand)
-        }
+    SmoothCurve {
+        anchors.fill: parent
+        style: SmoothCurve.DashedLine
+        lineWidth: 2
+        color: curvePlotRoot.previousColor
+        points: curvePlotRoot.toPixels(curvePlotRoot.previousSecond)
+    }
 
-        CurvePath {
-            strokeColor: curvePlotRoot.previousColor
-            strokeWidth: 2
-            strokeStyle: ShapePath.DashLine
-            points: curvePlotRoot.toPixels(curvePlotRoot.previousSecond)
-        }
-
-        CurvePath {
-            strokeColor: curvePlotRoot.previousColor
-            strokeWidth: 2
-            strokeStyle: ShapePath.DashLine
-            points: curvePlotRoot.toPixels(curvePlotRoot.previousFirst)
-        }
-
+    SmoothCurve {
+        anchors.fill: parent
+        style: SmoothCurve.DashedLine
+        lineWidth: 2
+        color: curvePlotRoot.previousColor
+        points: curvePlotRoot.toPixels(curvePlotRoot.previousFirst)
     }
 
 }

@@ -147,6 +147,7 @@ Demonstration {
         width: 1500 * singleSlipCoachingRoot.imageScale
         height: 125 * singleSlipCoachingRoot.imageScale
         source: "../../images/Station-large.png"
+        asynchronous: true
         sourceSize.width: Math.ceil(width)
         sourceSize.height: Math.ceil(height)
         // Drawn at its decoded size, where smaller levels would never be sampled.
@@ -383,6 +384,7 @@ Demonstration {
         width: 1200 * singleSlipCoachingRoot.imageScale
         height: 105 * singleSlipCoachingRoot.imageScale
         source: "../../images/HST_Complete.png"
+        asynchronous: true
         sourceSize.width: Math.ceil(width)
         sourceSize.height: Math.ceil(height)
         // Drawn at its decoded size, where smaller levels would never be sampled.

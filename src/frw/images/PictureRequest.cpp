@@ -1,5 +1,7 @@
 #include "PictureRequest.h"
 
+#include "ReducedCopy.h"
+
 #include <QFile>
 #include <QUrl>
 #include <QUrlQuery>
@@ -75,7 +77,15 @@ DecodedPicture loadPicture(const QString& root, const PictureRequest& request)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return { {}, QStringLiteral("Can't open resource file: %1").arg(path) };
-    DecodedPicture picture = decodeWebp(file.readAll(), request.clip, request.requestedSize);
+    // The first bytes of a WebP file hold its size.
+    constexpr int headerBytes = 64;
+    const auto copy
+        = ReducedCopy::serving(request, ReducedCopy::pictureSize(file.peek(headerBytes)),
+            [&root](const QString& copyPath) { return QFile::exists(root + copyPath); });
+    QFile copyFile(copy ? root + copy->path : QString());
+    DecodedPicture picture = copy && copyFile.open(QIODevice::ReadOnly)
+        ? decodeWebpAt(copyFile.readAll(), copy->clip, copy->decodedSize)
+        : decodeWebp(file.readAll(), request.clip, request.requestedSize);
     if (!picture.error.isEmpty())
         picture.error = QStringLiteral("Can't decode picture: %1 (%2)").arg(path, picture.error);
     return picture;

@@ -19,4 +19,8 @@ struct DecodedPicture {
  * clip's left and top edges are taken down to even pixels, as the decoder's chroma planes need. */
 DecodedPicture decodeWebp(const QByteArray& data, QRect clip, const QSize& requestedSize);
 
+/** The same, at exactly the given size: for a reduced copy, which must give the size that the
+ * whole picture would. */
+DecodedPicture decodeWebpAt(const QByteArray& data, QRect clip, const QSize& decodedSize);
+
 } // namespace frw::images

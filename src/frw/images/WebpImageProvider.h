@@ -10,8 +10,8 @@
 namespace frw::images {
 
 /** Offers the bundle's WebP pictures to scenes as "image://webp/<bundle path>", decoded on worker
- * threads straight at the item's sourceSize, optionally only a part of them
- * ("?clip=x,y,width,height" in the picture's pixels).
+ * threads straight at the item's sourceSize (from a reduced copy where one serves), optionally only a
+ * part of them ("?clip=x,y,width,height" in the picture's pixels).
  * A picture that cannot be read or decoded gives the Image its error state and a critical line. */
 class WebpImageProvider : public QQuickAsyncImageProvider {
 public:

@@ -3,6 +3,7 @@
 #include "frw/images/WebpImageProvider.h"
 #include "frw/io/FileReader.h"
 #include "frw/rendering/SceneRendering.h"
+#include "frw/rendering/SmoothCurve.h"
 #include "frw/utils/AppInfo.h"
 #include "frw/utils/Kiosk.h"
 #include "frw/utils/Language.h"
@@ -26,6 +27,7 @@ void registerTypes(const utils::ExhibitOptions& options)
     qmlRegisterType<io::FileReader>("IO", 1, 0, "FileReader");
     qmlRegisterType<utils::AppInfo>("App", 1, 0, "AppInfo");
     qmlRegisterType<utils::StepPacer>("App", 1, 0, "StepPacer");
+    qmlRegisterType<rendering::SmoothCurve>("App", 1, 0, "SmoothCurve");
     // Owned by the engine that first asks for it.
     qmlRegisterSingletonType<utils::Kiosk>("App", 1, 0, "Kiosk",
         [options](QQmlEngine*, QJSEngine*) -> QObject* { return new utils::Kiosk(options); });

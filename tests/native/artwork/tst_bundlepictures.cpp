@@ -73,6 +73,8 @@ private slots:
     void pictureHasItsSizeAndTransparency_data();
     void pictureHasItsSizeAndTransparency();
     void everyBundlePictureIsListed();
+    void artworkHasItsReducedCopies_data();
+    void artworkHasItsReducedCopies();
 };
 
 void BundlePicturesTest::pictureHasItsSizeAndTransparency_data()
@@ -113,6 +115,43 @@ void BundlePicturesTest::everyBundlePictureIsListed()
             QVERIFY2(listed.contains(path), qPrintable(path + QStringLiteral(" is not listed")));
         }
     }
+}
+
+void BundlePicturesTest::artworkHasItsReducedCopies_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("alpha");
+    const QString images = QStringLiteral(":/images/");
+    for (const Picture& picture : pictures) {
+        const QString path = QString::fromUtf8(picture.path);
+        if (!path.contains(QStringLiteral("/parallax/"))
+            && !path.contains(QStringLiteral("/top-down/E1-"))
+            && !path.contains(QStringLiteral("/top-down/E2-"))
+            && !path.contains(QStringLiteral("/top-down/E6-")))
+            continue;
+        for (const int divisor : { 2, 4, 8 }) {
+            const QString copy = QStringLiteral(":/reduced/%1/images/%2")
+                                     .arg(divisor)
+                                     .arg(path.mid(images.size()));
+            QTest::newRow(qPrintable(copy))
+                << copy << QSize(picture.width / divisor, picture.height / divisor)
+                << picture.alpha;
+        }
+    }
+}
+
+// A missing copy would not show: the picture would decode from its whole file, many times slower.
+void BundlePicturesTest::artworkHasItsReducedCopies()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(bool, alpha);
+
+    QImageReader reader(path);
+    QVERIFY2(reader.canRead(), qPrintable(path + QStringLiteral(": ") + reader.errorString()));
+    QCOMPARE(reader.size(), size);
+    QCOMPARE(reader.read().hasAlphaChannel(), alpha);
 }
 
 QTEST_GUILESS_MAIN(BundlePicturesTest)

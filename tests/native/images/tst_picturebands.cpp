@@ -97,16 +97,17 @@ void tst_PictureBands::rowsOutsideTheBandAreTransparent()
     const auto whole = decodeWebp(pictureFile(path), {}, {});
     QVERIFY2(whole.error.isEmpty(), qPrintable(whole.error));
     QCOMPARE(whole.image.size(), size);
-    QVERIFY2(top % 2 == 0, "the decoder crops from even rows only");
+    // The eighth copy crops the same rows, from an even one.
+    QVERIFY2(top % 16 == 0 && (bottom - top) % 8 == 0, "the copies crop other rows");
     QVERIFY(0 <= top && top < bottom && bottom <= size.height());
     const int cutTop = top > 0 ? top + margin : 0;
     const int cutBottom = bottom < size.height() ? bottom - margin : size.height();
     QCOMPARE(opaqueRows(whole.image, 0, cutTop), 0);
     QCOMPARE(opaqueRows(whole.image, cutBottom, size.height()), 0);
-    // No larger than it must be: what it holds starts and ends within its margins (the top one may
-    // be a row wider, taken down to an even row).
-    QVERIFY(top == 0 || opaqueRows(whole.image, cutTop, cutTop + 2) > 0);
-    QVERIFY(bottom == size.height() || opaqueRows(whole.image, cutBottom - 1, cutBottom) > 0);
+    // No larger than it must be: what it holds starts and ends within its margins, widened to the
+    // copies' rows.
+    QVERIFY(top == 0 || opaqueRows(whole.image, cutTop, cutTop + 16) > 0);
+    QVERIFY(bottom == size.height() || opaqueRows(whole.image, cutBottom - 8, cutBottom) > 0);
 }
 
 void tst_PictureBands::bandDecodesLikeTheWholePicture_data() { bandRows(); }
@@ -153,7 +154,8 @@ void tst_PictureBands::foregroundsHideTheBackdropsLowerRows()
     const QSize size(band.property(QStringLiteral("width")).toInt(),
         band.property(QStringLiteral("height")).toInt());
     const int opaqueFrom = static_cast<int>(std::lround(share * size.height()));
-    QCOMPARE(band.property(QStringLiteral("bottom")).toInt(), opaqueFrom + margin);
+    const int bottom = band.property(QStringLiteral("bottom")).toInt();
+    QVERIFY(bottom >= opaqueFrom + margin && bottom < opaqueFrom + margin + 8);
     for (int variant = 1; variant <= 4; ++variant) {
         const QString path = QStringLiteral("images/parallax/Foreground-%1.webp").arg(variant);
         const QImage foreground = decodeWebp(pictureFile(path), {}, {}).image;

@@ -121,27 +121,48 @@ void WebpImageProviderTest::looksLikeQtsOwnDecode_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QRect>("clip");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("tolerance");
 
     const QString map = QStringLiteral("images/germany-grey.webp");
     QTest::newRow("opaque tile, whole, halved")
-        << QStringLiteral("images/parallax/Background-3.webp") << QRect() << QSize(1920, 1080);
+        << QStringLiteral("images/parallax/Background-3.webp") << QRect() << QSize(1920, 1080)
+        << 2.0;
     QTest::newRow("transparent track tile at 0.15")
         << QStringLiteral("images/top-down/E2-Weiche 2zu1-TopView.webp") << QRect()
-        << QSize(576, 324);
-    QTest::newRow("car at a quarter")
-        << QStringLiteral("images/top-down/E3-Triebwagen rechts.webp") << QRect() << QSize(212, 45);
-    QTest::newRow("map, whole, fitted") << map << QRect() << QSize(794, 1080);
-    QTest::newRow("map, clip at its own size") << map << QRect(2156, 2932, 539, 733) << QSize();
-    QTest::newRow("map, clip halved") << map << QRect(1078, 1466, 1078, 1466) << QSize(539, 733);
+        << QSize(576, 324) << 2.0;
+    QTest::newRow("car at a quarter") << QStringLiteral("images/top-down/E3-Triebwagen rechts.webp")
+                                      << QRect() << QSize(212, 45) << 2.0;
+    QTest::newRow("map, whole, fitted") << map << QRect() << QSize(794, 1080) << 2.0;
+    QTest::newRow("map, clip at its own size")
+        << map << QRect(2156, 2932, 539, 733) << QSize() << 2.0;
+    QTest::newRow("map, clip halved")
+        << map << QRect(1078, 1466, 1078, 1466) << QSize(539, 733) << 2.0;
+    // Served from the reduced copies made at build time: the same part at the same size.
+    const QString grass = QStringLiteral("images/top-down/E1-Hintergrund-TV-1.webp");
+    const QString switchTrack = QStringLiteral("images/top-down/E2-Weiche 1zu2-TopView.webp");
+    QTest::newRow("grass at the strip's size, from the quarter")
+        << grass << QRect() << QSize(807, 454) << 2.0;
+    QTest::newRow("grass at Coupling's size, from the eighth")
+        << grass << QRect() << QSize(288, 162) << 2.0;
+    QTest::newRow("track band at the close-up's size, from the quarter")
+        << switchTrack << QRect(0, 944, 3840, 400) << QSize(679, 71) << 3.0;
+    QTest::newRow("track band off the quarter's rows, from the half")
+        << switchTrack << QRect(0, 940, 3840, 404) << QSize(807, 85) << 2.0;
+    QTest::newRow("foreground band at 1600 x 900, from the half")
+        << QStringLiteral("images/parallax/Foreground-1.webp") << QRect(0, 848, 3840, 1312)
+        << QSize(1600, 547) << 2.0;
 }
 
 // libwebp's scaler averages areas as Qt's smooth scaling does, but rounds differently: a mean
 // difference per channel of 2 (out of 255) or less is resampling, more is a wrong picture or part.
+// Sleepers at the limit of a track band's resolution, resampled twice from a copy, fall in another
+// phase: up to 3 there.
 void WebpImageProviderTest::looksLikeQtsOwnDecode()
 {
     QFETCH(QString, path);
     QFETCH(QRect, clip);
     QFETCH(QSize, size);
+    QFETCH(double, tolerance);
     QString id = path;
     if (!clip.isNull())
         id += QStringLiteral("?clip=%1,%2,%3,%4")
@@ -162,7 +183,7 @@ void WebpImageProviderTest::looksLikeQtsOwnDecode()
         reference = reference.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QCOMPARE(decoded.size(), reference.size());
     const double difference = meanDifference(decoded, reference);
-    QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
+    QVERIFY2(difference <= tolerance, qPrintable(QString::number(difference)));
 }
 
 void WebpImageProviderTest::reducedCopyLooksLikeItsPicture_data()

@@ -37,6 +37,8 @@ Item {
             height: trainRoot.carHeight
             source: car === 0 ? "../../../images/HST_Back.png" : car === trainRoot.numberOfSegments - 1 ? "../../../images/HST_Front.png" : "../../../images/HST_Middle.png"
             sourceSize.height: Math.ceil(trainRoot.largestCarHeight)
+            // Decoded beside the page's making instead of holding up the click.
+            asynchronous: true
             mipmap: true
             smooth: false
 
