@@ -41,9 +41,11 @@ ProgramTestCase {
         page = loadPage(Qt.resolvedUrl("MapPage.qml"));
         map = page.map;
         touchMap = map.touchMap;
-        if (!dontWait)
+        if (!dontWait) {
             tryCompare(touchMap, "visible", true, 20000);
-
+            // The picture comes with the page, so nothing else waits for the resized window to draw.
+            waitForRendering(touchMap);
+        }
     }
 
     function paintedWidth() {
