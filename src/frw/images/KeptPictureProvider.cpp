@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <utility>
+
 namespace frw::images {
 
 KeptPictureProvider::KeptPictureProvider(QString root)
@@ -33,22 +35,26 @@ QImage KeptPictureProvider::requestImage(const QString& id, QSize* size, const Q
 std::shared_future<DecodedPicture> KeptPictureProvider::picture(
     const QString& id, const QSize& size, std::launch policy)
 {
-    const PictureRequest request = PictureRequest::fromId(id, size);
+    Kept replaced;
     std::lock_guard lock(m_mutex);
-    const auto kept = m_pictures.constFind(request.key());
-    if (kept != m_pictures.constEnd())
-        return *kept;
-    auto decode = std::async(policy, [root = m_root, request] {
-        return loadPicture(root, request);
-    }).share();
-    m_pictures.insert(request.key(), decode);
-    return decode;
+    Kept& kept = m_pictures[id];
+    if (kept.decode.valid() && kept.size == size)
+        return kept.decode;
+    // An unfinished decode of the size replaced is waited for when `replaced` goes, after the lock.
+    replaced = std::exchange(kept,
+        { size, std::async(policy, [root = m_root, request = PictureRequest::fromId(id, size)] {
+             return loadPicture(root, request);
+         }).share() });
+    return kept.decode;
 }
 
 void KeptPictureProvider::forget(const QString& id, const QSize& size)
 {
+    Kept forgotten;
     std::lock_guard lock(m_mutex);
-    m_pictures.remove(PictureRequest::fromId(id, size).key());
+    const auto kept = m_pictures.find(id);
+    if (kept != m_pictures.end() && kept->size == size)
+        forgotten = m_pictures.take(id);
 }
 
 } // namespace frw::images

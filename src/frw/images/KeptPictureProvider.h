@@ -13,9 +13,10 @@ namespace frw::images {
 /**
  * Offers the bundle's WebP pictures as "image://kept/<bundle path>" (optionally
  * "?clip=x,y,width,height") to an Image that loads synchronously, so that the picture is in the
- * very frame the Image first shows in. Each picture is decoded once per size and kept for the
- * process, so that a rebuilt page draws it at once. A picture can be asked for ahead on a thread of
- * its own; a request for it waits for that decode rather than starting another. Thread-safe.
+ * very frame the Image first shows in. Each picture is kept for the process at the size last asked
+ * for, so that a rebuilt page draws it at once and a window resized by hand does not keep a copy
+ * per size it passed through. A picture can be asked for ahead on a thread of its own; a request
+ * for it waits for that decode rather than starting another. Thread-safe.
  */
 class KeptPictureProvider : public QQuickImageProvider {
 public:
@@ -35,10 +36,16 @@ private:
         const QString& id, const QSize& size, std::launch policy);
     void forget(const QString& id, const QSize& size);
 
+    struct Kept {
+        QSize size;
+        std::shared_future<DecodedPicture> decode;
+    };
+
     QString m_root;
     std::mutex m_mutex;
-    // Declared last: a decode still running when the provider goes is waited for first.
-    QHash<QString, std::shared_future<DecodedPicture>> m_pictures;
+    // By id, which names the file and its part. Declared last: a decode still running when the
+    // provider goes is waited for first.
+    QHash<QString, Kept> m_pictures;
 };
 
 } // namespace frw::images

@@ -8,8 +8,7 @@
 
 namespace frw::images {
 
-/** What a scene asks of a picture: which bundle file, which part of it, at what size, and whether
- * the decoded copy stays for the life of the process. */
+/** What a scene asks of a picture: which bundle file, which part of it, at what size. */
 struct PictureRequest {
     /** Parsed from an image id such as "images/germany-grey.webp?clip=0,0,512,512"; clip is
      * x,y,width,height in the picture's own pixels. */

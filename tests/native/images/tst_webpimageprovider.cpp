@@ -312,7 +312,8 @@ void WebpImageProviderTest::responsesDeletedBeforeTheirPicturesArrive()
 }
 
 // Asked for ahead or not, every request of a picture at one size gets the same copy, and another
-// size is decoded at that size.
+// size is decoded at that size; only the size last asked for is kept, so that a window resized by
+// hand does not keep a copy of every size it passed through.
 void WebpImageProviderTest::keptPictureIsDecodedOncePerSize()
 {
     KeptPictureProvider provider;
@@ -326,6 +327,7 @@ void WebpImageProviderTest::keptPictureIsDecodedOncePerSize()
     const QImage smaller = provider.requestImage(id, &size, QSize(800, 450));
     QCOMPARE(smaller.size(), QSize(331, 450));
     QCOMPARE(provider.requestImage(id, &size, QSize(800, 450)).cacheKey(), smaller.cacheKey());
+    QVERIFY(provider.requestImage(id, &size, QSize(1600, 900)).cacheKey() != ahead.cacheKey());
 }
 
 // Asking ahead for a picture that cannot be read says nothing; every request gets a null image and
