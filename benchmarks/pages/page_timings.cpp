@@ -263,9 +263,13 @@ int startup()
         return 1;
     FrameRecorder frames(program.window());
     RendererName renderer(program.window());
+    // A page that is complete before its window shows is complete in the window's first frame.
+    const qint64 showing = frames.now();
+    const bool completeAtOnce = complete(currentPage(program));
     if (!program.show(WIDTH, HEIGHT))
         return 1;
-    const qint64 first = firstCompleteFrame(program, frames);
+    const qint64 first
+        = completeAtOnce ? frames.firstSwapAfter(showing) : firstCompleteFrame(program, frames);
     if (first < 0)
         return 1;
     describeDisplay(program.window(), renderer.name());

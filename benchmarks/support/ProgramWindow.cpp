@@ -62,10 +62,10 @@ ProgramWindow::ProgramWindow(int samples, FirstPage firstPage)
     startup::registerFonts();
     QApplication::setFont(QFont(QStringLiteral("Arial"), 14));
     registerTypes();
-    addImageProviders(m_engine);
     utils::ExhibitOptions options;
     options.samples = samples;
     QSurfaceFormat::setDefaultFormat(rendering::surfaceFormat(options));
+    addImageProviders(m_engine, keptPicturesForTheMap({}));
 
     QElapsedTimer loading;
     loading.start();

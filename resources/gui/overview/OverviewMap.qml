@@ -70,15 +70,17 @@ Item {
             id: mapImage
 
             anchors.fill: parent
-            // Decoded once at its size at zoom 1 and kept for the process, so that a rebuilt
-            // overview page draws at once; the tiles below add the detail of larger zooms. Taken
-            // from the quarter-size copy, since the full picture takes far longer to decode. Asked
-            // for only once the page has its size, since a missing dimension means full size.
-            source: touchMap.mapWidth > 0 && touchMap.mapHeight > 0 ? "image://webp/images/germany-grey-quarter.webp?keep" : ""
+            // Decoded once at its size at zoom 1 and kept for the process, and shown in the frame
+            // the page first appears in: the program has it decoded at the window's size before the
+            // map asks. A rebuilt overview draws it at once; the tiles below add the detail of
+            // larger zooms. Taken from the quarter-size copy, since the full picture takes far
+            // longer to decode. Asked for only once the page has its size, since a missing
+            // dimension means full size.
+            source: touchMap.mapWidth > 0 && touchMap.mapHeight > 0 ? "image://kept/images/germany-grey-quarter.webp" : ""
             sourceSize.width: Math.ceil(touchMap.mapWidth)
             sourceSize.height: Math.ceil(touchMap.mapHeight)
             fillMode: Image.PreserveAspectFit
-            asynchronous: true
+            asynchronous: false
             cache: true
             // Never drawn smaller than decoded (the zoom starts at 1), so no mipmaps.
             smooth: true

@@ -2,16 +2,12 @@
 
 namespace frw::images {
 
-PictureCache::Subscription PictureCache::subscribe(const QString& key, bool keep, Delivery deliver)
+bool PictureCache::subscribe(const QString& key, Delivery deliver)
 {
     std::lock_guard lock(m_mutex);
-    const bool first = !m_entries.contains(key);
-    Entry& entry = m_entries[key];
-    entry.keep = entry.keep || keep;
-    if (entry.decoded)
-        return { entry.picture, false };
-    entry.waiting.push_back(std::move(deliver));
-    return { std::nullopt, first };
+    const bool first = !m_waiting.contains(key);
+    m_waiting[key].push_back(std::move(deliver));
+    return first;
 }
 
 void PictureCache::publish(const QString& key, const DecodedPicture& picture)
@@ -19,14 +15,7 @@ void PictureCache::publish(const QString& key, const DecodedPicture& picture)
     std::vector<Delivery> waiting;
     {
         std::lock_guard lock(m_mutex);
-        Entry& entry = m_entries[key];
-        waiting.swap(entry.waiting);
-        if (entry.keep && picture.error.isEmpty()) {
-            entry.picture = picture;
-            entry.decoded = true;
-        } else {
-            m_entries.remove(key);
-        }
+        waiting = m_waiting.take(key);
     }
     for (const Delivery& deliver : waiting)
         deliver(picture);

@@ -1,5 +1,8 @@
 #include "PictureRequest.h"
 
+#include "ReducedCopy.h"
+
+#include <QFile>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -35,7 +38,6 @@ PictureRequest PictureRequest::fromId(const QString& id, const QSize& requestedS
     if (queryStart >= 0) {
         const QUrlQuery query(id.mid(queryStart + 1));
         request.clip = parseClip(query.queryItemValue(QStringLiteral("clip")));
-        request.keep = query.hasQueryItem(QStringLiteral("keep"));
     }
     request.requestedSize = requestedSize;
     return request;
@@ -67,6 +69,26 @@ QString PictureRequest::key() const
         .arg(clip.height())
         .arg(requestedSize.width())
         .arg(requestedSize.height());
+}
+
+DecodedPicture loadPicture(const QString& root, const PictureRequest& request)
+{
+    const QString path = root + request.path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { {}, QStringLiteral("Can't open resource file: %1").arg(path) };
+    // The first bytes of a WebP file hold its size.
+    constexpr int headerBytes = 64;
+    const auto copy
+        = ReducedCopy::serving(request, ReducedCopy::pictureSize(file.peek(headerBytes)),
+            [&root](const QString& copyPath) { return QFile::exists(root + copyPath); });
+    QFile copyFile(copy ? root + copy->path : QString());
+    DecodedPicture picture = copy && copyFile.open(QIODevice::ReadOnly)
+        ? decodeWebpAt(copyFile.readAll(), copy->clip, copy->decodedSize)
+        : decodeWebp(file.readAll(), request.clip, request.requestedSize);
+    if (!picture.error.isEmpty())
+        picture.error = QStringLiteral("Can't decode picture: %1 (%2)").arg(path, picture.error);
+    return picture;
 }
 
 } // namespace frw::images

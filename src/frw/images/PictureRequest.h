@@ -1,15 +1,16 @@
 #pragma once
 
+#include "WebpDecoder.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 namespace frw::images {
 
-/** What a scene asks of a picture: which bundle file, which part of it, at what size, and whether
- * the decoded copy stays for the life of the process. */
+/** What a scene asks of a picture: which bundle file, which part of it, at what size. */
 struct PictureRequest {
-    /** Parsed from an image id such as "images/germany-grey.webp?clip=0,0,512,512&keep"; clip is
+    /** Parsed from an image id such as "images/germany-grey.webp?clip=0,0,512,512"; clip is
      * x,y,width,height in the picture's own pixels. */
     static PictureRequest fromId(const QString& id, const QSize& requestedSize);
 
@@ -23,7 +24,11 @@ struct PictureRequest {
     QString path;
     QRect clip;
     QSize requestedSize;
-    bool keep = false;
 };
+
+/** Reads the request's file under root (the bundle's root, or a test's folder) and decodes it; a
+ * file that cannot be read or decoded gives the error, worded as the critical line that reports
+ * it. */
+DecodedPicture loadPicture(const QString& root, const PictureRequest& request);
 
 } // namespace frw::images

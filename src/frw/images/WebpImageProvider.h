@@ -11,8 +11,7 @@ namespace frw::images {
 
 /** Offers the bundle's WebP pictures to scenes as "image://webp/<bundle path>", decoded on worker
  * threads straight at the item's sourceSize (from a reduced copy where one serves), optionally only a
- * part of them
- * ("?clip=x,y,width,height" in the picture's pixels) and optionally kept for the process ("?keep").
+ * part of them ("?clip=x,y,width,height" in the picture's pixels).
  * A picture that cannot be read or decoded gives the Image its error state and a critical line. */
 class WebpImageProvider : public QQuickAsyncImageProvider {
 public:
@@ -24,8 +23,6 @@ public:
         const QString& id, const QSize& requestedSize) override;
 
 private:
-    DecodedPicture load(const PictureRequest& request) const;
-
     QString m_root;
     PictureCache m_cache;
     // Context of the connection that drains the decoders when the application goes: an engine the

@@ -94,7 +94,7 @@ namespace {
 
         spdlog::info("Starting Engine.");
         auto engine = std::make_unique<QQmlApplicationEngine>();
-        addImageProviders(*engine);
+        addImageProviders(*engine, keptPicturesForTheMap(options));
         // The translator is in place before the main scene binds its first texts.
         engine->singletonInstance<utils::Language*>(qmlTypeId("App", 1, 0, "Language"));
         spdlog::info("Loading main qml file.");

@@ -10,7 +10,9 @@
 #include "frw/views/overview/Overview.h"
 #include "frw/views/speed-limits/SpeedLimits.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
+#include <QScreen>
 
 namespace frw {
 
@@ -35,9 +37,23 @@ void registerTypes(const utils::ExhibitOptions& options)
         });
 }
 
-void addImageProviders(QQmlEngine& engine)
+std::unique_ptr<images::KeptPictureProvider> keptPicturesForTheMap(
+    const utils::ExhibitOptions& options)
+{
+    auto pictures = std::make_unique<images::KeptPictureProvider>();
+    // The map fills the window; an X11 window manager adds its frame only when it maps the window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        pictures->prefetch(QStringLiteral("images/germany-grey-quarter.webp"),
+            utils::windowStartSize(options, *screen));
+    }
+    return pictures;
+}
+
+void addImageProviders(
+    QQmlEngine& engine, std::unique_ptr<images::KeptPictureProvider> keptPictures)
 {
     engine.addImageProvider(QStringLiteral("webp"), new images::WebpImageProvider);
+    engine.addImageProvider(QStringLiteral("kept"), keptPictures.release());
 }
 
 } // namespace frw

@@ -31,18 +31,21 @@ void Kiosk::setRunWatched(bool watched)
     emit runWatchedChanged();
 }
 
+QSize windowStartSize(const ExhibitOptions& options, const QScreen& screen, const QMargins& frame)
+{
+    if (options.fullScreen)
+        return screen.size();
+    return screen.availableSize().shrunkBy(frame);
+}
+
 void Kiosk::sizeForStart(QWindow* window) const
 {
-    const QScreen* screen = window->screen();
-    if (m_options.fullScreen) {
-        window->resize(screen->size());
-        return;
-    }
     // The frame is known once the platform window exists. Windows draws it around the size asked
     // for and refuses a size whose frame leaves the available area; an X11 window manager adds its
     // frame only when it maps the window, so there it is empty.
-    window->create();
-    window->resize(screen->availableSize().shrunkBy(window->frameMargins()));
+    if (!m_options.fullScreen)
+        window->create();
+    window->resize(windowStartSize(m_options, *window->screen(), window->frameMargins()));
 }
 
 bool Kiosk::eventFilter(QObject* watched, QEvent* event)

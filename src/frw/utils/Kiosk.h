@@ -4,9 +4,19 @@
 
 #include <QObject>
 
+#include <QMargins>
+#include <QSize>
+
+class QScreen;
 class QWindow;
 
 namespace frw::utils {
+
+/** The size the main window is shown at on screen: the whole screen full screen, else the
+ * available area less the frame the platform puts around the window, which is known only once the
+ * platform window exists. */
+QSize windowStartSize(
+    const ExhibitOptions& options, const QScreen& screen, const QMargins& frame = {});
 
 /** Tells the main window how the exhibit runs and when a visitor touches, clicks or types. */
 class Kiosk : public QObject {

@@ -1,9 +1,10 @@
-// The scenes' picture provider: decoded sizes, scaled and clipped decodes against Qt's own decode
-// of the same picture, errors, one decode shared by simultaneous requests, and responses that go
-// before their pictures arrive.
+// The scenes' picture providers: decoded sizes, scaled and clipped decodes against Qt's own decode
+// of the same picture, errors, one decode shared by simultaneous requests, responses that go
+// before their pictures arrive, and the kept pictures that synchronous scenes ask for.
 #include "LogCapture.h"
 #include "PictureDifference.h"
 
+#include "frw/images/KeptPictureProvider.h"
 #include "frw/images/WebpImageProvider.h"
 #include "frw/startup/MessageHandler.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+using frw::images::KeptPictureProvider;
 using frw::images::WebpImageProvider;
 using frw::test::meanDifference;
 
@@ -62,9 +64,10 @@ private slots:
     void unreadablePictureGivesAnErrorAndOneCriticalLine_data();
     void unreadablePictureGivesAnErrorAndOneCriticalLine();
     void simultaneousRequestsShareOneDecode();
-    void keptPictureOutlivesItsUsers();
     void responsesDeletedBeforeTheirPicturesArrive_data();
     void responsesDeletedBeforeTheirPicturesArrive();
+    void keptPictureIsDecodedOncePerSize();
+    void unreadableKeptPictureIsReportedByEachRequest();
 };
 
 void WebpImageProviderTest::decodesAtTheDrawnSize_data()
@@ -261,29 +264,10 @@ void WebpImageProviderTest::simultaneousRequestsShareOneDecode()
     }
 }
 
-void WebpImageProviderTest::keptPictureOutlivesItsUsers()
-{
-    WebpImageProvider provider;
-    const QString kept = QStringLiteral("images/germany-grey.webp?keep");
-    const auto keptFirst = request(provider, kept, QSize(794, 1080));
-    const auto keptAgain = request(provider, kept, QSize(794, 1080));
-    QCOMPARE(keptFirst.size(), std::size_t(1));
-    QCOMPARE(keptAgain.size(), std::size_t(1));
-    QCOMPARE(keptAgain.front().image.cacheKey(), keptFirst.front().image.cacheKey());
-
-    const QString dropped = QStringLiteral("images/germany-grey.webp");
-    const auto droppedFirst = request(provider, dropped, QSize(397, 540));
-    const auto droppedAgain = request(provider, dropped, QSize(397, 540));
-    QCOMPARE(droppedFirst.size(), std::size_t(1));
-    QCOMPARE(droppedAgain.size(), std::size_t(1));
-    QVERIFY(droppedAgain.front().image.cacheKey() != droppedFirst.front().image.cacheKey());
-}
-
 void WebpImageProviderTest::responsesDeletedBeforeTheirPicturesArrive_data()
 {
     QTest::addColumn<QStringList>("ids");
     QTest::addColumn<int>("times");
-    QTest::addColumn<bool>("keptBefore");
 
     const QStringList pictures = { QStringLiteral("images/germany-grey.webp"),
         QStringLiteral("images/top-down/E1-Hintergrund-TV-1.webp"),
@@ -291,11 +275,9 @@ void WebpImageProviderTest::responsesDeletedBeforeTheirPicturesArrive_data()
         QStringLiteral("images/parallax/Background-3.webp"),
         QStringLiteral("images/parallax/Foreground-3.webp"),
         QStringLiteral("images/top-down/E4-Mittelwagen.webp") };
-    QTest::newRow("one request") << QStringList { pictures.at(0) } << 1 << false;
-    QTest::newRow("a burst for one picture") << QStringList { pictures.at(1) } << 20 << false;
-    QTest::newRow("bursts for several pictures") << pictures << 10 << false;
-    QTest::newRow("a burst for a kept copy")
-        << QStringList { QStringLiteral("images/germany-grey.webp?keep") } << 20 << true;
+    QTest::newRow("one request") << QStringList { pictures.at(0) } << 1;
+    QTest::newRow("a burst for one picture") << QStringList { pictures.at(1) } << 20;
+    QTest::newRow("bursts for several pictures") << pictures << 10;
 }
 
 // The engine deletes the response of an Image that goes away, whether or not its picture has come:
@@ -304,17 +286,12 @@ void WebpImageProviderTest::responsesDeletedBeforeTheirPicturesArrive()
 {
     QFETCH(QStringList, ids);
     QFETCH(int, times);
-    QFETCH(bool, keptBefore);
     LogCapture log;
     const QtMessageHandler previous = qInstallMessageHandler(frw::startup::handleMessage);
     {
         WebpImageProvider provider;
         // Full size, so that the decodes are still running when their responses go.
         const QSize size;
-        if (keptBefore) {
-            for (const QString& id : ids)
-                QCOMPARE(request(provider, id, size).size(), std::size_t(1));
-        }
         std::vector<QQuickImageResponse*> responses;
         for (int i = 0; i < times; ++i) {
             for (const QString& id : ids)
@@ -332,6 +309,40 @@ void WebpImageProviderTest::responsesDeletedBeforeTheirPicturesArrive()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qInstallMessageHandler(previous);
     QCOMPARE(log.lines(), std::vector<std::string>());
+}
+
+// Asked for ahead or not, every request of a picture at one size gets the same copy, and another
+// size is decoded at that size; only the size last asked for is kept, so that a window resized by
+// hand does not keep a copy of every size it passed through.
+void WebpImageProviderTest::keptPictureIsDecodedOncePerSize()
+{
+    KeptPictureProvider provider;
+    const QString id = QStringLiteral("images/germany-grey-quarter.webp");
+    provider.prefetch(id, QSize(1600, 900));
+    QSize size;
+    const QImage ahead = provider.requestImage(id, &size, QSize(1600, 900));
+    QCOMPARE(ahead.size(), QSize(662, 900));
+    QCOMPARE(size, ahead.size());
+    QCOMPARE(provider.requestImage(id, &size, QSize(1600, 900)).cacheKey(), ahead.cacheKey());
+    const QImage smaller = provider.requestImage(id, &size, QSize(800, 450));
+    QCOMPARE(smaller.size(), QSize(331, 450));
+    QCOMPARE(provider.requestImage(id, &size, QSize(800, 450)).cacheKey(), smaller.cacheKey());
+    QVERIFY(provider.requestImage(id, &size, QSize(1600, 900)).cacheKey() != ahead.cacheKey());
+}
+
+// Asking ahead for a picture that cannot be read says nothing; every request gets a null image and
+// one critical line, since a failure is not kept.
+void WebpImageProviderTest::unreadableKeptPictureIsReportedByEachRequest()
+{
+    LogCapture log;
+    KeptPictureProvider provider;
+    const QString id = QStringLiteral("images/missing.webp");
+    provider.prefetch(id, QSize(100, 100));
+    QSize size;
+    QVERIFY(provider.requestImage(id, &size, QSize(100, 100)).isNull());
+    QVERIFY(provider.requestImage(id, &size, QSize(100, 100)).isNull());
+    const std::string line = "[C] Can't open resource file: :/images/missing.webp";
+    QCOMPARE(log.lines(), std::vector<std::string>(2, line));
 }
 
 QTEST_GUILESS_MAIN(WebpImageProviderTest)

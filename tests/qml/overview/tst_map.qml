@@ -41,9 +41,11 @@ ProgramTestCase {
         page = loadPage(Qt.resolvedUrl("MapPage.qml"));
         map = page.map;
         touchMap = map.touchMap;
-        if (!dontWait)
+        if (!dontWait) {
             tryCompare(touchMap, "visible", true, 20000);
-
+            // The picture comes with the page, so nothing else waits for the resized window to draw.
+            waitForRendering(touchMap);
+        }
     }
 
     function paintedWidth() {
@@ -61,9 +63,9 @@ ProgramTestCase {
         return Qt.point(x, (centre.y - map.mapVerticalMargin) / paintedHeight());
     }
 
-    // The zoom-1 picture decodes in the background, from the map's quarter-size copy; the map and
-    // its layers wait for it.
-    function test_busyWhileThePictureDecodes() {
+    // The zoom-1 picture, from the map's quarter-size copy, is there as soon as the page is made:
+    // the map never shows without it, so its first frame is complete.
+    function test_pictureIsThereInTheFirstFrame() {
         openMap(1600, 900, true);
         const busy = findWhere(map, (item) => {
             return item.running !== undefined;
@@ -71,10 +73,7 @@ ProgramTestCase {
         const picture = findWhere(map, (item) => {
             return String(item.source).indexOf("germany-grey-quarter.webp") >= 0;
         })[0];
-        compare(picture.status, Image.Loading);
-        compare(busy.running, true);
-        compare(touchMap.visible, false);
-        tryCompare(picture, "status", Image.Ready, 20000);
+        compare(picture.status, Image.Ready);
         compare(busy.running, false);
         compare(touchMap.visible, true);
         // Decoded fitted into the page, not at the copy's own 1078 × 1466 pixels.
