@@ -310,9 +310,15 @@ std::optional<double> hold(
         return {};
     }
     StepLog log(simulation, frames);
+    // The new run's first step may come a timer firing after its restart.
+    const auto firstStepOfNextRun = [&log] {
+        return std::find_if(log.steps().begin(), log.steps().end(),
+            [&log](qint64 step) { return step > log.restart(); });
+    };
     QElapsedTimer clock;
     clock.start();
-    while (log.restart() < 0 && clock.elapsed() < 120'000)
+    while ((log.restart() < 0 || firstStepOfNextRun() == log.steps().end())
+        && clock.elapsed() < 120'000)
         runEventsFor(20);
     if (log.restart() < 0) {
         std::printf("%s: no finished run was followed by a new one within 120 s\n", page.name.c_str());
@@ -323,8 +329,7 @@ std::optional<double> hold(
         if (step < log.holdStart())
             last = step;
     }
-    const auto next = std::find_if(log.steps().begin(), log.steps().end(),
-        [&log](qint64 step) { return step > log.restart(); });
+    const auto next = firstStepOfNextRun();
     if (last < 0 || next == log.steps().end()) {
         std::printf("%s: no step before the hold or none after it\n", page.name.c_str());
         return {};

@@ -142,16 +142,27 @@ QQuickItem* currentPage(const ProgramWindow& program)
 qint64 firstCompleteFrame(
     const ProgramWindow& program, const FrameRecorder& frames, int timeout = 30000)
 {
+    // A page that asks for no frame once complete may have had its last one drawn while this loop
+    // was busy in an event: then the answer is the first frame begun after the page was last seen
+    // incomplete.
+    constexpr qint64 NO_MORE_FRAMES_NS = 1'000'000'000;
     QElapsedTimer clock;
     clock.start();
+    qint64 incompleteAt = frames.now();
     qint64 completeAt = -1;
     while (clock.elapsed() < timeout) {
-        if (completeAt < 0 && complete(currentPage(program)))
-            completeAt = frames.now();
+        if (completeAt < 0) {
+            if (complete(currentPage(program)))
+                completeAt = frames.now();
+            else
+                incompleteAt = frames.now();
+        }
         if (completeAt >= 0) {
             const qint64 swap = frames.firstSwapAfter(completeAt);
             if (swap >= 0)
                 return swap;
+            if (frames.now() - completeAt > NO_MORE_FRAMES_NS)
+                return frames.firstSwapSyncedAfter(incompleteAt);
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }

@@ -64,6 +64,16 @@ qint64 FrameRecorder::firstSwapAfter(qint64 time) const
     return found == m_swaps.end() ? -1 : *found;
 }
 
+qint64 FrameRecorder::firstSwapSyncedAfter(qint64 time) const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const auto began = std::upper_bound(m_starts.begin(), m_starts.end(), time);
+    if (began == m_starts.end())
+        return -1;
+    const auto found = std::lower_bound(m_swaps.begin(), m_swaps.end(), *began);
+    return found == m_swaps.end() ? -1 : *found;
+}
+
 std::size_t FrameRecorder::swapCount() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);

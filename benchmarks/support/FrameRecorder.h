@@ -33,6 +33,8 @@ public:
     std::vector<double> frameCosts(qint64 from, qint64 to) const;
     /** Time of the first swap after the given time, or -1 while there is none. */
     qint64 firstSwapAfter(qint64 time) const;
+    /** Time of the swap of the first frame that began synchronising after the given time, or -1. */
+    qint64 firstSwapSyncedAfter(qint64 time) const;
     /** Swaps so far. */
     std::size_t swapCount() const;
     /** Whether the frames are drawn on a thread of their own. */
