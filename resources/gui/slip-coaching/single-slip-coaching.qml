@@ -79,58 +79,41 @@ Demonstration {
         shown: simLoop.holding
     }
 
-    Item {
+    LandscapeLayer {
         id: background
 
         objectName: "background"
         anchors.bottom: parent.bottom
         width: FRW.Track.end / singleSlipCoachingRoot.imageLengthMeters * singleSlipCoachingRoot.imageWidth / 3
         height: singleSlipCoachingRoot.imageHeight
-
-        Repeater {
-            model: singleSlipCoachingRoot.tileCount
-
-            Tile {
-                x: index * width
-                width: singleSlipCoachingRoot.imageWidth
-                tileHeight: singleSlipCoachingRoot.imageHeight
-                // Drawn once: a binding would draw again whenever the engine refreshes bindings.
-                Component.onCompleted: picture = "image://webp/images/parallax/Background-" + Math.floor(Math.random() * 5 + 1) + ".webp"
-                // The foreground covers the window throughout a run and hides the lower rows.
-                band: Bands.backdropAbove(Bands.FOREGROUND_OPAQUE_FROM)
-                // The distant backdrop's soft shapes look the same from half the pixels, which
-                // saves a fifth of the page's memory.
-                decodeScale: 0.5
-                // Drawn enlarged, where smaller levels would never be sampled.
-                mipmap: false
-            }
-
-        }
-
+        placeCount: singleSlipCoachingRoot.tileCount
+        picturePrefix: "image://webp/images/parallax/Background-"
+        variantCount: 5
+        tileWidth: singleSlipCoachingRoot.imageWidth
+        tileHeight: singleSlipCoachingRoot.imageHeight
+        // The foreground covers the window throughout a run and hides the lower rows.
+        band: Bands.backdropAbove(Bands.FOREGROUND_OPAQUE_FROM)
+        // The distant backdrop's soft shapes look the same from half the pixels, which saves a
+        // fifth of the page's memory.
+        decodeScale: 0.5
+        // Drawn enlarged, where smaller levels would never be sampled.
+        mipmap: false
     }
 
-    Item {
+    LandscapeLayer {
         id: foreground
 
         objectName: "foreground"
         anchors.bottom: parent.bottom
         width: FRW.Track.end / singleSlipCoachingRoot.imageLengthMeters * singleSlipCoachingRoot.imageWidth
         height: singleSlipCoachingRoot.imageHeight
-
-        Repeater {
-            model: singleSlipCoachingRoot.tileCount
-
-            Tile {
-                x: index * width
-                width: singleSlipCoachingRoot.imageWidth
-                tileHeight: singleSlipCoachingRoot.imageHeight
-                Component.onCompleted: picture = "image://webp/images/parallax/Foreground-" + Math.floor(Math.random() * 4 + 1) + ".webp"
-                // Drawn at its decoded size, where smaller levels would never be sampled.
-                mipmap: false
-            }
-
-        }
-
+        placeCount: singleSlipCoachingRoot.tileCount
+        picturePrefix: "image://webp/images/parallax/Foreground-"
+        variantCount: 4
+        tileWidth: singleSlipCoachingRoot.imageWidth
+        tileHeight: singleSlipCoachingRoot.imageHeight
+        // Drawn at its decoded size, where smaller levels would never be sampled.
+        mipmap: false
     }
 
     Image {
