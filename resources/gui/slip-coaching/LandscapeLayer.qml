@@ -1,12 +1,11 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import "../components"
 import "../components/picture-bands.mjs" as Bands
 
 // One layer of the side view's landscape: placeCount pictures side by side, each one of a few
 // variants at random, picked when the layer is made and kept for the life of the scene. Only the
-// two places the window can show have a tile; each variant is decoded once and kept while the
-// layer lives, so that a tile made for the next place finds its picture ready.
+// two places the window can show have a tile; once told to, the layer keeps every variant it uses,
+// decoded once, so that a tile made for the next place finds its picture ready.
 Item {
     id: landscapeLayerRoot
 
@@ -22,10 +21,9 @@ Item {
     property bool mipmap: true
     // The picture of each place.
     property var pictures: []
-    // The variants are kept from the second frame after the shown tiles have loaded on: the first
-    // of them draws those tiles, and the window's first picture waits for no other decode.
+    // Set once the page's first complete picture is drawn, which thus waits for no decode of a
+    // place it does not show.
     property bool keepsVariants: false
-    property int framesSinceShown: 0
     // The layer's x runs from 0 down to minus its width as the camera moves on.
     readonly property int firstShownPlace: Math.floor(-x / tileWidth)
     readonly property var shownPlaces: [firstShownPlace, firstShownPlace + 1].filter((place) => {
@@ -34,16 +32,6 @@ Item {
     readonly property var variantsInUse: pictures.filter((picture, place) => {
         return pictures.indexOf(picture) === place;
     })
-
-    function shownTilesLoaded() {
-        for (let i = 0; i < shownTiles.count; ++i) {
-            const tile = shownTiles.itemAt(i);
-            if (tile && tile.status === Image.Loading)
-                return false;
-
-        }
-        return true;
-    }
 
     // Taken once: the engine refreshes every binding on a language switch.
     Component.onCompleted: {
@@ -54,23 +42,9 @@ Item {
         });
     }
 
-    Connections {
-        function onFrameSwapped() {
-            if (!landscapeLayerRoot.shownTilesLoaded())
-                return ;
-
-            landscapeLayerRoot.framesSinceShown += 1;
-            landscapeLayerRoot.keepsVariants = landscapeLayerRoot.framesSinceShown >= 2;
-        }
-
-        target: landscapeLayerRoot.keepsVariants ? null : landscapeLayerRoot.Window.window
-    }
-
     // Made anew whenever the shown places change, so that each tile asks for its picture once, at
     // its final size.
     Repeater {
-        id: shownTiles
-
         model: landscapeLayerRoot.shownPlaces
 
         LandscapeTile {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtQuick.Extras 1.4
 import QtQuick.Controls.Styles 1.4
 import "../theme"
@@ -25,10 +26,25 @@ Demonstration {
     property real pan: -panStart
     // Bahnschrift is a Windows face; elsewhere the labels fall back to the bundle's Arial.
     readonly property string labelFontFamily: Qt.fontFamilies().indexOf("Bahnschrift SemiBold") !== -1 ? "Bahnschrift SemiBold" : "Arial"
+    // Frames swapped while nothing on the page was loading, counted up to two: the second follows
+    // the one that shows the page complete.
+    property int framesComplete: 0
 
     // The drawn train picture stands for 50 m of line.
     function pixelsForDistance(meters) {
         return Math.round(meters * hstMain.width / 50);
+    }
+
+    function loading(item) {
+        if (item.status === Image.Loading)
+            return true;
+
+        for (let i = 0; i < item.children.length; ++i) {
+            if (loading(item.children[i]))
+                return true;
+
+        }
+        return false;
     }
 
     function restart() {
@@ -69,6 +85,18 @@ Demonstration {
     simLoop.holdTime: resultCard.readingTime
     Component.onCompleted: restart()
 
+    // The landscape's pictures of places not shown are decoded only once the page has been drawn
+    // complete.
+    Connections {
+        function onFrameSwapped() {
+            if (!singleSlipCoachingRoot.loading(singleSlipCoachingRoot))
+                singleSlipCoachingRoot.framesComplete += 1;
+
+        }
+
+        target: singleSlipCoachingRoot.framesComplete < 2 ? singleSlipCoachingRoot.Window.window : null
+    }
+
     SingleResultCard {
         id: resultCard
 
@@ -98,6 +126,7 @@ Demonstration {
         decodeScale: 0.5
         // Drawn enlarged, where smaller levels would never be sampled.
         mipmap: false
+        keepsVariants: singleSlipCoachingRoot.framesComplete >= 2
     }
 
     LandscapeLayer {
@@ -114,6 +143,7 @@ Demonstration {
         tileHeight: singleSlipCoachingRoot.imageHeight
         // Drawn at its decoded size, where smaller levels would never be sampled.
         mipmap: false
+        keepsVariants: singleSlipCoachingRoot.framesComplete >= 2
     }
 
     Image {
