@@ -24,6 +24,7 @@ Item {
     // Set once the page's first complete picture is drawn, which thus waits for no decode of a
     // place it does not show.
     property bool keepsVariants: false
+    property int variantsKept: 0
     // The layer's x runs from 0 down to minus its width as the camera moves on.
     readonly property int firstShownPlace: Math.floor(-x / tileWidth)
     readonly property var shownPlaces: [firstShownPlace, firstShownPlace + 1].filter((place) => {
@@ -54,13 +55,28 @@ Item {
 
     }
 
-    // Never drawn: they hold each variant in the engine's picture cache.
+    // Never drawn: they hold each variant in the engine's picture cache. Each is made once the one
+    // before has loaded, so that keeping them adds a single decode's buffers at a time to the page.
     Repeater {
         model: landscapeLayerRoot.keepsVariants ? landscapeLayerRoot.variantsInUse : []
 
-        LandscapeTile {
-            visible: false
-            picture: modelData
+        Loader {
+            active: index <= landscapeLayerRoot.variantsKept
+
+            sourceComponent: LandscapeTile {
+                function countWhenLoaded() {
+                    if (status !== Image.Loading)
+                        landscapeLayerRoot.variantsKept = Math.max(landscapeLayerRoot.variantsKept, index + 1);
+
+                }
+
+                visible: false
+                picture: modelData
+                // Later: a picture already in the cache loads while its loader is being activated.
+                onStatusChanged: Qt.callLater(countWhenLoaded)
+                Component.onCompleted: Qt.callLater(countWhenLoaded)
+            }
+
         }
 
     }

@@ -194,15 +194,7 @@ ProgramTestCase {
         const layers = [part(single, "foreground"), part(single, "background")];
         for (const layer of layers) {
             tryVerify(() => {
-                return layer.keepsVariants;
-            }, 5000);
-            tryVerify(() => {
-                for (let i = 0; i < layer.children.length; ++i) {
-                    if (layer.children[i].status === Image.Loading)
-                        return false;
-
-                }
-                return true;
+                return layer.keepsVariants && layer.variantsKept === layer.variantsInUse.length;
             }, 5000);
         }
         const run = part(single, "simLoop").simulation;
