@@ -80,11 +80,11 @@ void RenderingTest::framesWaitForTheNextRefresh()
 void RenderingTest::softwareKeepsTexturesSmall_data()
 {
     QTest::addColumn<bool>("software");
-    QTest::addColumn<QByteArray>("atlasWidthBefore");
-    QTest::addColumn<QByteArray>("atlasWidth");
+    QTest::addColumn<QByteArray>("atlasHeightBefore");
+    QTest::addColumn<QByteArray>("atlasHeight");
     QTest::addColumn<bool>("glyphCacheCopy");
 
-    QTest::newRow("in software") << true << QByteArray() << QByteArray("512") << true;
+    QTest::newRow("in software") << true << QByteArray() << QByteArray("1024") << true;
     QTest::newRow("on a graphics card") << false << QByteArray() << QByteArray() << false;
     QTest::newRow("the environment's own atlas wins")
         << true << QByteArray("4096") << QByteArray("4096") << true;
@@ -93,17 +93,17 @@ void RenderingTest::softwareKeepsTexturesSmall_data()
 void RenderingTest::softwareKeepsTexturesSmall()
 {
     QFETCH(bool, software);
-    QFETCH(QByteArray, atlasWidthBefore);
-    QFETCH(QByteArray, atlasWidth);
+    QFETCH(QByteArray, atlasHeightBefore);
+    QFETCH(QByteArray, atlasHeight);
     QFETCH(bool, glyphCacheCopy);
 
     for (const char* name :
         { "QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT", "QML_USE_GLYPHCACHE_WORKAROUND" })
         qunsetenv(name);
-    if (!atlasWidthBefore.isEmpty())
-        qputenv("QSG_ATLAS_WIDTH", atlasWidthBefore);
+    if (!atlasHeightBefore.isEmpty())
+        qputenv("QSG_ATLAS_HEIGHT", atlasHeightBefore);
     frw::rendering::applySceneGraphSettings(Renderer { QStringLiteral("llvmpipe"), software });
-    QCOMPARE(qgetenv("QSG_ATLAS_WIDTH"), atlasWidth);
+    QCOMPARE(qgetenv("QSG_ATLAS_HEIGHT"), atlasHeight);
     QCOMPARE(qEnvironmentVariableIsSet("QML_USE_GLYPHCACHE_WORKAROUND"), glyphCacheCopy);
 }
 
