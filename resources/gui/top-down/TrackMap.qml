@@ -49,6 +49,11 @@ Item {
     readonly property int lastShownTile: Math.floor((leftBound + viewWidth / scale) / imageWidth)
     // Pictures are decoded no larger than the map can ever draw them.
     property real decodeScale: Math.min(largestScale, 1)
+    // Tiles ask for their pictures as their columns come near the view; with picturesAhead the
+    // first tile of each picture of a lane asks too, so that the view, moving on, finds every picture
+    // decoded. A map whose view may jump along the line asks for all of them.
+    property bool picturesAhead: false
+    property bool allPictures: false
 
     function meterToPixel(meters) {
         return meters * width / lineLengthMeters;
@@ -56,6 +61,11 @@ Item {
 
     function showsTile(column) {
         return column >= firstShownTile && column <= lastShownTile;
+    }
+
+    // Within a column of the view: its pictures are decoded before they come into view.
+    function nearsTile(column) {
+        return column >= firstShownTile - 1 && column <= lastShownTile + 1;
     }
 
     function meterToPercent(meters) {
