@@ -18,7 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Scene modules and image formats are loaded at run time, so no library scan finds them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qml-module-qtquick2, qml-module-qtquick-window2, \
 qml-module-qtquick-controls2, qml-module-qtquick-templates2, qml-module-qtquick-controls, \
-qml-module-qtquick-extras, qml-module-qtquick-layouts, qml-module-qtquick-shapes, \
+qml-module-qtquick-extras, qml-module-qtquick-layouts, \
 qml-module-qtgraphicaleffects, qml-module-qtcharts, qml-module-qtqml-models2, \
 qt5-image-formats-plugins, libgl1-mesa-dri")
 include(CPack)

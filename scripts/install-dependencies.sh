@@ -12,7 +12,7 @@ packages=(
     # run time: scene modules, image formats, fonts, software OpenGL
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
     qml-module-qtquick-templates2 qml-module-qtquick-controls qml-module-qtquick-extras
-    qml-module-qtquick-layouts qml-module-qtquick-shapes qml-module-qtgraphicaleffects
+    qml-module-qtquick-layouts qml-module-qtgraphicaleffects
     qml-module-qtcharts qml-module-qtqml-models2 qml-module-qtquick-dialogs
     qt5-image-formats-plugins libqt5svg5 fonts-liberation2 libgl1-mesa-dri
     # tests: Qt Quick Test, a virtual X server, input events, screenshots

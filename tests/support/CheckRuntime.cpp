@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
     static const char* const modules[]
         = { "QtQuick 2.15", "QtQuick.Window 2.15", "QtQuick.Controls 2.15", "QtQuick.Controls 1.4",
               "QtQuick.Controls.Styles 1.4", "QtQuick.Extras 1.4", "QtQuick.Layouts 1.14",
-              "QtQuick.Shapes 1.14", "QtGraphicalEffects 1.12", "QtCharts 2.14", "QtTest 1.15" };
+              "QtGraphicalEffects 1.12", "QtCharts 2.14", "QtTest 1.15" };
     int missing = 0;
     QQmlEngine engine;
     for (const char* module : modules) {

@@ -17,11 +17,15 @@ QVariantList SmoothCurve::points() const { return m_points; }
 
 void SmoothCurve::setPoints(const QVariantList& points)
 {
-    m_points = points;
-    m_line.clear();
-    m_line.reserve(points.size());
+    QPolygonF line;
+    line.reserve(points.size());
     for (const QVariant& point : points)
-        m_line.append(point.toPointF());
+        line.append(point.toPointF());
+    // Bindings often re-evaluate to the same points: no new geometry for them.
+    if (line == m_line)
+        return;
+    m_points = points;
+    m_line = std::move(line);
     redraw();
     emit pointsChanged();
 }
