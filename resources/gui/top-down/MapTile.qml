@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import "../components"
 
-// The tile of one column of a map's lane. A lane has up to 206 columns, of which a view shows a
+// The tile of one column of a map's lane. A lane has up to 238 columns, of which a view shows a
 // few, and every picture asked for costs the page's first frame its decode: a tile asks for its
 // picture once its column comes within a column of the map's view and keeps it from then on.
 Tile {

@@ -528,11 +528,12 @@ ProgramTestCase {
         const closeUp = part(scene, "closeUp");
         verify(closeUp.shown, "the panel shows at " + run.elapsedTime + " s");
         compare(part(scene, "closeUpCopy").status, Loader.Ready);
-        for (const tile of tiles) {
-            if (tile.visible)
-                compare(tile.picture, tile.columnPicture, "column " + tile.column + " in view");
-
-        }
+        // Once the view has settled after the run's step.
+        tryVerify(() => {
+            return tiles.every((tile) => {
+                return !tile.visible || tile.picture === tile.columnPicture;
+            });
+        }, 1000, "every tile in view has its picture");
         const closeUpTiles = mapTiles(closeUp.map, []);
         verify(closeUpTiles.length > 0);
         compare(asked(closeUpTiles).length, closeUpTiles.length);
