@@ -75,20 +75,38 @@ Window {
         anchors.rightMargin: Metrics.horizontalMargin
     }
 
+    // The window's first frame draws a copy decoded at the size drawn, outside the scene graph's
+    // atlas; the frame after it the picture itself with mipmaps. Building those makes the software
+    // renderer compile its mipmap path, which took half the first frame, and must not fall into
+    // the first page a visitor opens with mipmaps.
     Image {
         id: signet
+
+        readonly property size pictureSize: Qt.size(448, 370)
+        property bool mipmapped: false
 
         anchors.left: parent.left
         anchors.leftMargin: Metrics.horizontalMargin
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Metrics.verticalMargin
-        source: "../images/TavikSignet.png"
+        width: pictureSize.width
+        height: pictureSize.height
+        source: mipmapped ? "../images/TavikSignet.png" : "image://own/images/TavikSignet.png"
+        sourceSize: mipmapped ? pictureSize : Qt.size(Math.ceil(pictureSize.width * scale), Math.ceil(pictureSize.height * scale))
         transformOrigin: Item.BottomLeft
         scale: Metrics.signetScale * Metrics.widgetScale
         smooth: true
-        // Also makes the software renderer compile its mipmap path in the first frame, where no
-        // visitor waits for it, rather than in the first page a visitor opens with mipmaps.
-        mipmap: true
+        mipmap: mipmapped
+
+        Connections {
+            function onFrameSwapped() {
+                signet.mipmapped = true;
+            }
+
+            target: app
+            enabled: !signet.mipmapped
+        }
+
     }
 
     TavikLabel {

@@ -295,7 +295,9 @@ Item {
         textBaseUrl: Qt.resolvedUrl("overview/")
         visible: showDetailsButton.checked
         title: radioGroup.checkedButton ? radioGroup.checkedButton.text : ""
-        text: fileReader.readFile(overviewRoot.scenarioTexts(radioGroup.lastScenario).url)
+        // Read and laid out only while shown: hidden, the page would lay out a page of rich text
+        // for its first frame that nobody sees.
+        text: visible ? fileReader.readFile(overviewRoot.scenarioTexts(radioGroup.lastScenario).url) : ""
         onDismissed: showDetailsButton.checked = false
     }
 
@@ -309,7 +311,7 @@ Item {
         textBaseUrl: Qt.resolvedUrl("overview/")
         visible: referenceLineButton.checked
         title: qsTr("Reference Line")
-        text: fileReader.readFile(Language.localized(":/gui/overview/reference-line.html"))
+        text: visible ? fileReader.readFile(Language.localized(":/gui/overview/reference-line.html")) : ""
         onDismissed: referenceLineButton.checked = false
     }
 

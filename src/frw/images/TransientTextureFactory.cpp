@@ -4,8 +4,9 @@
 
 namespace frw::images {
 
-TransientTextureFactory::TransientTextureFactory(QImage image)
+TransientTextureFactory::TransientTextureFactory(QImage image, Placement placement)
     : m_image(std::move(image))
+    , m_placement(placement)
     , m_size(m_image.size())
     , m_byteCount(static_cast<int>(m_image.sizeInBytes()))
 {
@@ -14,7 +15,9 @@ TransientTextureFactory::TransientTextureFactory(QImage image)
 QSGTexture* TransientTextureFactory::createTexture(QQuickWindow* window) const
 {
     std::lock_guard lock(m_mutex);
-    QSGTexture* texture = window->createTextureFromImage(m_image, QQuickWindow::TextureCanUseAtlas);
+    QSGTexture* texture = window->createTextureFromImage(m_image,
+        m_placement == Placement::AtlasWhereItFits ? QQuickWindow::TextureCanUseAtlas
+                                                   : QQuickWindow::CreateTextureOptions());
     m_image = QImage();
     return texture;
 }

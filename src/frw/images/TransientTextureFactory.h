@@ -12,7 +12,12 @@ namespace frw::images {
  * window whose scene graph lives as long as the window, so the texture is made only once. */
 class TransientTextureFactory : public QQuickTextureFactory {
 public:
-    explicit TransientTextureFactory(QImage image);
+    /** Where the texture goes: into the scene graph's shared atlas when the picture is small
+     * enough, or always into a texture of its own. */
+    enum class Placement { AtlasWhereItFits, OwnTexture };
+
+    explicit TransientTextureFactory(
+        QImage image, Placement placement = Placement::AtlasWhereItFits);
 
     QSGTexture* createTexture(QQuickWindow* window) const override;
     QSize textureSize() const override;
@@ -24,6 +29,7 @@ private:
     // The scene graph makes the texture on its render thread, items read the size on theirs.
     mutable std::mutex m_mutex;
     mutable QImage m_image;
+    const Placement m_placement;
     const QSize m_size;
     const int m_byteCount;
 };

@@ -1,5 +1,6 @@
 #include "TypeRegistration.h"
 
+#include "frw/images/OwnTextureProvider.h"
 #include "frw/images/WebpImageProvider.h"
 #include "frw/io/FileReader.h"
 #include "frw/rendering/SmoothCurve.h"
@@ -54,6 +55,7 @@ void addImageProviders(
 {
     engine.addImageProvider(QStringLiteral("webp"), new images::WebpImageProvider);
     engine.addImageProvider(QStringLiteral("kept"), keptPictures.release());
+    engine.addImageProvider(QStringLiteral("own"), new images::OwnTextureProvider);
 }
 
 } // namespace frw

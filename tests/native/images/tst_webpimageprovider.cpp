@@ -1,10 +1,12 @@
 // The scenes' picture providers: decoded sizes, scaled and clipped decodes against Qt's own decode
 // of the same picture, errors, one decode shared by simultaneous requests, responses that go
-// before their pictures arrive, and the kept pictures that synchronous scenes ask for.
+// before their pictures arrive, the kept pictures that synchronous scenes ask for, and the pictures
+// drawn from a texture of their own.
 #include "LogCapture.h"
 #include "PictureDifference.h"
 
 #include "frw/images/KeptPictureProvider.h"
+#include "frw/images/OwnTextureProvider.h"
 #include "frw/images/WebpImageProvider.h"
 #include "frw/startup/MessageHandler.h"
 
@@ -16,6 +18,7 @@
 #include <vector>
 
 using frw::images::KeptPictureProvider;
+using frw::images::OwnTextureProvider;
 using frw::images::WebpImageProvider;
 using frw::test::meanDifference;
 
@@ -68,6 +71,10 @@ private slots:
     void responsesDeletedBeforeTheirPicturesArrive();
     void keptPictureIsDecodedOncePerSize();
     void unreadableKeptPictureIsReportedByEachRequest();
+    void ownTexturePictureIsDecodedAtTheDrawnSize_data();
+    void ownTexturePictureIsDecodedAtTheDrawnSize();
+    void unreadableOwnTexturePictureGivesNoTextureAndOneCriticalLine_data();
+    void unreadableOwnTexturePictureGivesNoTextureAndOneCriticalLine();
 };
 
 void WebpImageProviderTest::decodesAtTheDrawnSize_data()
@@ -343,6 +350,77 @@ void WebpImageProviderTest::unreadableKeptPictureIsReportedByEachRequest()
     QVERIFY(provider.requestImage(id, &size, QSize(100, 100)).isNull());
     const std::string line = "[C] Can't open resource file: :/images/missing.webp";
     QCOMPARE(log.lines(), std::vector<std::string>(2, line));
+}
+
+void WebpImageProviderTest::ownTexturePictureIsDecodedAtTheDrawnSize_data()
+{
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("decoded");
+
+    QTest::newRow("no size asked: the picture's own") << QSize() << QSize(448, 370);
+    QTest::newRow("the signet at 1920 x 1080") << QSize(108, 89) << QSize(108, 89);
+    QTest::newRow("width only, height follows") << QSize(112, 0) << QSize(112, 93);
+    QTest::newRow("never larger than the picture") << QSize(896, 740) << QSize(448, 370);
+}
+
+void WebpImageProviderTest::ownTexturePictureIsDecodedAtTheDrawnSize()
+{
+    QFETCH(QSize, requested);
+    QFETCH(QSize, decoded);
+    OwnTextureProvider provider;
+    QSize size;
+    const std::unique_ptr<QQuickTextureFactory> factory(
+        provider.requestTexture(QStringLiteral("images/TavikSignet.png"), &size, requested));
+    QVERIFY(factory);
+    QCOMPARE(size, decoded);
+    QCOMPARE(factory->textureSize(), decoded);
+    const QImage image = factory->image();
+    QCOMPARE(image.size(), decoded);
+    QVERIFY(image.hasAlphaChannel());
+    // Scaled down from the picture, not cut out of it: the black signet still covers about as
+    // much of the picture as it does at full size.
+    const auto coverage = [](const QImage& picture) {
+        const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+        double alpha = 0;
+        for (int y = 0; y < argb.height(); ++y) {
+            for (int x = 0; x < argb.width(); ++x)
+                alpha += qAlpha(argb.pixel(x, y));
+        }
+        return alpha / (255.0 * argb.width() * argb.height());
+    };
+    const QImage full(QStringLiteral(":/images/TavikSignet.png"));
+    QVERIFY(qAbs(coverage(image) - coverage(full)) < 0.01);
+}
+
+void WebpImageProviderTest::unreadableOwnTexturePictureGivesNoTextureAndOneCriticalLine_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("line");
+
+    const QString data = QStringLiteral(FRW_TEST_DATA "/");
+    QTest::newRow("not in the bundle")
+        << QStringLiteral(":/") << QStringLiteral("images/missing.png")
+        << QStringLiteral("[C] Can't open resource file: :/images/missing.png");
+    // Qt's own reason follows, worded by whichever image plugin tried the file.
+    QTest::newRow("not a picture")
+        << data << QStringLiteral("not-a-picture.webp")
+        << QStringLiteral("[C] Can't decode picture: %1not-a-picture.webp (").arg(data);
+}
+
+void WebpImageProviderTest::unreadableOwnTexturePictureGivesNoTextureAndOneCriticalLine()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, id);
+    QFETCH(QString, line);
+    LogCapture log;
+    OwnTextureProvider provider(root);
+    QSize size;
+    QVERIFY(!std::unique_ptr<QQuickTextureFactory>(
+        provider.requestTexture(id, &size, QSize(100, 100))));
+    QCOMPARE(log.lines().size(), std::size_t(1));
+    QVERIFY2(
+        QString::fromStdString(log.lines().front()).startsWith(line), log.lines().front().c_str());
 }
 
 QTEST_GUILESS_MAIN(WebpImageProviderTest)
