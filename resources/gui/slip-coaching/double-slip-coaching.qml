@@ -69,6 +69,8 @@ Demonstration {
         id: view
 
         minimap: miniMap
+        // Its first subject comes 25 s into the run.
+        closeUpShowsLater: true
         strip.lineLengthMeters: FRW.Track.end
         strip.y: (doubleSlipCoachingRoot.height - view.strip.height) / 2
         closeUp.captions: ({

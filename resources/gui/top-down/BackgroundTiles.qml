@@ -20,14 +20,16 @@ Item {
     Repeater {
         model: backgroundTilesRoot.count
 
-        Tile {
-            x: (index + backgroundTilesRoot.firstTile) * width
-            visible: backgroundTilesRoot.map.showsTile(index + backgroundTilesRoot.firstTile)
-            width: backgroundTilesRoot.map.imageWidth
-            tileHeight: backgroundTilesRoot.map.imageHeight
-            decodeScale: backgroundTilesRoot.map.decodeScale
+        MapTile {
+            x: column * width
+            map: backgroundTilesRoot.map
+            column: index + backgroundTilesRoot.firstTile
             // Taken once: the engine refreshes every binding on a language switch, variants' too.
-            Component.onCompleted: picture = backgroundTilesRoot.variants[index]
+            Component.onCompleted: {
+                const variants = backgroundTilesRoot.variants;
+                columnPicture = variants[index];
+                leadsItsPicture = variants.indexOf(variants[index]) === index;
+            }
         }
 
     }

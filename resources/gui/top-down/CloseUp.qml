@@ -213,6 +213,8 @@ Rectangle {
             screenScale: closeUpRoot.screenScale
             landscape: closeUpRoot.strip.landscape
             unitMarkers: false
+            // The view jumps to each new subject it is shown at.
+            allPictures: true
         }
 
     }

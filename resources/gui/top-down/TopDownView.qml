@@ -15,6 +15,9 @@ Item {
     // Without one the page never calls the close-up's follow(), so the panel stays hidden, and it
     // draws no copy of the scene.
     property bool hasCloseUp: true
+    // Whether the close-up first shows some seconds into the run; its copy of the scene then need not
+    // hold up the page's first frame.
+    property bool closeUpShowsLater: false
     readonly property alias strip: strip
     readonly property alias closeUp: closeUp
     // The strip's copy of the scene, whose units its camera follows. Taken as the loader's child,
@@ -38,6 +41,7 @@ Item {
         rearmost: topDownViewRoot.stripScene ? topDownViewRoot.stripScene.rearmost : 0
         foremost: topDownViewRoot.stripScene ? topDownViewRoot.stripScene.foremost : 0
         minimumSpan: topDownViewRoot.stripScene ? topDownViewRoot.stripScene.minimumSpan : 0
+        picturesAhead: pageUp.fired
 
         Loader {
             id: stripCopy
@@ -52,6 +56,18 @@ Item {
 
     }
 
+    // A moment after the page has come up, when its first frames are drawn: the work its first frame
+    // does not need is done from then on.
+    Timer {
+        id: pageUp
+
+        property bool fired: false
+
+        interval: 500
+        running: true
+        onTriggered: fired = true
+    }
+
     // In the ground between the strip and the minimap.
     CloseUp {
         id: closeUp
@@ -62,8 +78,12 @@ Item {
         anchors.bottomMargin: Metrics.verticalMargin + (topDownViewRoot.minimapHeight + 8) * Metrics.widgetScale
         strip: strip
 
+        // A copy the panel does not show at first is made between frames once the page is up;
+        // should the panel show before it is complete, it is completed at once.
         Loader {
-            active: topDownViewRoot.hasCloseUp
+            objectName: "closeUpCopy"
+            active: topDownViewRoot.hasCloseUp && (!topDownViewRoot.closeUpShowsLater || closeUp.shown || pageUp.fired)
+            asynchronous: topDownViewRoot.closeUpShowsLater && !closeUp.shown
             sourceComponent: topDownViewRoot.scene
         }
 

@@ -49,6 +49,15 @@ Item {
     readonly property int lastShownTile: Math.floor((leftBound + viewWidth / scale) / imageWidth)
     // Pictures are decoded no larger than the map can ever draw them.
     property real decodeScale: Math.min(largestScale, 1)
+    // Tiles ask for their pictures as their columns come near the view; with picturesAhead the
+    // first tile of each picture of a lane asks too, so that the view, moving on, finds every picture
+    // decoded. A map whose view may jump along the line asks for all of them.
+    property bool picturesAhead: false
+    property bool allPictures: false
+    // Taken a moment after the view changes: a page moves its units one after another, and in
+    // between the view may span far more of the line than it comes to show.
+    property int firstNearTile: 0
+    property int lastNearTile: -1
 
     function meterToPixel(meters) {
         return meters * width / lineLengthMeters;
@@ -58,10 +67,24 @@ Item {
         return column >= firstShownTile && column <= lastShownTile;
     }
 
+    // Within a column of the view, as it stands once a change has settled: its pictures are decoded
+    // before they come into view.
+    function nearsTile(column) {
+        return column >= firstNearTile && column <= lastNearTile;
+    }
+
+    function settleNearTiles() {
+        firstNearTile = firstShownTile - 1;
+        lastNearTile = lastShownTile + 1;
+    }
+
     function meterToPercent(meters) {
         return meters / lineLengthMeters;
     }
 
+    onFirstShownTileChanged: Qt.callLater(settleNearTiles)
+    onLastShownTileChanged: Qt.callLater(settleNearTiles)
+    Component.onCompleted: settleNearTiles()
     width: trackSegments * imageWidth
     transformOrigin: Item.Left
     scale: Math.min(viewFraction * imageWidth / visibleRegion, maxScale)

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import "../components"
 
 // A stretch of line from startMeters to endMeters drawn with one track picture, one tile per tile
 // length of the map.
@@ -20,13 +19,12 @@ Item {
     Repeater {
         model: Math.round(trackSectionRoot.lengthMeters / trackSectionRoot.map.imageLengthMeters)
 
-        Tile {
+        MapTile {
             x: index * width
-            visible: trackSectionRoot.map.showsTile(trackSectionRoot.firstTile + index)
-            width: trackSectionRoot.map.imageWidth
-            tileHeight: trackSectionRoot.map.imageHeight
-            decodeScale: trackSectionRoot.map.decodeScale
-            picture: trackSectionRoot.source
+            map: trackSectionRoot.map
+            column: trackSectionRoot.firstTile + index
+            columnPicture: trackSectionRoot.source
+            leadsItsPicture: index === 0
         }
 
     }

@@ -197,15 +197,19 @@ ProgramTestCase {
         return into;
     }
 
-    // Each lane is 238 tiles of nine pictures; every tile of a picture asks for one decoded size,
-    // so the image cache decodes it once, and no larger than the map can ever draw it. Of the track
-    // pictures only the band that holds the track is decoded.
+    // Each lane is 238 tiles of nine pictures; every tile of a picture that has asked for it (each
+    // picture's first at least, once the page is up) asks for one decoded size, so the image cache
+    // decodes it once, and no larger than the map can ever draw it. Of the track pictures only the
+    // band that holds the track is decoded.
     function test_pictures_data() {
         return test_layout_data();
     }
 
     function test_pictures(data) {
         const page = openPage(data.width, data.height);
+        tryVerify(() => {
+            return part(page, "trackMap").picturesAhead;
+        });
         const pictures = {
         };
         for (const lane of ["mctsTrack", "vctsTrack"]) {
@@ -213,7 +217,9 @@ ProgramTestCase {
                 return image.tileHeight !== undefined;
             });
             compare(tiles.length, 238, lane);
-            for (const tile of tiles) {
+            for (const tile of tiles.filter((tile) => {
+                return tile.picture.toString() !== "";
+            })) {
                 const name = tile.picture.toString();
                 compare(tile.width + " x " + tile.tileHeight, data.width + " x " + data.height, name);
                 const size = tile.sourceSize.width + " x " + tile.sourceSize.height;

@@ -475,6 +475,70 @@ ProgramTestCase {
         }
     }
 
+    // The tiles of a map's lanes.
+    function mapTiles(item, into) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (child.columnPicture !== undefined)
+                into.push(child);
+            else
+                mapTiles(child, into);
+        }
+        return into;
+    }
+
+    function test_picturesAsked_data() {
+        return [{
+            "tag": "switches",
+            "page": "switches",
+            "time": 100
+        }, {
+            "tag": "double",
+            "page": "double",
+            "time": 45
+        }];
+    }
+
+    // The strip asks for the pictures of the columns near its view, and once the page is up for one
+    // tile of each picture of its lanes too, so that the view finds every picture decoded as it moves
+    // on; a tile in view has asked. The close-up, whose view jumps, asks for all of its pictures, and
+    // its copy of the scene is there as soon as it shows.
+    function test_picturesAsked(data) {
+        const scene = openPage(data.page, 1920, 1080);
+        const strip = part(scene, "trackMap");
+        const names = (tiles) => {
+            return tiles.map((tile) => {
+                return tile.columnPicture.toString();
+            }).filter((name, i, all) => {
+                return all.indexOf(name) === i;
+            }).sort();
+        };
+        const asked = (tiles) => {
+            return tiles.filter((tile) => {
+                return tile.picture.toString() !== "";
+            });
+        };
+        const tiles = mapTiles(strip, []);
+        verify(asked(tiles).length < tiles.length / 4, asked(tiles).length + " of " + tiles.length);
+        tryVerify(() => {
+            return strip.picturesAhead;
+        });
+        compare(names(asked(tiles)), names(tiles));
+        const run = advance(scene, data.time);
+        const closeUp = part(scene, "closeUp");
+        verify(closeUp.shown, "the panel shows at " + run.elapsedTime + " s");
+        compare(part(scene, "closeUpCopy").status, Loader.Ready);
+        // Once the view has settled after the run's step.
+        tryVerify(() => {
+            return tiles.every((tile) => {
+                return !tile.visible || tile.picture === tile.columnPicture;
+            });
+        }, 1000, "every tile in view has its picture");
+        const closeUpTiles = mapTiles(closeUp.map, []);
+        verify(closeUpTiles.length > 0);
+        compare(asked(closeUpTiles).length, closeUpTiles.length);
+    }
+
     // A new subject moves the view over from where it was, without a jump, and the view then
     // stays on the subject.
     function test_easesToANewSubject() {
