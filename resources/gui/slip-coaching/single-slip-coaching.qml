@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtQuick.Extras 1.4
 import QtQuick.Controls.Styles 1.4
 import "../theme"
@@ -25,10 +26,25 @@ Demonstration {
     property real pan: -panStart
     // Bahnschrift is a Windows face; elsewhere the labels fall back to the bundle's Arial.
     readonly property string labelFontFamily: Qt.fontFamilies().indexOf("Bahnschrift SemiBold") !== -1 ? "Bahnschrift SemiBold" : "Arial"
+    // Frames swapped while nothing on the page was loading, counted up to two: the second follows
+    // the one that shows the page complete.
+    property int framesComplete: 0
 
     // The drawn train picture stands for 50 m of line.
     function pixelsForDistance(meters) {
         return Math.round(meters * hstMain.width / 50);
+    }
+
+    function loading(item) {
+        if (item.status === Image.Loading)
+            return true;
+
+        for (let i = 0; i < item.children.length; ++i) {
+            if (loading(item.children[i]))
+                return true;
+
+        }
+        return false;
     }
 
     function restart() {
@@ -69,6 +85,18 @@ Demonstration {
     simLoop.holdTime: resultCard.readingTime
     Component.onCompleted: restart()
 
+    // The landscape's pictures of places not shown are decoded only once the page has been drawn
+    // complete.
+    Connections {
+        function onFrameSwapped() {
+            if (!singleSlipCoachingRoot.loading(singleSlipCoachingRoot))
+                singleSlipCoachingRoot.framesComplete += 1;
+
+        }
+
+        target: singleSlipCoachingRoot.framesComplete < 2 ? singleSlipCoachingRoot.Window.window : null
+    }
+
     SingleResultCard {
         id: resultCard
 
@@ -79,58 +107,43 @@ Demonstration {
         shown: simLoop.holding
     }
 
-    Item {
+    LandscapeLayer {
         id: background
 
         objectName: "background"
         anchors.bottom: parent.bottom
         width: FRW.Track.end / singleSlipCoachingRoot.imageLengthMeters * singleSlipCoachingRoot.imageWidth / 3
         height: singleSlipCoachingRoot.imageHeight
-
-        Repeater {
-            model: singleSlipCoachingRoot.tileCount
-
-            Tile {
-                x: index * width
-                width: singleSlipCoachingRoot.imageWidth
-                tileHeight: singleSlipCoachingRoot.imageHeight
-                // Drawn once: a binding would draw again whenever the engine refreshes bindings.
-                Component.onCompleted: picture = "image://webp/images/parallax/Background-" + Math.floor(Math.random() * 5 + 1) + ".webp"
-                // The foreground covers the window throughout a run and hides the lower rows.
-                band: Bands.backdropAbove(Bands.FOREGROUND_OPAQUE_FROM)
-                // The distant backdrop's soft shapes look the same from half the pixels, which
-                // saves a fifth of the page's memory.
-                decodeScale: 0.5
-                // Drawn enlarged, where smaller levels would never be sampled.
-                mipmap: false
-            }
-
-        }
-
+        placeCount: singleSlipCoachingRoot.tileCount
+        picturePrefix: "image://webp/images/parallax/Background-"
+        variantCount: 5
+        tileWidth: singleSlipCoachingRoot.imageWidth
+        tileHeight: singleSlipCoachingRoot.imageHeight
+        // The foreground covers the window throughout a run and hides the lower rows.
+        band: Bands.backdropAbove(Bands.FOREGROUND_OPAQUE_FROM)
+        // The distant backdrop's soft shapes look the same from half the pixels, which saves a
+        // fifth of the page's memory.
+        decodeScale: 0.5
+        // Drawn enlarged, where smaller levels would never be sampled.
+        mipmap: false
+        keepsVariants: singleSlipCoachingRoot.framesComplete >= 2
     }
 
-    Item {
+    LandscapeLayer {
         id: foreground
 
         objectName: "foreground"
         anchors.bottom: parent.bottom
         width: FRW.Track.end / singleSlipCoachingRoot.imageLengthMeters * singleSlipCoachingRoot.imageWidth
         height: singleSlipCoachingRoot.imageHeight
-
-        Repeater {
-            model: singleSlipCoachingRoot.tileCount
-
-            Tile {
-                x: index * width
-                width: singleSlipCoachingRoot.imageWidth
-                tileHeight: singleSlipCoachingRoot.imageHeight
-                Component.onCompleted: picture = "image://webp/images/parallax/Foreground-" + Math.floor(Math.random() * 4 + 1) + ".webp"
-                // Drawn at its decoded size, where smaller levels would never be sampled.
-                mipmap: false
-            }
-
-        }
-
+        placeCount: singleSlipCoachingRoot.tileCount
+        picturePrefix: "image://webp/images/parallax/Foreground-"
+        variantCount: 4
+        tileWidth: singleSlipCoachingRoot.imageWidth
+        tileHeight: singleSlipCoachingRoot.imageHeight
+        // Drawn at its decoded size, where smaller levels would never be sampled.
+        mipmap: false
+        keepsVariants: singleSlipCoachingRoot.framesComplete >= 2
     }
 
     Image {

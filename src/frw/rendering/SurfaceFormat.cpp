@@ -1,5 +1,7 @@
 #include "SurfaceFormat.h"
 
+#include "SceneGraphSettings.h"
+
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -52,6 +54,7 @@ QSurfaceFormat surfaceFormat(const utils::ExhibitOptions& options)
     const Renderer renderer = probeRenderer();
     if (renderer.software)
         spdlog::info("Software renderer: {}.", renderer.name.toStdString());
+    applySceneGraphSettings(renderer);
     QSurfaceFormat format;
     format.setSamples(windowSamples(renderer, options));
     return format;

@@ -23,8 +23,8 @@ Renderer probeRenderer();
  * frame time, so there the window draws without it. An exhibit option overrides both. */
 int windowSamples(const Renderer& renderer, const utils::ExhibitOptions& options);
 
-/** The format every scene window asks for: probes the renderer, logs a software one once and asks
- * for its window samples. */
+/** The format every scene window asks for: probes the renderer, logs a software one once, applies
+ * its scene-graph settings and asks for its window samples. */
 QSurfaceFormat surfaceFormat(const utils::ExhibitOptions& options);
 
 } // namespace frw::rendering

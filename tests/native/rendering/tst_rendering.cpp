@@ -1,4 +1,5 @@
 #include "frw/rendering/FramePacer.h"
+#include "frw/rendering/SceneGraphSettings.h"
 #include "frw/rendering/SurfaceFormat.h"
 
 #include <QtTest>
@@ -14,6 +15,8 @@ private slots:
     void samplesFollowTheRenderer();
     void framesWaitForTheNextRefresh_data();
     void framesWaitForTheNextRefresh();
+    void softwareKeepsTexturesSmall_data();
+    void softwareKeepsTexturesSmall();
 };
 
 void RenderingTest::samplesFollowTheRenderer_data()
@@ -72,6 +75,36 @@ void RenderingTest::framesWaitForTheNextRefresh()
     QFETCH(qint64, now);
     QFETCH(qint64, wait);
     QCOMPARE(FramePacer::waitBeforeFrame(previousStart, now, 16'000'000), wait);
+}
+
+void RenderingTest::softwareKeepsTexturesSmall_data()
+{
+    QTest::addColumn<bool>("software");
+    QTest::addColumn<QByteArray>("atlasHeightBefore");
+    QTest::addColumn<QByteArray>("atlasHeight");
+    QTest::addColumn<bool>("glyphCacheCopy");
+
+    QTest::newRow("in software") << true << QByteArray() << QByteArray("1024") << true;
+    QTest::newRow("on a graphics card") << false << QByteArray() << QByteArray() << false;
+    QTest::newRow("the environment's own atlas wins")
+        << true << QByteArray("4096") << QByteArray("4096") << true;
+}
+
+void RenderingTest::softwareKeepsTexturesSmall()
+{
+    QFETCH(bool, software);
+    QFETCH(QByteArray, atlasHeightBefore);
+    QFETCH(QByteArray, atlasHeight);
+    QFETCH(bool, glyphCacheCopy);
+
+    for (const char* name :
+        { "QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT", "QML_USE_GLYPHCACHE_WORKAROUND" })
+        qunsetenv(name);
+    if (!atlasHeightBefore.isEmpty())
+        qputenv("QSG_ATLAS_HEIGHT", atlasHeightBefore);
+    frw::rendering::applySceneGraphSettings(Renderer { QStringLiteral("llvmpipe"), software });
+    QCOMPARE(qgetenv("QSG_ATLAS_HEIGHT"), atlasHeight);
+    QCOMPARE(qEnvironmentVariableIsSet("QML_USE_GLYPHCACHE_WORKAROUND"), glyphCacheCopy);
 }
 
 QTEST_GUILESS_MAIN(RenderingTest)

@@ -122,9 +122,23 @@ ProgramTestCase {
         compare(part(single, "infoText").text, run.infoText);
     }
 
+    // The tiles a layer draws, from left to right.
+    function drawnTiles(layer) {
+        const tiles = [];
+        for (let i = 0; i < layer.children.length; ++i) {
+            const child = layer.children[i];
+            if (child.visible && child.picture !== undefined)
+                tiles.push(child);
+
+        }
+        return tiles.sort((a, b) => {
+            return a.x - b.x;
+        });
+    }
+
     // The backgrounds are drawn only down to where every foreground picture turns wholly opaque,
-    // which hides the rest only while the foreground covers the whole width: throughout a run, at
-    // every size and speed.
+    // which hides the rest only while the foreground's tiles cover the whole width without a gap:
+    // throughout a run, at every size and speed.
     function test_single_foregroundCoversTheWidth_data() {
         return [{
             "tag": "1280x720, speed 1",
@@ -154,16 +168,54 @@ ProgramTestCase {
         const dt = 0.012 * data.speed;
         let steps = 0;
         do {
-            const left = foreground.mapToItem(single, 0, 0).x;
-            const right = left + single.tileCount * single.imageWidth;
-            if (left > 0 || right < single.width)
-                fail("foreground " + left + " to " + right + " at " + run.elapsedTime + " s");
+            let covered = 0;
+            for (const tile of drawnTiles(foreground)) {
+                const left = tile.mapToItem(single, 0, 0).x;
+                if (left > covered)
+                    break;
+
+                covered = Math.max(covered, left + tile.width);
+            }
+            if (covered < single.width)
+                fail("foreground covers up to " + covered + " at " + run.elapsedTime + " s");
 
             run.simulate(dt);
             single.render(dt);
             ++steps;
         } while (!run.finished)
         verify(steps > 1000, steps);
+    }
+
+    // Each layer has tiles for the places the window shows; from its first frames on it keeps every
+    // picture it uses, so that a tile made for the next place draws at once, not a gap while its
+    // picture decodes.
+    function test_single_tilesForNewPlacesDrawAtOnce() {
+        const single = openSingle(1600, 900);
+        const layers = [part(single, "foreground"), part(single, "background")];
+        for (const layer of layers) {
+            tryVerify(() => {
+                return layer.keepsVariants && layer.variantsKept === layer.variantsInUse.length;
+            }, 5000);
+        }
+        const run = part(single, "simLoop").simulation;
+        const placesShown = layers.map(() => {
+            return new Set();
+        });
+        while (!run.finished) {
+            run.simulate(0.12);
+            single.render(0.12);
+            layers.forEach((layer, index) => {
+                for (const tile of drawnTiles(layer)) {
+                    const why = layer.objectName + " at " + tile.x + ", " + run.elapsedTime + " s";
+                    compare(tile.status, Image.Ready, why);
+                    placesShown[index].add(tile.x);
+                }
+            });
+        }
+        // Unit 2 travels the whole line: the near layer passes nearly all of its places, the far
+        // one, moving a sixth as fast, a sixth as many.
+        verify(placesShown[0].size > 0.9 * single.tileCount, placesShown[0].size);
+        verify(placesShown[1].size > 0.9 * single.tileCount / 6, placesShown[1].size);
     }
 
     // Without the requested face the labels are set in the bundle's Arial, bold italic.
